@@ -1,0 +1,66 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/AudioBackend.h"
+
+namespace engine {
+
+// The audio player the game calls: background music with pause and resume,
+// one-shot and looping effects with handles, and the effects volume. Sound
+// file names are looked up under the asset root. It keeps, for the scripted
+// driver, how many times each file has really started playing (music and
+// effects alike). Without a backend (no sound device) nothing plays: every
+// request is a silent no-op, handles are 0, nothing is counted and the music
+// stays stopped. Headless runs use SDL's dummy driver instead, which decodes
+// and "plays" for real, so their counts are true. A sound file that is
+// missing or cannot be played is logged once per file name and stays silent.
+class Audio {
+ public:
+  enum class MusicState { Stopped, Playing, Paused };
+
+  explicit Audio(std::unique_ptr<AudioBackend> backend = nullptr);
+
+  // Directory that sound file names are relative to (absolute names are kept).
+  void setAssetRoot(const std::string& directory);
+  const std::string& assetRoot() const { return assetRoot_; }
+
+  // Replaces the music; on failure the music is stopped.
+  void playBackgroundMusic(const std::string& file, bool loop);
+  // Only playing music pauses, only paused music resumes.
+  void pauseBackgroundMusic();
+  void resumeBackgroundMusic();
+  void stopBackgroundMusic();
+  MusicState musicState() const;
+
+  // A handle for stopEffect, or 0 when nothing plays.
+  int playEffect(const std::string& file, bool loop = false);
+  // Handle 0, unknown handles and effects that have ended are ignored.
+  void stopEffect(int handle);
+  void pauseAllEffects();
+  void resumeAllEffects();
+  // Clamped to 0..1 (the game asks for 5.0 meaning full).
+  void setEffectsVolume(float volume);
+  float effectsVolume() const { return effectsVolume_; }
+
+  // How many times the file (as the game named it) has started playing.
+  int playCount(const std::string& file) const;
+  const std::map<std::string, int>& playCounts() const { return playCounts_; }
+
+ private:
+  std::string resolve(const std::string& file) const;
+  void reportFailure(const std::string& file, const std::string& path);
+
+  std::unique_ptr<AudioBackend> backend_;
+  std::string assetRoot_;
+  MusicState music_ = MusicState::Stopped;
+  float effectsVolume_ = 1.0f;
+  std::map<std::string, int> playCounts_;
+  std::set<std::string> reported_;
+};
+
+const char* toString(Audio::MusicState state);  // "playing", "paused", "stopped"
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/Director.h"
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+namespace {
+Director* g_current = nullptr;
+}
+
+Director::Director() { g_current = this; }
+
+Director::~Director() {
+  // Scenes go first, while their nodes can still unregister themselves.
+  doomed_.clear();
+  outgoing_.reset();
+  live_.reset();
+  if (g_current == this) g_current = nullptr;
+}
+
+Director* Director::current() { return g_current; }
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+  if (live_) doomed_.push_back(std::move(live_));
+  live_ = std::move(scene);
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
+  input_.dropTouch();
+  if (outgoing_) {
+    // A second request during a fade: the newest screen wins; the fade goes on.
+    doomed_.push_back(std::move(live_));
+    live_ = std::move(scene);
+    return;
+  }
+  if (fadeSeconds <= 0 || !live_) {
+    runWithScene(std::move(scene));
+    return;
+  }
+  outgoing_ = std::move(live_);
+  live_ = std::move(scene);
+  fadeStart_ = time_;
+  fadeLength_ = fadeSeconds;
+}
+
+void Director::tick(double dt) {
+  if (!looping_) return;
+  ticking_ = true;
+  time_ += dt;
+  actions_.step(dt);
+  timers_.fire(time_);
+  if (outgoing_ && time_ - fadeStart_ + 1e-9 >= fadeLength_) doomed_.push_back(std::move(outgoing_));
+  ticking_ = false;
+  doomed_.clear();
+}
+
+Scene* Director::shownScene() const {
+  if (outgoing_ && time_ - fadeStart_ < fadeLength_ / 2) return outgoing_.get();
+  return live_.get();
+}
+
+float Director::veil() const {
+  if (!outgoing_ || fadeLength_ <= 0) return 0;
+  double half = fadeLength_ / 2;
+  double t = time_ - fadeStart_;
+  double v = t < half ? t / half : 1 - (t - half) / half;
+  return float(std::clamp(v, 0.0, 1.0));
+}
+
+void Director::drawFrame(Renderer& renderer) {
+  renderer.beginFrame(view_);
+  if (Scene* s = shownScene()) s->visit(renderer, Transform{});
+  renderer.drawVeil(veil());
+  renderer.endFrame();
+}
+
+void Director::touchBegan(Vec2 w) {
+  if (!inTransition()) input_.touchBegan(view_.windowToGL(w), live_.get());
+  doomed_.clear();
+}
+
+void Director::touchMoved(Vec2 w) {
+  if (!inTransition()) input_.touchMoved(view_.windowToGL(w), live_.get());
+  doomed_.clear();
+}
+
+void Director::touchEnded(Vec2 w) {
+  if (!inTransition()) input_.touchEnded(view_.windowToGL(w), live_.get());
+  doomed_.clear();
+}
+
+void Director::keyReleased(int code) {
+  if (!inTransition()) input_.keyReleased(code, live_.get());
+  doomed_.clear();
+}
+
+void Director::nodeDestroyed(Node* node) {
+  actions_.forget(node);
+  timers_.cancel(node);
+  input_.forget(node);
+}
+
+}  // namespace engine

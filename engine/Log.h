@@ -1,0 +1,14 @@
+#pragma once
+// The game's diagnostic lines: one printf-style line to stderr and to the
+// platform's log (a sink the platform or a test may install).
+#include <functional>
+#include <string>
+
+namespace engine {
+
+void logLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Every logged line is also handed to the sink (tests capture lines with it).
+void setLogSink(std::function<void(const std::string&)> sink);
+
+}  // namespace engine

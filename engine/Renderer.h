@@ -1,0 +1,73 @@
+#pragma once
+// Draws the scene graph with OpenGL ES 2 (nothing beyond what WebGL 1 has).
+// Every picture becomes a textured quad in world space (design units, y up);
+// quads are queued in scene order, and consecutive quads that share texture,
+// program state, blend factors and colour mask go to the card as one draw
+// call. Colours are premultiplied by alpha throughout. Textures are decoded
+// and uploaded the first time they are drawn; their CPU copy is then freed.
+#include <cstdint>
+#include <memory>
+
+#include "engine/Geometry.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+class View;
+class ProgramState;
+struct Texture;
+
+// One corner of a quad: world position, texture coordinate (0..1, v = 0 at
+// the picture's top row) and a premultiplied colour.
+struct QuadVertex {
+  float x, y, u, v;
+  uint8_t r, g, b, a;
+};
+
+class Renderer {
+ public:
+  // Needs the graphics context current; the newest renderer is current().
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  static Renderer* current();
+
+  // Starts a frame on the window: clears to black and maps the visible
+  // design area (origin 0,0, y up) onto the frame's pixels.
+  void beginFrame(const View& view);
+  void drawSprite(const Sprite& sprite, const Transform& toWorld);
+  // A sprite drawn as a quad of the given size (design units) rather than its frame's.
+  void drawSprite(const Sprite& sprite, const Transform& toWorld, Size quadSize);
+  // Corners in the order bottom-left, bottom-right, top-left, top-right. A
+  // null texture draws the colour alone; a null state the standard program.
+  void drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask, ProgramState* state);
+  // Black over the whole visible area, alpha 0..1 (the fade between screens).
+  void drawVeil(float alpha);
+  void endFrame();
+  // Sends every queued quad to the card now.
+  void flush();
+
+  // Draw calls issued since the frame began, and in the last whole frame.
+  int drawCalls() const;
+  int lastFrameDrawCalls() const;
+
+  // Sends drawing into a framebuffer of pixelWidth x pixelHeight showing
+  // `units` design units; rows are stored top row first, like textures.
+  // Targets nest; pop restores the framebuffer, viewport and projection.
+  void pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size units);
+  void popTarget();
+  // The framebuffer drawing currently goes to (0 for the window).
+  unsigned currentTarget() const;
+  // Forgets what it knows of GL state (after someone else used the context).
+  void invalidateState();
+
+  // Makes sure the texture is on the card; false when it has nothing to show.
+  bool upload(Texture& texture);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

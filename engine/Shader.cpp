@@ -1,0 +1,263 @@
+#include "engine/Shader.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+uint64_t g_contextSerial = 1;
+uint64_t g_linkSerial = 0;
+
+// GLSL ES wants a default float precision in the fragment stage; text that
+// names none gets medium precision (desktop GLSL ignores the #ifdef block).
+std::string withPrecision(const std::string& fragment) {
+  if (fragment.find("precision ") != std::string::npos) return fragment;
+  static const char* header = "#ifdef GL_ES\nprecision mediump float;\n#endif\n";
+  // A #version line must stay first.
+  if (fragment.rfind("#version", 0) == 0) {
+    size_t eol = fragment.find('\n');
+    if (eol == std::string::npos) return fragment + "\n" + header;
+    return fragment.substr(0, eol + 1) + header + fragment.substr(eol + 1);
+  }
+  return header + fragment;
+}
+
+unsigned compile(GLenum stage, const std::string& text) {
+  GLuint shader = glCreateShader(stage);
+  if (!shader) return 0;
+  const char* source = text.c_str();
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+    logLine("%s shader does not compile: %s", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+void newGraphicsContext() { ++g_contextSerial; }
+uint64_t graphicsContextSerial() { return g_contextSerial; }
+
+ShaderProgram::ShaderProgram(std::string vertexSource, std::string fragmentSource)
+    : vertex_(std::move(vertexSource)), fragment_(withPrecision(fragmentSource)) {}
+
+ShaderProgram::~ShaderProgram() {
+  if (program_ && context_ == g_contextSerial) glDeleteProgram(program_);
+}
+
+std::shared_ptr<ShaderProgram> ShaderProgram::create(std::string vertexSource, std::string fragmentSource) {
+  return std::make_shared<ShaderProgram>(std::move(vertexSource), std::move(fragmentSource));
+}
+
+bool ShaderProgram::ensureLinked() {
+  if (context_ == g_contextSerial) return program_ != 0;
+  // A program of an earlier context is gone with that context.
+  program_ = 0;
+  locations_.clear();
+  context_ = g_contextSerial;
+  projectionSerial = 0;
+  GLuint vs = compile(GL_VERTEX_SHADER, vertex_);
+  GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragment_) : 0;
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    failed_ = true;
+    return false;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glBindAttribLocation(program, kAttributePosition, "a_position");
+  glBindAttribLocation(program, kAttributeTexCoord, "a_texCoord");
+  glBindAttribLocation(program, kAttributeColor, "a_color");
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char info[1024] = {};
+    glGetProgramInfoLog(program, sizeof info, nullptr, info);
+    logLine("shader program does not link: %s", info);
+    glDeleteProgram(program);
+    failed_ = true;
+    return false;
+  }
+  program_ = program;
+  linkSerial_ = ++g_linkSerial;
+  // Every sampler of the game reads texture unit 0.
+  GLint previous = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+  glUseProgram(program_);
+  GLint sampler = glGetUniformLocation(program_, "u_texture");
+  if (sampler >= 0) glUniform1i(sampler, 0);
+  glUseProgram(GLuint(previous));
+  return true;
+}
+
+int ShaderProgram::uniformLocation(const std::string& name) {
+  if (!program_) return -1;
+  auto it = locations_.find(name);
+  if (it != locations_.end()) return it->second;
+  int location = glGetUniformLocation(program_, name.c_str());
+  locations_[name] = location;
+  return location;
+}
+
+ProgramCache& ProgramCache::shared() {
+  static ProgramCache cache;
+  return cache;
+}
+
+std::shared_ptr<ShaderProgram> ProgramCache::get(const std::string& name) const {
+  auto it = programs_.find(name);
+  return it == programs_.end() ? nullptr : it->second;
+}
+
+void ProgramCache::add(const std::string& name, std::shared_ptr<ShaderProgram> program) {
+  programs_[name] = std::move(program);
+}
+
+const char* standardSpriteVertexShader() {
+  return "attribute vec4 a_position;\n"
+         "attribute vec2 a_texCoord;\n"
+         "attribute vec4 a_color;\n"
+         "uniform mat4 u_projection;\n"
+         "varying vec2 v_texCoord;\n"
+         "varying vec4 v_color;\n"
+         "void main() {\n"
+         "  gl_Position = u_projection * a_position;\n"
+         "  v_texCoord = a_texCoord;\n"
+         "  v_color = a_color;\n"
+         "}\n";
+}
+
+const char* standardSpriteFragmentShader() {
+  return "#ifdef GL_ES\n"
+         "precision mediump float;\n"
+         "#endif\n"
+         "varying vec2 v_texCoord;\n"
+         "varying vec4 v_color;\n"
+         "uniform sampler2D u_texture;\n"
+         "void main() {\n"
+         "  gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;\n"
+         "}\n";
+}
+
+std::shared_ptr<ShaderProgram> standardSpriteProgram() {
+  ProgramCache& cache = ProgramCache::shared();
+  auto program = cache.get("sprite_program");
+  if (!program) {
+    program = ShaderProgram::create(standardSpriteVertexShader(), standardSpriteFragmentShader());
+    cache.add("sprite_program", program);
+  }
+  return program;
+}
+
+ProgramState::ProgramState(std::shared_ptr<ShaderProgram> program) : program_(std::move(program)) {}
+
+std::shared_ptr<ProgramState> ProgramState::create(std::shared_ptr<ShaderProgram> program) {
+  return std::make_shared<ProgramState>(std::move(program));
+}
+
+ProgramState::Uniform& ProgramState::slot(const std::string& name, Kind kind) {
+  ++version_;
+  auto it = std::find_if(uniforms_.begin(), uniforms_.end(), [&](const Uniform& u) { return u.name == name; });
+  if (it == uniforms_.end()) {
+    uniforms_.push_back(Uniform{});
+    it = uniforms_.end() - 1;
+    it->name = name;
+  } else if (it->kind == Kind::Callback && kind != Kind::Callback) {
+    --callbacks_;
+    it->callback = nullptr;
+  }
+  if (kind == Kind::Callback && it->kind != Kind::Callback) ++callbacks_;
+  it->kind = kind;
+  return *it;
+}
+
+void ProgramState::setValues(const std::string& name, Kind kind, const float* values, int count) {
+  Uniform& u = slot(name, kind);
+  std::memcpy(u.values, values, sizeof(float) * size_t(count));
+}
+
+void ProgramState::setUniform(const std::string& name, float value) { setValues(name, Kind::Float, &value, 1); }
+
+void ProgramState::setUniformVec2(const std::string& name, float x, float y) {
+  const float v[2] = {x, y};
+  setValues(name, Kind::Vec2, v, 2);
+}
+
+void ProgramState::setUniformVec3(const std::string& name, float x, float y, float z) {
+  const float v[3] = {x, y, z};
+  setValues(name, Kind::Vec3, v, 3);
+}
+
+void ProgramState::setUniformVec4(const std::string& name, float x, float y, float z, float w) {
+  const float v[4] = {x, y, z, w};
+  setValues(name, Kind::Vec4, v, 4);
+}
+
+void ProgramState::setUniformMat3(const std::string& name, const float values[9]) {
+  setValues(name, Kind::Mat3, values, 9);
+}
+
+void ProgramState::setUniformCallback(const std::string& name, UniformCallback callback) {
+  slot(name, Kind::Callback).callback = std::move(callback);
+}
+
+std::vector<float> ProgramState::uniformValues(const std::string& name) const {
+  for (const Uniform& u : uniforms_) {
+    if (u.name != name) continue;
+    switch (u.kind) {
+      case Kind::Float: return {u.values[0]};
+      case Kind::Vec2: return {u.values, u.values + 2};
+      case Kind::Vec3: return {u.values, u.values + 3};
+      case Kind::Vec4: return {u.values, u.values + 4};
+      case Kind::Mat3: return {u.values, u.values + 9};
+      case Kind::Callback: return {};
+    }
+  }
+  return {};
+}
+
+bool ProgramState::hasCallback(const std::string& name) const {
+  for (const Uniform& u : uniforms_)
+    if (u.name == name) return u.kind == Kind::Callback;
+  return false;
+}
+
+void ProgramState::apply() {
+  if (!program_ || !program_->glName()) return;
+  for (Uniform& u : uniforms_) {
+    if (u.locationSerial != program_->linkSerial()) {
+      u.location = program_->uniformLocation(u.name);
+      u.locationSerial = program_->linkSerial();
+    }
+    if (u.location < 0) continue;
+    switch (u.kind) {
+      case Kind::Float: glUniform1f(u.location, u.values[0]); break;
+      case Kind::Vec2: glUniform2fv(u.location, 1, u.values); break;
+      case Kind::Vec3: glUniform3fv(u.location, 1, u.values); break;
+      case Kind::Vec4: glUniform4fv(u.location, 1, u.values); break;
+      case Kind::Mat3: glUniformMatrix3fv(u.location, 1, GL_FALSE, u.values); break;
+      case Kind::Callback:
+        if (u.callback) u.callback(*program_, u.location);
+        break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <string>
+
+namespace engine {
+
+// The saved game: named integers kept in one human-readable text file, a
+// comment line followed by one "KEY = VALUE" line per key, sorted by key.
+// Values live in memory; flush() replaces the whole file atomically (written
+// to PATH.tmp beside it, synced, renamed over PATH, directory synced), so a
+// crash at any moment leaves either the old or the new file. A damaged file
+// is logged in one line and read as far as it goes; a failed flush is logged
+// in one line, keeps the values in memory and leaves the old file untouched.
+class Store {
+ public:
+  // What a store file holds; `problem` is empty when the file read cleanly.
+  struct Contents {
+    std::map<std::string, int> values;
+    std::string problem;
+  };
+
+  // Reads a store file without logging (the driver checks what was flushed).
+  static Contents readFile(const std::string& path);
+  // The exact text flush() writes for these values.
+  static std::string format(const std::map<std::string, int>& values);
+  // Whether a key can be saved: printable ASCII without spaces, '=' or '#'.
+  static bool validKey(const std::string& key);
+
+  // Loads the values from path (replacing those in memory) and remembers it
+  // for flush(); false, with one log line, when the file is missing or damaged.
+  bool open(const std::string& path);
+  // Absent keys read 0.
+  int getInt(const std::string& key) const;
+  // Changes the value in memory only; an unsavable key is logged and ignored.
+  void setInt(const std::string& key, int value);
+  // Writes every value to the file; false, with one log line, on failure.
+  bool flush();
+
+  const std::string& path() const { return path_; }
+  const std::map<std::string, int>& values() const { return values_; }
+
+ private:
+  std::string path_;
+  std::map<std::string, int> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#include "platform/Script.h"
+
+#include <stb_image.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "engine/Audio.h"
+#include "engine/Store.h"
+#include "platform/Harness.h"
+
+namespace platform {
+
+namespace {
+
+// Each command with the number of words it takes after its name (min, max).
+struct Shape {
+  int min, max;
+};
+
+const std::map<std::string, Shape>& commandShapes() {
+  static const std::map<std::string, Shape> shapes = {
+      {"wait", {1, 1}},       {"down", {2, 2}},       {"move", {2, 2}},  {"up", {2, 2}},
+      {"tap", {2, 2}},        {"drag", {5, 5}},       {"back", {0, 0}},  {"background", {0, 0}},
+      {"foreground", {0, 0}}, {"shot", {1, 1}},       {"dump", {1, 1}},  {"expect", {2, 5}},
+  };
+  return shapes;
+}
+
+const std::map<std::string, Shape>& expectShapes() {
+  static const std::map<std::string, Shape> shapes = {
+      {"scene", {1, 1}}, {"picture", {3, 4}}, {"var", {2, 2}},   {"key", {2, 2}},
+      {"host", {2, 2}},  {"sound", {2, 2}},   {"music", {1, 1}}, {"file", {1, 1}},
+  };
+  return shapes;
+}
+
+bool isNumber(const std::string& s) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+// Splits a line into words; "double quotes" keep spaces; # after a blank starts a comment.
+bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '#') break;
+    std::string word;
+    if (c == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) {
+        error = "unclosed quote";
+        return false;
+      }
+      word = line.substr(i + 1, close - i - 1);
+      i = close + 1;
+      // A picture number may follow the closing quote: "a b.png"#2
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+    }
+    words.push_back(word);
+  }
+  return true;
+}
+
+std::string checkCommand(const std::vector<std::string>& w) {
+  auto it = commandShapes().find(w[0]);
+  if (it == commandShapes().end()) return "unknown command \"" + w[0] + "\"";
+  int args = int(w.size()) - 1;
+  if (w[0] == "expect") {
+    if (args < 1) return "expect needs a kind";
+    auto e = expectShapes().find(w[1]);
+    if (e == expectShapes().end()) return "unknown expectation \"" + w[1] + "\"";
+    int n = args - 1;
+    if (n < e->second.min || n > e->second.max) return "wrong number of words for expect " + w[1];
+    if (w[1] == "picture") {
+      static const char* props[] = {"x", "y", "scaleX", "scaleY", "rotation", "opacity", "visible", "z", "count"};
+      bool known = false;
+      for (const char* p : props) known = known || w[3] == p;
+      if (!known) return "unknown picture property \"" + w[3] + "\"";
+      if (!isNumber(w[4]) || (w.size() > 5 && !isNumber(w[5]))) return "expect picture needs a number";
+    }
+    if ((w[1] == "var" || w[1] == "key" || w[1] == "host" || w[1] == "sound") && !isNumber(w[3]))
+      return "expect " + w[1] + " needs a number";
+    if (w[1] == "music" && w[2] != "playing" && w[2] != "paused" && w[2] != "stopped")
+      return "music is playing, paused or stopped";
+    return {};
+  }
+  if (args < it->second.min || args > it->second.max) return "wrong number of words for " + w[0];
+  if (w[0] != "shot" && w[0] != "dump")
+    for (size_t k = 1; k < w.size(); ++k)
+      if (!isNumber(w[k])) return w[0] + " needs numbers";
+  if (w[0] == "drag" && std::stod(w[5]) < 1) return "drag needs at least one move";
+  return {};
+}
+
+std::string fmt(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+}  // namespace
+
+ParseResult parseScript(const std::string& text) {
+  ParseResult result;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    Command c{number, line, {}};
+    std::string error;
+    if (!splitWords(line, c.words, error)) {
+      result.error = "line " + std::to_string(number) + ": " + error;
+      return result;
+    }
+    if (c.words.empty()) continue;
+    error = checkCommand(c.words);
+    if (!error.empty()) {
+      result.error = "line " + std::to_string(number) + ": " + error;
+      return result;
+    }
+    result.commands.push_back(std::move(c));
+  }
+  return result;
+}
+
+namespace {
+
+float num(const std::string& s) { return std::stof(s); }
+
+// Returns what was found instead when the expectation does not hold.
+std::optional<std::string> checkExpect(Harness& h, const Command& c, const VariableReader& readVar) {
+  const auto& w = c.words;
+  const std::string& kind = w[1];
+  if (kind == "scene") {
+    if (h.sceneName() == w[2]) return std::nullopt;
+    return "scene " + (h.sceneName().empty() ? std::string("(none)") : h.sceneName());
+  }
+  if (kind == "picture") {
+    std::string file = w[2];
+    int k = 1;
+    if (size_t hash = file.rfind('#'); hash != std::string::npos && isNumber(file.substr(hash + 1))) {
+      k = std::stoi(file.substr(hash + 1));
+      file = file.substr(0, hash);
+    }
+    const std::string& prop = w[3];
+    double want = std::stod(w[4]);
+    double tol = w.size() > 5 ? std::stod(w[5]) : 0.5;
+    auto nodes = h.nodesShowing(file);
+    if (prop == "count") {
+      if (std::fabs(double(nodes.size()) - want) <= tol) return std::nullopt;
+      return "count " + std::to_string(nodes.size());
+    }
+    if (k < 1 || size_t(k) > nodes.size())
+      return "only " + std::to_string(nodes.size()) + " node(s) show \"" + file + "\"";
+    Placement p = h.placement(nodes[size_t(k - 1)]);
+    std::map<std::string, double> values = {
+        {"x", p.x},         {"y", p.y},           {"scaleX", p.scaleX},          {"scaleY", p.scaleY},
+        {"rotation", p.rotation}, {"opacity", p.opacity}, {"visible", p.visible ? 1.0 : 0.0}, {"z", double(p.z)}};
+    double got = values[prop];
+    if (std::fabs(got - want) <= tol) return std::nullopt;
+    return prop + " " + fmt(got);
+  }
+  if (kind == "var") {
+    std::optional<double> got = readVar ? readVar(w[2]) : std::nullopt;
+    if (!got) return "no game variable \"" + w[2] + "\"";
+    if (std::fabs(*got - std::stod(w[3])) <= 1e-4) return std::nullopt;
+    return w[2] + " " + fmt(*got);
+  }
+  if (kind == "key") {
+    auto contents = engine::Store::readFile(storePath(h.dataDir()));
+    auto it = contents.values.find(w[2]);
+    int got = it == contents.values.end() ? 0 : it->second;
+    if (got == std::stoi(w[3])) return std::nullopt;
+    return w[2] + " " + std::to_string(got) + (it == contents.values.end() ? " (absent)" : "");
+  }
+  if (kind == "host") {
+    int got = h.host().callCount(w[2]);
+    if (got == std::stoi(w[3])) return std::nullopt;
+    return w[2] + " called " + std::to_string(got) + " time(s)";
+  }
+  if (kind == "sound") {
+    int got = h.audio().playCount(w[2]);
+    if (got == std::stoi(w[3])) return std::nullopt;
+    return w[2] + " started " + std::to_string(got) + " time(s)";
+  }
+  if (kind == "music") {
+    std::string got = engine::toString(h.audio().musicState());
+    if (got == w[2]) return std::nullopt;
+    return "music " + got;
+  }
+  if (kind == "file") {
+    std::string path = h.dataDir() + "/" + w[2];
+    int x = 0, y = 0, n = 0;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "no file " + path;
+    bool png = stbi_info_from_file(f, &x, &y, &n) != 0;
+    std::fclose(f);
+    if (png) return std::nullopt;
+    return path + " is not a readable PNG";
+  }
+  return "unknown expectation";
+}
+
+}  // namespace
+
+ScriptOutcome runScript(Harness& h, const std::vector<Command>& commands, const VariableReader& readVar) {
+  for (const Command& c : commands) {
+    const auto& w = c.words;
+    const std::string& op = w[0];
+    if (op == "wait") h.wait(num(w[1]));
+    else if (op == "down") h.down(num(w[1]), num(w[2]));
+    else if (op == "move") h.move(num(w[1]), num(w[2]));
+    else if (op == "up") h.up(num(w[1]), num(w[2]));
+    else if (op == "tap") h.tap(num(w[1]), num(w[2]));
+    else if (op == "drag") h.drag(num(w[1]), num(w[2]), num(w[3]), num(w[4]), std::stoi(w[5]));
+    else if (op == "back") h.back();
+    else if (op == "background") h.background();
+    else if (op == "foreground") h.foreground();
+    else if (op == "shot") {
+      if (!h.shot(w[1])) return {1, "line " + std::to_string(c.line) + ": " + c.text + ": the shot could not be written"};
+    } else if (op == "dump") {
+      std::ofstream out(w[1]);
+      out << h.dump();
+      if (!out) return {1, "line " + std::to_string(c.line) + ": " + c.text + ": the dump could not be written"};
+    } else if (op == "expect") {
+      if (auto found = checkExpect(h, c, readVar))
+        return {1, "line " + std::to_string(c.line) + ": " + c.text + ": found " + *found};
+    }
+  }
+  return {};
+}
+
+void runMonkey(Harness& h, long events, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> x(0, 768), y(0, 1024), pause(0.02f, 0.6f);
+  std::uniform_int_distribution<int> pick(0, 99), steps(1, 12);
+  for (long i = 0; i < events; ++i) {
+    int p = pick(rng);
+    if (p < 60) {
+      h.tap(x(rng), y(rng));
+    } else if (p < 90) {
+      float x1 = x(rng), y1 = y(rng);
+      h.drag(x1, y1, x(rng), y(rng), steps(rng));
+    } else if (p < 94) {
+      h.back();
+    } else {
+      h.down(x(rng), y(rng));
+      h.wait(pause(rng));
+      h.up(x(rng), y(rng));
+    }
+    h.wait(pause(rng));
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+// The scripted driver: parsing, running, and how failures are reported.
+#include <gtest/gtest.h>
+
+#include "DemoScreen.h"
+#include "platform/Harness.h"
+#include "platform/Script.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  for (Case c : {
+           Case{"wait 1\njump 3 4\n", "line 2: unknown command \"jump\""},
+           Case{"tap 1\n", "line 1: wrong number of words for tap"},
+           Case{"# fine\n\nwait x\n", "line 3: wait needs numbers"},
+           Case{"expect colour red\n", "line 1: unknown expectation \"colour\""},
+           Case{"expect picture a.png width 3\n", "line 1: unknown picture property \"width\""},
+           Case{"expect music loud\n", "line 1: music is playing, paused or stopped"},
+           Case{"expect picture \"spa towel.png x 3\n", "line 1: unclosed quote"},
+           Case{"drag 1 2 3 4 0\n", "line 1: drag needs at least one move"},
+       }) {
+    EXPECT_EQ(parseScript(c.script).error, c.error) << c.script;
+  }
+}
+
+TEST(ScriptParser, KnowsEveryCommandAndKeepsQuotedNamesWhole) {
+  ParseResult r = parseScript(
+      "wait 0.5   # a comment\n"
+      "down 1 2\nmove 3 4\nup 5 6\ntap 7 8\ndrag 1 2 3 4 10\nback\nbackground\nforeground\n"
+      "shot title\ndump tree.json\n"
+      "expect scene HelloWorld\n"
+      "expect picture \"spasection_head towel.png\"#2 opacity 255 1\n"
+      "expect picture Level_2.png count 1\n"
+      "expect var MUSIC 1\nexpect key ONE_TIME_LOAD_KEY 1\nexpect host showInterstitial 2\n"
+      "expect sound button.mp3 1\nexpect music playing\nexpect file Image_Save.png\n");
+  ASSERT_EQ(r.error, "");
+  ASSERT_EQ(r.commands.size(), 20u);
+  EXPECT_EQ(r.commands[12].words[2], "spasection_head towel.png#2");
+  EXPECT_EQ(r.commands[0].line, 1);
+  EXPECT_EQ(r.commands[1].line, 2);
+}
+
+ScriptOutcome runOnDemo(const std::string& text) {
+  Harness h({.sound = false});
+  h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
+  h.run(DemoScreen::createScene());
+  ParseResult parsed = parseScript(text);
+  EXPECT_EQ(parsed.error, "");
+  return runScript(h, parsed.commands, [](const std::string& name) -> std::optional<double> {
+    if (name == "ANSWER") return 42;
+    return std::nullopt;
+  });
+}
+
+TEST(ScriptRunner, ATapOnThePictureMovesIt) {
+  ScriptOutcome ok = runOnDemo(
+      "expect scene DemoScreen\n"
+      "expect picture stub_flower.png y 300\n"
+      "tap 384 300\nwait 0.6\n"
+      "expect picture stub_flower.png y 724\n"
+      "expect var ANSWER 42\n"
+      "expect music stopped\n");
+  EXPECT_EQ(ok.exitCode, 0) << ok.message;
+}
+
+TEST(ScriptRunner, AFailingExpectationStopsWithItsLineAndWhatWasFound) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  for (Case c : {
+           Case{"wait 0.1\nexpect scene HelloWorld\nexpect scene DemoScreen\n",
+                "line 2: expect scene HelloWorld: found scene DemoScreen"},
+           Case{"expect picture stub_flower.png y 100\n", "line 1: expect picture stub_flower.png y 100: found y 300"},
+           Case{"expect picture stub_flower.png#2 y 300\n",
+                "line 1: expect picture stub_flower.png#2 y 300: found only 1 node(s) show \"stub_flower.png\""},
+           Case{"expect var NOPE 1\n", "line 1: expect var NOPE 1: found no game variable \"NOPE\""},
+           Case{"expect key ONE_TIME_LOAD_KEY 1\n", "line 1: expect key ONE_TIME_LOAD_KEY 1: found ONE_TIME_LOAD_KEY 0 (absent)"},
+           Case{"expect host showInterstitial 1\n",
+                "line 1: expect host showInterstitial 1: found showInterstitial called 0 time(s)"},
+       }) {
+    ScriptOutcome out = runOnDemo(c.script);
+    EXPECT_EQ(out.exitCode, 1) << c.script;
+    EXPECT_EQ(out.message, c.message);
+  }
+}
+
+}  // namespace

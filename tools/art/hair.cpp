@@ -1,0 +1,480 @@
+// Hair: the spa hair in its states (wet, foamed, conditioned, showered, dry),
+// the towel turban, and the girls' own hair styles.
+#include "hair.h"
+
+#include <cmath>
+
+namespace art::hair {
+using namespace geo;
+
+namespace {
+
+// x spread around the face's centre line
+double wx(double x, double k) { return kFaceCentre.x + (x - kFaceCentre.x) * k; }
+
+void outer_contour(cairo_t* cr, double v) {
+    const double k = 0.94 + 0.06 * v;  // wet hair hugs the head
+    const double top = 915 + 45 * v;
+    cairo_line_to(cr, wx(205, k), 258);
+    cairo_curve_to(cr, wx(160, k), 262, wx(146, k), 290, wx(142, k), 320);
+    cairo_curve_to(cr, wx(124, k), 430, wx(118, k), 570, wx(132, k), 680);
+    cairo_curve_to(cr, wx(150, k), 850, wx(250, k), top - 4, kFaceCentre.x + 3, top);
+    cairo_curve_to(cr, wx(518, k), top - 4, wx(620, k), 850, wx(636, k), 680);
+    cairo_curve_to(cr, wx(648, k), 570, wx(642, k), 430, wx(624, k), 320);
+    cairo_curve_to(cr, wx(620, k), 290, wx(606, k), 262, wx(562, k), 258);
+}
+
+}  // namespace
+
+void spa_path(cairo_t* cr, double v) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 236, 270);
+    outer_contour(cr, v);
+    // right lock's inner edge, outside the cheek, up over the temple
+    cairo_curve_to(cr, 540, 300, 552, 420, 552, 520);
+    cairo_curve_to(cr, 550, 640, 536, 720, 508, 770);
+    // side-swept fringe: a long sweep from the right, a short lock on the left
+    cairo_curve_to(cr, 470, 800, 420, 776, 380, 768);
+    cairo_curve_to(cr, 330, 758, 290, 746, 268, 722);
+    cairo_curve_to(cr, 256, 742, 240, 736, 230, 712);
+    cairo_curve_to(cr, 222, 680, 222, 650, 222, 620);
+    cairo_curve_to(cr, 212, 520, 214, 420, 236, 270);
+    cairo_close_path(cr);
+}
+
+static void shape_and_shade(cairo_t* cr, Rgb c, double v, double shine_a) {
+    spa_path(cr, v);
+    fill_gradient(cr, lighten(c, 0.12), shade(c, 0.82), shade(c, 0.6), 4);
+    cairo_save(cr);
+    spa_path(cr, v);
+    cairo_clip(cr);
+    // darker underneath: along the face window and the lock ends
+    set(cr, shade(c, 0.62), 0.45);
+    cairo_set_line_width(cr, 34);
+    cairo_move_to(cr, 236, 270);
+    cairo_curve_to(cr, 214, 420, 212, 520, 222, 620);
+    cairo_curve_to(cr, 222, 650, 222, 680, 230, 712);
+    cairo_curve_to(cr, 240, 736, 256, 742, 268, 722);
+    cairo_curve_to(cr, 290, 746, 330, 758, 380, 768);
+    cairo_curve_to(cr, 420, 776, 470, 800, 508, 770);
+    cairo_curve_to(cr, 536, 720, 550, 640, 552, 520);
+    cairo_curve_to(cr, 552, 420, 540, 300, 562, 258);
+    cairo_stroke(cr);
+    soft_spot(cr, 180, 270, 90, 70, shade(c, 0.55), 0.5);
+    soft_spot(cr, 590, 270, 90, 70, shade(c, 0.55), 0.5);
+    // a few big locks, never single strands
+    set(cr, shade(c, 0.7), 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, 470, 950);
+    cairo_curve_to(cr, 430, 880, 360, 800, 268, 730);
+    cairo_move_to(cr, 520, 925);
+    cairo_curve_to(cr, 500, 860, 460, 810, 400, 776);
+    cairo_move_to(cr, 300, 930);
+    cairo_curve_to(cr, 250, 880, 230, 800, 232, 716);
+    cairo_move_to(cr, 180, 690);
+    cairo_curve_to(cr, 170, 560, 180, 420, 200, 300);
+    cairo_move_to(cr, 592, 690);
+    cairo_curve_to(cr, 604, 560, 596, 420, 580, 300);
+    cairo_stroke(cr);
+    // one light shine band across the crown
+    cairo_move_to(cr, 205, 800);
+    cairo_curve_to(cr, 260, 905, 500, 915, 566, 800);
+    set(cr, lighten(c, 0.55), shine_a);
+    cairo_set_line_width(cr, 24);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void spa_dry(cairo_t* cr, Rgb c) { shape_and_shade(cr, c, 1, 0.5); }
+
+void spa_wet(cairo_t* cr, Rgb c) {
+    Rgb wet = shade(c, 0.68);
+    shape_and_shade(cr, wet, 0, 0.7);
+    // wet locks gather into a few pointed clumps at the ends
+    for (double x : {170.0, 205.0, 560.0, 598.0}) {
+        cairo_move_to(cr, x - 20, 272);
+        cairo_curve_to(cr, x - 10, 250, x - 2, 236, x + 2, 226);
+        cairo_curve_to(cr, x + 6, 240, x + 14, 256, x + 20, 272);
+        cairo_close_path(cr);
+        fill_gradient(cr, wet, shade(wet, 0.85), shade(wet, 0.6), 3);
+    }
+    // glossy streaks and drops of water
+    cairo_save(cr);
+    spa_path(cr, 0);
+    cairo_clip(cr);
+    set(cr, pal::kWhite, 0.35);
+    cairo_set_line_width(cr, 6);
+    for (double x : {165.0, 600.0}) {
+        cairo_move_to(cr, x, 640);
+        cairo_curve_to(cr, x - 6, 540, x - 4, 440, x + 4, 330);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    for (Pt d : {Pt{190, 222}, Pt{590, 214}, Pt{226, 200}}) {
+        cairo_move_to(cr, d.x, d.y + 14);
+        cairo_curve_to(cr, d.x + 6, d.y + 4, d.x + 8, d.y - 4, d.x, d.y - 6);
+        cairo_curve_to(cr, d.x - 8, d.y - 4, d.x - 6, d.y + 4, d.x, d.y + 14);
+        fill_gradient(cr, lighten(pal::kSky, 0.4), pal::kSky, shade(pal::kSky, 0.6), 2);
+    }
+}
+
+// ---------------------------------------------------------------- own hair
+static void waves_back(cairo_t* cr, Rgb c) {
+    cairo_move_to(cr, 384, 950);
+    cairo_curve_to(cr, 200, 950, 110, 780, 118, 560);
+    cairo_curve_to(cr, 120, 400, 96, 260, 110, 150);
+    cairo_curve_to(cr, 140, 110, 180, 150, 200, 120);
+    cairo_curve_to(cr, 240, 90, 280, 140, 320, 150);
+    cairo_line_to(cr, 448, 150);
+    cairo_curve_to(cr, 488, 140, 528, 90, 568, 120);
+    cairo_curve_to(cr, 588, 150, 628, 110, 658, 150);
+    cairo_curve_to(cr, 672, 260, 648, 400, 650, 560);
+    cairo_curve_to(cr, 658, 780, 568, 950, 384, 950);
+    cairo_close_path(cr);
+    fill_gradient(cr, shade(c, 0.85), shade(c, 0.7), shade(c, 0.55), 4);
+}
+
+static void bun(cairo_t* cr, Rgb c) {
+    ellipse(cr, 384, 985, 100, 86);
+    fill_gradient(cr, lighten(c, 0.12), shade(c, 0.8), shade(c, 0.55), 4);
+    cairo_move_to(cr, 312, 1010);
+    cairo_curve_to(cr, 350, 1050, 430, 1050, 456, 1000);
+    set(cr, lighten(c, 0.5), 0.5);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    // a ribbon round its base
+    cairo_move_to(cr, 300, 925);
+    cairo_curve_to(cr, 350, 905, 420, 905, 468, 925);
+    set(cr, pal::kRose);
+    cairo_set_line_width(cr, 16);
+    cairo_stroke(cr);
+}
+
+static void top_bun_front(cairo_t* cr, Rgb c) {
+    // a smooth cap with a side parting and chin-length locks
+    auto cap = [](cairo_t* ct) {
+        cairo_new_sub_path(ct);
+        cairo_move_to(ct, 198, 470);
+        cairo_curve_to(ct, 150, 600, 150, 800, 240, 890);
+        cairo_curve_to(ct, 320, 955, 450, 955, 528, 890);
+        cairo_curve_to(ct, 618, 800, 618, 600, 570, 470);
+        cairo_curve_to(ct, 556, 460, 545, 470, 548, 520);
+        cairo_curve_to(ct, 556, 640, 548, 730, 500, 778);
+        cairo_curve_to(ct, 440, 760, 330, 790, 270, 730);
+        cairo_curve_to(ct, 226, 690, 214, 600, 220, 520);
+        cairo_curve_to(ct, 222, 470, 210, 460, 198, 470);
+        cairo_close_path(ct);
+    };
+    cap(cr);
+    fill_gradient(cr, lighten(c, 0.12), shade(c, 0.85), shade(c, 0.55), 4);
+    cairo_save(cr);
+    cap(cr);
+    cairo_clip(cr);
+    cairo_move_to(cr, 430, 950);
+    cairo_curve_to(cr, 420, 880, 380, 800, 290, 750);
+    set(cr, shade(c, 0.6), 0.8);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 215, 780);
+    cairo_curve_to(cr, 260, 890, 500, 900, 555, 790);
+    set(cr, lighten(c, 0.55), 0.45);
+    cairo_set_line_width(cr, 24);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+static void curl_cloud(cairo_t* cr, double cx, double cy, double rx, double ry, int n, double bump, double start,
+                       double end) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i <= n; ++i) {
+        double a = start + (end - start) * i / n;
+        double x = cx + rx * std::cos(a), y = cy + ry * std::sin(a);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else {
+            double am = start + (end - start) * (i - 0.5) / n;
+            double mx = cx + (rx + bump) * std::cos(am), my = cy + (ry + bump) * std::sin(am);
+            cairo_curve_to(cr, mx, my, mx, my, x, y);
+        }
+    }
+}
+
+static void curls_back(cairo_t* cr, Rgb c) {
+    curl_cloud(cr, 384, 640, 285, 330, 18, 46, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    fill_gradient(cr, shade(lighten(c, 0.1), 0.95), shade(c, 0.9), lighten(c, 0.15), 4);
+}
+
+static void curls_front(cairo_t* cr, Rgb c) {
+    // a crown of curls over the hairline and two clouds at the temples
+    auto shape = [](cairo_t* ct) {
+        curl_cloud(ct, 384, 760, 200, 60, 9, 26, M_PI * 1.02, M_PI * -0.02);
+        cairo_curve_to(ct, 600, 880, 470, 990, 384, 990);
+        cairo_curve_to(ct, 298, 990, 168, 880, 180, 745);
+        cairo_close_path(ct);
+    };
+    shape(cr);
+    Rgb lit = lighten(c, 0.16);
+    fill_gradient(cr, lighten(c, 0.2), c, lighten(c, 0.3), 4);
+    cairo_save(cr);
+    shape(cr);
+    cairo_clip(cr);
+    Dice d(7);
+    set(cr, lit, 0.9);
+    cairo_set_line_width(cr, 5);
+    for (int i = 0; i < 26; ++i) {
+        double x = d.range(200, 570), y = d.range(790, 960);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, d.range(12, 22), 0.3, 4.2);
+    }
+    cairo_stroke(cr);
+    cairo_move_to(cr, 210, 850);
+    cairo_curve_to(cr, 270, 940, 500, 950, 560, 850);
+    set(cr, lighten(c, 0.5), 0.35);
+    cairo_set_line_width(cr, 22);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace art::hair
+
+namespace art::hair {
+
+void own_back(cairo_t* cr, const GirlLook& g) {
+    switch (g.style) {
+        case HairStyle::LongWaves: waves_back(cr, g.hair); break;
+        case HairStyle::TopBun: bun(cr, g.hair); break;
+        case HairStyle::Curls: curls_back(cr, g.hair); break;
+    }
+}
+
+void own_front(cairo_t* cr, const GirlLook& g) {
+    switch (g.style) {
+        case HairStyle::LongWaves: spa_dry(cr, g.hair); break;
+        case HairStyle::TopBun: top_bun_front(cr, g.hair); break;
+        case HairStyle::Curls: curls_front(cr, g.hair); break;
+    }
+}
+
+}  // namespace art::hair
+
+namespace art {
+using namespace geo;
+
+namespace {
+
+void foam(cairo_t* cr, Rgb c, uint32_t seed) {
+    hair::spa_path(cr, 1);
+    set(cr, lighten(c, 0.1), 0.85);
+    cairo_fill(cr);
+    cairo_save(cr);
+    hair::spa_path(cr, 1.1);
+    cairo_clip(cr);
+    Dice d(seed);
+    for (int i = 0; i < 260; ++i) {
+        double x = d.range(120, 650), y = d.range(240, 975), r = d.range(9, 30);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y + r * 0.3, r * 0.1, x, y, r);
+        Rgb in = lighten(c, 0.7), out = shade(c, 0.97);
+        cairo_pattern_add_color_stop_rgba(p, 0, in.r, in.g, in.b, 0.95);
+        cairo_pattern_add_color_stop_rgba(p, 1, out.r, out.g, out.b, 0.9);
+        cairo_set_source(cr, p);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(p);
+        set(cr, shade(c, 0.75), 0.5);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        if (r > 14) {
+            cairo_arc(cr, x - r * 0.35, y + r * 0.35, r * 0.2, 0, 2 * M_PI);
+            set(cr, pal::kWhite, 0.9);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+    // keep the face window clean: the foam follows the hair, not the face
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+    hair::spa_path(cr, 1.08);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void conditioner(cairo_t* cr) {
+    Rgb cream = mix(pal::kCream, pal::kLavender, 0.35);
+    hair::spa_path(cr, 1.02);
+    set(cr, cream, 0.85);
+    cairo_fill_preserve(cr);
+    set(cr, shade(cream, 0.7), 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    hair::spa_path(cr, 1.02);
+    cairo_clip(cr);
+    // creamy swirls following the locks
+    set(cr, pal::kWhite, 0.75);
+    cairo_set_line_width(cr, 10);
+    for (int i = 0; i < 5; ++i) {
+        double off = i * 34;
+        cairo_move_to(cr, 160 + off * 0.2, 300 + off);
+        cairo_curve_to(cr, 140, 600 + off, 260 - off, 900 - off * 0.3, 384, 930 - off);
+        cairo_curve_to(cr, 508 + off, 900 - off * 0.3, 628, 600 + off, 608 - off * 0.2, 300 + off);
+    }
+    cairo_stroke(cr);
+    set(cr, shade(cream, 0.8), 0.5);
+    cairo_set_line_width(cr, 4);
+    for (int i = 0; i < 5; ++i) {
+        double off = i * 34 + 17;
+        cairo_move_to(cr, 160 + off * 0.2, 300 + off);
+        cairo_curve_to(cr, 140, 600 + off, 260 - off, 900 - off * 0.3, 384, 930 - off);
+        cairo_curve_to(cr, 508 + off, 900 - off * 0.3, 628, 600 + off, 608 - off * 0.2, 300 + off);
+    }
+    cairo_stroke(cr);
+    gloss(cr, 330, 880, 90, 22, 0.6);
+    cairo_restore(cr);
+}
+
+void water_frame(cairo_t* cr, int frame) {
+    cairo_save(cr);
+    hair::spa_path(cr, 1.05);
+    cairo_clip(cr);
+    Dice d(100 + frame);
+    Rgb water = pal::kSky;
+    for (int i = 0; i < 16; ++i) {
+        double x = 140 + i * 33 + d.range(-8, 8);
+        double phase = frame * 2.1 + i;
+        cairo_move_to(cr, x, 990);
+        for (double y = 990; y > 230; y -= 40)
+            cairo_line_to(cr, x + 7 * std::sin(phase + y / 60), y);
+        set(cr, water, 0.7);
+        cairo_set_line_width(cr, 12);
+        cairo_stroke_preserve(cr);
+        set(cr, pal::kWhite, 0.6);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    // drops running off the lock ends, lower on each frame
+    for (double x : {170.0, 215.0, 560.0, 600.0}) {
+        double y = 240 - frame * 28 - (x > 400 ? 14 : 0);
+        cairo_move_to(cr, x, y + 16);
+        cairo_curve_to(cr, x + 7, y + 4, x + 9, y - 5, x, y - 7);
+        cairo_curve_to(cr, x - 9, y - 5, x - 7, y + 4, x, y + 16);
+        fill_gradient(cr, lighten(water, 0.5), water, shade(water, 0.6), 2);
+    }
+}
+
+// Lower edge of the towel's front band, over the forehead.
+void band_edge(cairo_t* cr) {
+    const double y = kTowelFrontBandY;
+    cairo_curve_to(cr, 470, y + 12, 300, y + 12, 236, y + 2);
+}
+
+void towel_shape(cairo_t* cr) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 236, kTowelSideBottomY + 4);
+    cairo_curve_to(cr, 200, kTowelSideBottomY - 4, 180, kTowelSideBottomY, 172, kTowelSideBottomY + 16);
+    cairo_curve_to(cr, 150, 640, 160, 860, 260, 918);
+    cairo_curve_to(cr, 330, 962, 450, 962, 520, 918);
+    cairo_curve_to(cr, 620, 860, 630, 640, 610, kTowelSideBottomY + 16);
+    cairo_curve_to(cr, 600, kTowelSideBottomY, 580, kTowelSideBottomY - 4, 546, kTowelSideBottomY + 4);
+    cairo_curve_to(cr, 556, 600, 562, 700, 548, kTowelFrontBandY + 4);
+    band_edge(cr);
+    cairo_curve_to(cr, 220, 700, 224, 600, 236, kTowelSideBottomY + 4);
+    cairo_close_path(cr);
+}
+
+void terry(cairo_t* cr, Rgb c) {
+    // soft terry loops, in rows
+    set(cr, lighten(c, 0.45), 0.45);
+    for (int j = 0; j < 30; ++j)
+        for (int i = 0; i < 30; ++i) {
+            double x = 150 + i * 17 + (j % 2) * 8, y = 470 + j * 17;
+            cairo_arc(cr, x, y, 2.6, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+}
+
+void head_towel(cairo_t* cr) {
+    Rgb c = pal::kPink;
+    towel_shape(cr);
+    fill_gradient(cr, lighten(c, 0.3), shade(c, 0.9), shade(c, 0.6), 4);
+    cairo_save(cr);
+    towel_shape(cr);
+    cairo_clip(cr);
+    terry(cr, c);
+    // shade under the band and down the sides
+    soft_spot(cr, 200, 600, 40, 160, shade(c, 0.7), 0.4);
+    soft_spot(cr, 580, 600, 40, 160, shade(c, 0.7), 0.4);
+    // folds wrapping round the dome
+    set(cr, shade(c, 0.72), 0.8);
+    cairo_set_line_width(cr, 5);
+    cairo_move_to(cr, 190, 790);
+    cairo_curve_to(cr, 260, 880, 440, 930, 560, 880);
+    cairo_move_to(cr, 210, 850);
+    cairo_curve_to(cr, 300, 930, 420, 950, 500, 925);
+    cairo_stroke(cr);
+    // front band
+    auto band = [](cairo_t* ct) {
+        cairo_new_sub_path(ct);
+        cairo_move_to(ct, 548, kTowelFrontBandY + 4);
+        band_edge(ct);
+        cairo_curve_to(ct, 250, 820, 310, 850, 384, 852);
+        cairo_curve_to(ct, 460, 850, 530, 830, 548, kTowelFrontBandY + 4);
+        cairo_close_path(ct);
+    };
+    band(cr);
+    fill_gradient(cr, lighten(c, 0.45), lighten(c, 0.1), shade(c, 0.62), 4);
+    cairo_restore(cr);
+    // the twist at the front
+    cairo_move_to(cr, 345, 840);
+    cairo_curve_to(cr, 330, 890, 360, 930, 400, 935);
+    cairo_curve_to(cr, 440, 930, 450, 880, 430, 842);
+    cairo_curve_to(cr, 410, 860, 370, 860, 345, 840);
+    cairo_close_path(cr);
+    fill_gradient(cr, lighten(c, 0.35), c, shade(c, 0.6), 4);
+    cairo_move_to(cr, 372, 850);
+    cairo_curve_to(cr, 366, 880, 380, 910, 404, 920);
+    set(cr, shade(c, 0.7), 0.9);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    gloss(cr, 300, 900, 60, 16, 0.45);
+}
+
+}  // namespace
+
+void add_hair_pictures(Catalog& cat) {
+    cat.section("hair", "Classes/HairSpa.cpp");
+    const int W = kCanvasW, H = kCanvasH;
+    cat.add("hair001_wet.png", W, H, [](cairo_t* cr) {
+        design_space(cr, kHair);
+        hair::spa_wet(cr, kSpaHair);
+    });
+    cat.add("hair001.png", W, H, [](cairo_t* cr) {
+        design_space(cr, kHair);
+        hair::spa_dry(cr, kSpaHair);
+    });
+    cat.add("Hair_blue.png", W, H, [](cairo_t* cr) {
+        design_space(cr, kFoam);
+        foam(cr, pal::kSky, 1);
+    });
+    cat.add("Hair_red.png", W, H, [](cairo_t* cr) {
+        design_space(cr, kFoam);
+        foam(cr, pal::kPink, 2);
+    });
+    cat.add("hair_conditioner.png", W, H, [](cairo_t* cr) {
+        design_space(cr, kFoam);
+        conditioner(cr);
+    });
+    for (int f = 1; f <= 3; ++f)
+        cat.add(fmt("water_anim_%d.png", f), W, H, [f](cairo_t* cr) {
+            design_space(cr, kHair);
+            water_frame(cr, f);
+        });
+    cat.add("spasection_head towel.png", kHeadTowel.w, kHeadTowel.h, [](cairo_t* cr) {
+        design_space(cr, kHeadTowel);
+        head_towel(cr);
+    });
+}
+
+}  // namespace art
