@@ -1,8 +1,10 @@
 #include "DemoScreen.h"
 
+#include "SpriteWithHue.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Input.h"
+#include "engine/ParticleEmitter.h"
 
 using namespace engine;
 
@@ -17,6 +19,9 @@ struct Placed {
 // Layout of the demo, in design units.
 constexpr Placed kBackground{"stub_background.png", {384, 512}, 0};
 constexpr Placed kFlower{"stub_flower.png", {384, 300}, 10};
+constexpr Placed kTurnedFlower{"stub_flower.png", {384, 600}, 10};  // drawn with its colours turned
+constexpr Placed kSparkles{"stub_sparkle.plist", {384, 820}, 20};
+constexpr float kTurnedHue = 2.0944f;  // a third of the colour wheel
 constexpr double kHopSeconds = 0.5;
 
 }  // namespace
@@ -47,6 +52,17 @@ bool DemoScreen::init() {
   flower->setPosition(kFlower.at.x * sx, kFlower.at.y * sy);
   flower->setScale(sy);
   flower_ = addChild(std::move(flower), kFlower.z);
+
+  if (auto turned = SpriteWithHue::create(kTurnedFlower.picture)) {
+    turned->setPosition(kTurnedFlower.at.x * sx, kTurnedFlower.at.y * sy);
+    turned->setScale(sy);
+    turned->setHue(kTurnedHue);
+    addChild(std::move(turned), kTurnedFlower.z);
+  }
+
+  auto sparkles = ParticleEmitter::create(kSparkles.picture);
+  sparkles->setPosition(kSparkles.at.x * sx, kSparkles.at.y * sy);
+  addChild(std::move(sparkles), kSparkles.z);
 
   TouchListener listener;
   listener.began = [this](const Touch& t) { return touchBegan(t); };

@@ -1,6 +1,7 @@
 #include "engine/Action.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "engine/Node.h"
@@ -317,6 +318,17 @@ class Repeat : public Action {
 };
 
 }  // namespace
+
+Animation Animation::numbered(const char* pattern, int first, int last, double delayPerFrame) {
+  Animation a;
+  a.delayPerFrame = delayPerFrame;
+  for (int i = first; i <= last; ++i) {
+    char name[256];
+    std::snprintf(name, sizeof name, pattern, i);
+    a.frames.push_back(name);
+  }
+  return a;
+}
 
 namespace act {
 

@@ -62,6 +62,9 @@ struct Animation {
   double delayPerFrame = 0.1;
   int loops = 1;
   bool restoreFirstFrame = false;  // put back the picture shown before it started
+
+  // Frames from a numbered pattern: numbered("pimple_0%d.png", 1, 5, 0.1).
+  static Animation numbered(const char* pattern, int first, int last, double delayPerFrame);
 };
 
 namespace act {

@@ -176,10 +176,10 @@ Transform ParticleEmitter::frameOf(const Particle& p, const Transform& now, Vec2
   return linearPart(now);
 }
 
-ParticleEmitter::View ParticleEmitter::viewOf(const Particle& p, const Transform& now) const {
+ParticleEmitter::ParticleState ParticleEmitter::stateOf(const Particle& p, const Transform& now) const {
   const ParticleDescription& d = description_;
   const float f = std::min(1.0f, p.age / p.life);
-  View v;
+  ParticleState v;
   Vec2 origin;
   const Transform frame = frameOf(p, now, origin);
   v.position = origin + frame.apply(Vec2{p.pos.x, p.pos.y * d.yCoordFlipped});
@@ -195,8 +195,8 @@ ParticleEmitter::View ParticleEmitter::viewOf(const Particle& p, const Transform
   return v;
 }
 
-ParticleEmitter::View ParticleEmitter::particle(int index) const {
-  return viewOf(particles_.at(size_t(index)), nodeToWorld());
+ParticleEmitter::ParticleState ParticleEmitter::particle(int index) const {
+  return stateOf(particles_.at(size_t(index)), nodeToWorld());
 }
 
 void ParticleEmitter::draw(Renderer& renderer, const Transform& toWorld) {
@@ -207,7 +207,7 @@ void ParticleEmitter::draw(Renderer& renderer, const Transform& toWorld) {
   const float opacity = displayedOpacity() / 255.0f;
   const Color3 tint = color();
   for (const Particle& p : particles_) {
-    const View v = viewOf(p, toWorld);
+    const ParticleState v = stateOf(p, toWorld);
     Vec2 origin;
     const Transform frame = frameOf(p, toWorld, origin);
     const float size = mix(p.size0, p.size1, std::min(1.0f, p.age / p.life));

@@ -42,13 +42,13 @@ class ParticleEmitter : public Node {
 
   // One live particle as it would be drawn: centre in world space, size in
   // world units along the emitter's x axis, colour straight (not premultiplied).
-  struct View {
+  struct ParticleState {
     Vec2 position;
     float size = 0, rotation = 0;
     ColorF color;
     float age = 0, life = 0;
   };
-  View particle(int index) const;
+  ParticleState particle(int index) const;
 
   void draw(Renderer& renderer, const Transform& toWorld) override;
 
@@ -67,7 +67,7 @@ class ParticleEmitter : public Node {
   void emit(double age);
   void step(Particle& p, double dt) const;
   Transform frameOf(const Particle& p, const Transform& now, Vec2& origin) const;
-  View viewOf(const Particle& p, const Transform& now) const;
+  ParticleState stateOf(const Particle& p, const Transform& now) const;
 
   std::string fileName_;
   ParticleDescription description_;

@@ -69,6 +69,7 @@ struct Renderer::Impl {
     BlendFunc blend;
     ColorMask mask;
     size_t first, count;
+    bool tinted;  // some vertex colour is not opaque white
   };
   struct SavedTarget {
     unsigned framebuffer;
@@ -79,7 +80,9 @@ struct Renderer::Impl {
   bool ready = false;
   GLuint vbo = 0, ibo = 0;
   Texture white;
-  std::shared_ptr<ShaderProgram> standard;
+  // The standard program, and its twin for untinted opaque quads that
+  // skips the colour (a good part of a software rasteriser's work).
+  std::shared_ptr<ShaderProgram> standard, plain;
   std::vector<QuadVertex> vertices;
   std::vector<Batch> batches;
   std::vector<SavedTarget> targets;
@@ -115,6 +118,20 @@ struct Renderer::Impl {
     white.decoded = true;
     white.antialias = false;
     standard = standardSpriteProgram();
+    plain = ShaderProgram::create(
+        "attribute vec4 a_position;\n"
+        "attribute vec2 a_texCoord;\n"
+        "uniform mat4 u_projection;\n"
+        "varying vec2 v_texCoord;\n"
+        "void main() {\n"
+        "  gl_Position = u_projection * a_position;\n"
+        "  v_texCoord = a_texCoord;\n"
+        "}\n",
+        "varying vec2 v_texCoord;\n"
+        "uniform sampler2D u_texture;\n"
+        "void main() {\n"
+        "  gl_FragColor = texture2D(u_texture, v_texCoord);\n"
+        "}\n");
     vertices.reserve(1024);
   }
 
@@ -231,14 +248,17 @@ void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend
   if (m.vertices.size() / 4 >= kMaxQuads) flush();
   const size_t quad = m.vertices.size() / 4;
   m.vertices.insert(m.vertices.end(), v, v + 4);
+  bool tinted = false;
+  for (int i = 0; i < 4; ++i) tinted |= (v[i].r & v[i].g & v[i].b & v[i].a) != 255;
   if (!m.batches.empty()) {
     Impl::Batch& last = m.batches.back();
     if (last.texture == texture && last.state == state && last.blend == blend && last.mask == mask) {
       ++last.count;
+      last.tinted |= tinted;
       return;
     }
   }
-  m.batches.push_back({texture, state, blend, mask, quad, 1});
+  m.batches.push_back({texture, state, blend, mask, quad, 1, tinted});
 }
 
 void Renderer::drawVeil(float alpha) {
@@ -307,7 +327,9 @@ void Renderer::flush() {
 
   for (const Impl::Batch& b : m.batches) {
     if (!upload(*b.texture)) continue;
-    ShaderProgram* program = b.state && b.state->program() ? b.state->program() : m.standard.get();
+    ShaderProgram* program = b.state && b.state->program() ? b.state->program()
+                             : b.tinted                    ? m.standard.get()
+                                                           : m.plain.get();
     if (!program->ensureLinked()) continue;
     if (m.boundProgram != program->glName()) {
       glUseProgram(program->glName());

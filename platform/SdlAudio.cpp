@@ -30,6 +30,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
 SdlAudio::SdlAudio() {
   int allocated = Mix_AllocateChannels(kChannels);
   channelOwner_.assign(static_cast<size_t>(allocated), 0);
+  channelLoops_.assign(static_cast<size_t>(allocated), false);
 }
 
 SdlAudio::~SdlAudio() {
@@ -90,12 +91,23 @@ int SdlAudio::playEffect(const std::string& path, bool loop) {
   Mix_Chunk* chunk = chunkFor(path);
   if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0) {
+    // Every channel is busy: the oldest one-shot effect gives way.
+    int oldest = -1;
+    for (size_t c = 0; c < channelOwner_.size(); ++c)
+      if (!channelLoops_[c] && (oldest < 0 || channelOwner_[c] < channelOwner_[size_t(oldest)])) oldest = int(c);
+    if (oldest >= 0) {
+      Mix_HaltChannel(oldest);
+      channel = Mix_PlayChannel(oldest, chunk, loop ? -1 : 0);
+    }
+  }
   if (channel < 0 || channel >= static_cast<int>(channelOwner_.size())) {
     lastError_ = Mix_GetError();
     return 0;
   }
   int handle = nextHandle_++;
   channelOwner_[static_cast<size_t>(channel)] = handle;
+  channelLoops_[static_cast<size_t>(channel)] = loop;
   return handle;
 }
 

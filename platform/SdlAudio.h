@@ -46,6 +46,7 @@ class SdlAudio : public engine::AudioBackend {
   std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: the file failed to load
   std::map<std::string, std::string> chunkErrors_;
   std::vector<int> channelOwner_;  // the handle last started on each channel
+  std::vector<bool> channelLoops_;  // whether that effect loops
   int nextHandle_ = 1;
   std::string lastError_;
 };

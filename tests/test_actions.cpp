@@ -122,14 +122,17 @@ TEST(Actions, FrameAnimationShowsEachPictureInTurnAndRestoresTheFirst) {
   Director d;
   auto s = std::make_unique<Sprite>();
   s->setPicture("eyes_open.png");
-  Animation blink{{"a.png", "b.png", "c.png"}, 0.1, 2, true};
+  Animation blink = Animation::numbered("frame_%d.png", 1, 3, 0.1);
+  blink.loops = 2;
+  blink.restoreFirstFrame = true;
   s->runAction(act::animate(blink));
   std::vector<std::string> seen;
   for (int i = 0; i < 40; ++i) {
     d.tick(kFrame);
     if (seen.empty() || seen.back() != s->pictureName()) seen.push_back(s->pictureName());
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"a.png", "b.png", "c.png", "a.png", "b.png", "c.png", "eyes_open.png"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"frame_1.png", "frame_2.png", "frame_3.png", "frame_1.png", "frame_2.png",
+                                            "frame_3.png", "eyes_open.png"}));
 }
 
 TEST(Actions, FrameAnimationWithoutRestoreEndsOnTheLastPicture) {

@@ -1,0 +1,73 @@
+#include "GameApp.h"
+
+#include "GameState.h"
+#include "HelloWorld.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 60;
+constexpr const char* kBackgroundMusic = "BG.mp3";
+
+// The first launch saves the marker and every unlock flag as it starts out.
+void writeFirstRunKeys(engine::Store& store) {
+  ONE_TIME_LOAD = 1;
+  store.setInt(ONE_TIME_LOAD_KEY, 1);
+  store.flush();
+  for (int girl = 1; girl <= kGirls; ++girl) {
+    for (int level = 1; level <= kLevels; ++level) {
+      store.setInt(unlockKey(girl, level), *unlockFlag(girl, level));
+      store.flush();
+    }
+  }
+}
+
+void loadUnlockFlags(const engine::Store& store) {
+  for (int girl = 1; girl <= kGirls; ++girl)
+    for (int level = 1; level <= kLevels; ++level) *unlockFlag(girl, level) = store.getInt(unlockKey(girl, level));
+}
+
+}  // namespace
+
+bool GameApp::applicationDidFinishLaunching() {
+  engine::Director* director = engine::Director::current();
+  if (!director) {
+    engine::logLine("My Game: no director to run the game on");
+    return false;
+  }
+  engine::View& view = director->view();
+  view.setStatisticsShown(false);
+  view.setFrameInterval(kFrameInterval);
+  view.setDesignResolution(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedHeight);
+
+  engine::Store& store = engine::store();
+  ONE_TIME_LOAD = store.getInt(ONE_TIME_LOAD_KEY);
+  if (ONE_TIME_LOAD == 0) writeFirstRunKeys(store);
+  loadUnlockFlags(store);
+
+  if (MUSIC == 1) engine::audio().playBackgroundMusic(kBackgroundMusic, true);
+  director->runWithScene(HelloWorld::createScene());
+  return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+  if (engine::Director* director = engine::Director::current()) director->stopAnimation();
+  if (MUSIC != 1) return;
+  engine::audio().pauseBackgroundMusic();
+  engine::audio().pauseAllEffects();
+}
+
+void GameApp::applicationWillEnterForeground() {
+  if (engine::Director* director = engine::Director::current()) director->startAnimation();
+  if (MUSIC != 1) return;
+  engine::audio().resumeBackgroundMusic();
+  engine::audio().resumeAllEffects();
+}
+
+engine::ContextAttributes GameApp::contextAttributes() {
+  return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}

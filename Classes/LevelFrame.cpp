@@ -1,0 +1,409 @@
+#include "LevelFrame.h"
+
+#include <iterator>
+
+#include "AdCall_Jni.h"
+#include "DressUpScene.h"
+#include "GameState.h"
+#include "HairSpa.h"
+#include "HelloWorld.h"
+#include "Level_Screen.h"
+#include "MakeUpScene.h"
+#include "Paint_Scene.h"
+#include "SpaScene.h"
+#include "engine/Action.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+
+using namespace engine;
+
+// ---------------------------------------------------------------- GameScreen
+
+namespace {
+
+constexpr double kBounceSeconds = 0.2;
+
+TweenPtr eased(TweenPtr move, Ease ease) {
+  if (ease == Ease::BackInOut) return act::backInOut(std::move(move));
+  return move;
+}
+
+}  // namespace
+
+void GameScreen::show(std::unique_ptr<Scene> scene, double fadeSeconds) {
+  Director::current()->replaceScene(std::move(scene), fadeSeconds);
+}
+
+void GameScreen::readVisibleSize() {
+  visible_ = Director::current()->view().visibleSize();
+  sx_ = visible_.width / kDesignWidth;
+  sy_ = visible_.height / kDesignHeight;
+}
+
+Sprite* GameScreen::addPicture(const Placed& p, float factor) {
+  auto sprite = Sprite::create(p.picture);
+  sprite->setPosition(at(p.at));
+  sprite->setScale(factor * sx_, factor * sy_);
+  return addChild(std::move(sprite), p.z);
+}
+
+Sprite* GameScreen::addBackground(const char* picture) {
+  auto sprite = Sprite::create(picture);
+  sprite->setPosition(visible_.width / 2, visible_.height / 2);
+  sprite->setScale(sx_, sy_);
+  return addChild(std::move(sprite), 0);
+}
+
+// The particle emitters are not in the engine yet: an empty node keeps the
+// emitter's place, so that the screens' layouts are complete already.
+Node* GameScreen::addEmitter(const char* plist, Vec2 design, int z, float scaleX, float scaleY) {
+  auto node = Node::create();
+  node->setPosition(at(design));
+  node->setScale(scaleX, scaleY);
+  (void)plist;
+  return addChild(std::move(node), z);
+}
+
+void GameScreen::glide(Node* node, const Glide& g) { node->runAction(eased(act::moveTo(g.seconds, at(g.to)), g.ease)); }
+
+void GameScreen::pressBounce(Node* node, float factor) {
+  node->runAction(act::seq(act::scaleTo(kBounceSeconds, factor * sx_, factor * sy_),
+                           act::scaleTo(kBounceSeconds, sx_, sy_)));
+}
+
+bool GameScreen::hit(const Node* node, Vec2 point) { return node && node->boundingBox().contains(point); }
+
+void GameScreen::playSound(const char* file) {
+  if (MUSIC == 1) audio().playEffect(file, false);
+}
+
+void GameScreen::after(double seconds, std::function<void(float)> callback) {
+  scheduleOnce(std::move(callback), float(seconds));
+}
+
+void GameScreen::listenToTouches() {
+  TouchListener listener;
+  listener.began = [this](const Touch& t) {
+    touchPoint_ = toNodeSpace(t.location);
+    touchBegan(touchPoint_);
+    return true;
+  };
+  listener.moved = [this](const Touch& t) {
+    touchPoint_ = toNodeSpace(t.location);
+    touchMoved(touchPoint_);
+  };
+  listener.ended = [this](const Touch& t) {
+    touchPoint_ = toNodeSpace(t.location);
+    touchEnded(touchPoint_);
+  };
+  Director::current()->input().addTouchListener(this, std::move(listener));
+}
+
+void GameScreen::listenToBackKey() {
+  KeyListener listener;
+  listener.released = [this](int code) {
+    if (code == kBackKey) backKey();
+  };
+  Director::current()->input().addKeyListener(this, std::move(listener));
+}
+
+void GameScreen::pauseInput() { Director::current()->input().pause(this); }
+void GameScreen::resumeInput() { Director::current()->input().resume(this); }
+
+void GameScreen::touchEnded(Vec2 point) { logLine("x==>%f,y==>%f", point.x, point.y); }
+
+// ---------------------------------------------------------------- LevelFrame
+
+enum class PanelShape { Column, Row };
+enum class Completion { Frame, NextButton, None };
+enum class Praise { None, Makeup, DressUp };
+
+struct LevelTraits {
+  PanelShape panel;
+  bool uniformButtonScale;  // (sx + sy) / 2 instead of (sx, sy)
+  int menuZ;
+  const char* tapSound;
+  const char* settingsSound;
+  const char* greeting;  // nullptr: none
+  Praise praise;
+  Completion completion;
+  int completionZ;
+  bool nextBounces;  // bounce and "Tap_Sound.mp3"; else the tap sound after the replace request
+  SceneFactory self;
+  SceneFactory next;  // nullptr: the last level
+};
+
+namespace {
+
+// What differs from level to level, one row per level.
+const LevelTraits kLevelTraits[kLevels] = {
+    {.panel = PanelShape::Column, .uniformButtonScale = true, .menuZ = 1000,
+     .tapSound = "Tap_Sound.mp3", .settingsSound = "Tap_Sound.mp3", .greeting = nullptr, .praise = Praise::None,
+     .completion = Completion::Frame, .completionZ = 100, .nextBounces = false,
+     .self = &HairSpa::createScene, .next = &SpaScene::createScene},
+    {.panel = PanelShape::Column, .uniformButtonScale = false, .menuZ = 1000,
+     .tapSound = "Click_3.mp3", .settingsSound = "Click_3.mp3", .greeting = "spa_sound.mp3", .praise = Praise::None,
+     .completion = Completion::Frame, .completionZ = 100, .nextBounces = true,
+     .self = &SpaScene::createScene, .next = &MakeUpScene::createScene},
+    {.panel = PanelShape::Column, .uniformButtonScale = false, .menuZ = 1000,
+     .tapSound = "Tap_Sound.mp3", .settingsSound = "Button.mp3", .greeting = "makeup_sound.mp3", .praise = Praise::Makeup,
+     .completion = Completion::NextButton, .completionZ = 100, .nextBounces = true,
+     .self = &MakeUpScene::createScene, .next = &Paint_Scene::createScene},
+    {.panel = PanelShape::Column, .uniformButtonScale = false, .menuZ = 30,
+     .tapSound = "Click_3.mp3", .settingsSound = "Click_3.mp3", .greeting = nullptr, .praise = Praise::None,
+     .completion = Completion::NextButton, .completionZ = 30, .nextBounces = true,
+     .self = &Paint_Scene::createScene, .next = &DressUpScene::createScene},
+    {.panel = PanelShape::Row, .uniformButtonScale = false, .menuZ = 1000,
+     .tapSound = "Click_2.mp3", .settingsSound = "Click_2.mp3", .greeting = nullptr, .praise = Praise::DressUp,
+     .completion = Completion::None, .completionZ = 0, .nextBounces = false,
+     .self = &DressUpScene::createScene, .next = nullptr},
+};
+
+// The panel's buttons as offsets from the screen centre, open; when the panel
+// is closed they all sit on the settings button.
+struct PanelLayout {
+  Vec2 settings, home, sound, restart;
+};
+const PanelLayout kColumnPanel{{-310, 300}, {-310, 180}, {-310, 60}, {-310, -60}};
+const PanelLayout kRowPanel{{-310, -450}, {-200, -450}, {-90, -450}, {20, -450}};
+
+enum PanelTag { kSettingsTag = 1001, kHomeTag = 1002, kSoundTag = 1003, kRestartTag = 1004 };
+constexpr const char* kSettingsPicture = "setting.png";
+constexpr const char* kHomePicture = "home.png";
+constexpr const char* kSoundOnPicture = "music_on.png";
+constexpr const char* kSoundOffPicture = "music_off.png";
+constexpr const char* kRestartPicture = "Refresh.png";
+constexpr double kPanelSlideSeconds = 0.5;
+constexpr float kEffectsFull = 5.0f;
+
+// The level-complete frame of levels 1 and 2: parked above the screen, dropped in.
+struct CompletePiece {
+  const char* file;
+  Vec2 parked, shown;
+};
+const CompletePiece kCompleteBackdrop{"lc_back_part.plist", {384, 2036}, {384, 512}};
+const CompletePiece kCompleteFrame{"LC_Frame.png", {384, 2036}, {384, 512}};
+const CompletePiece kCompleteNext{"LC_lvl_btn.png", {384, 1934}, {384, 410}};
+constexpr double kCompleteDropSeconds = 1.0;
+constexpr double kFinishDelay = 1.0;
+constexpr const char* kCompleteSound = "level_complete.mp3";
+
+// The next button of levels 3 and 4.
+constexpr const char* kNextPicture = "next.png";
+constexpr Vec2 kNextShown{600, 850};
+constexpr const char* kNextSound = "Tap_Sound.mp3";
+constexpr float kNextBounce = 0.9f;
+
+constexpr const char* kButtonSound = "Button.mp3";
+constexpr double kGreetingDelay = 1.0;
+constexpr double kLeaveFade = 0.5;
+
+// Praise lines by the draw r in 1..21; any other r stays silent.
+struct PraiseLine {
+  int r;
+  const char* makeup;
+  const char* dressUp;
+};
+const PraiseLine kPraiseLines[] = {
+    {1, "awesome.mp3", "awesome.mp3"},       {5, "fantastic.mp3", "excellent.mp3"},
+    {7, "excellent.mp3", "fantastic.mp3"},   {9, "gorges.mp3", "gorges.mp3"},
+    {11, "marvelous.mp3", "marvelous.mp3"},  {15, "osum.mp3", "wow.mp3"},
+    {19, "wonderful.mp3", "wonderful.mp3"},
+};
+constexpr int kPraiseDraws = 21;
+constexpr const char* kPraiseLeadIn = "Velly_Sound.mp3";  // makeup level, before every draw
+
+}  // namespace
+
+LevelFrame::LevelFrame(int level) : traits_(kLevelTraits[level - 1]), level_(level) {}
+
+bool LevelFrame::init() {
+  readVisibleSize();
+  listenToBackKey();
+  if (!buildLevel()) return false;
+  if (!frameBuilt_) buildFrame();
+  listenToTouches();
+  if (traits_.greeting) after(kGreetingDelay, [this](float dt) { Screen_Sound(dt); });
+  return true;
+}
+
+void LevelFrame::buildFrame() {
+  if (frameBuilt_) return;
+  frameBuilt_ = true;
+  buildPanel();
+  buildCompletion();
+}
+
+void LevelFrame::buildPanel() {
+  const PanelLayout& open = traits_.panel == PanelShape::Row ? kRowPanel : kColumnPanel;
+  const float uniform = (sx_ + sy_) / 2;
+  auto button = [&](const char* picture, int tag, Vec2 offset, void (LevelFrame::*action)(MenuButton*)) {
+    auto b = MenuButton::create(picture, picture, [this, action](MenuButton* sender) { (this->*action)(sender); });
+    b->setTag(tag);
+    b->setPosition(at(offset));
+    if (traits_.uniformButtonScale)
+      b->setScale(uniform);
+    else
+      b->setScale(sx_, sy_);
+    return b;
+  };
+  auto menu = Menu::create();
+  restartButton_ = menu->addButton(button(kRestartPicture, kRestartTag, open.restart, &LevelFrame::restartgame));
+  soundButton_ = menu->addButton(button(kSoundOnPicture, kSoundTag, open.sound, &LevelFrame::IsSound));
+  homeButton_ = menu->addButton(button(kHomePicture, kHomeTag, open.home, &LevelFrame::HomeMethod));
+  settingsButton_ = menu->addButton(button(kSettingsPicture, kSettingsTag, open.settings, &LevelFrame::settings_Action));
+  addChild(std::move(menu), traits_.menuZ);
+
+  panelClosed_ = false;
+  closePanel();
+  applySound(MUSIC == 1);
+}
+
+void LevelFrame::buildCompletion() {
+  const int z = traits_.completionZ;
+  if (traits_.completion == Completion::Frame) {
+    completeBackdrop_ = addEmitter(kCompleteBackdrop.file, kCompleteBackdrop.parked, z, sy_, sy_);
+    completeFrame_ = addPicture({kCompleteFrame.file, kCompleteFrame.parked, z});
+    nextButton_ = addPicture({kCompleteNext.file, kCompleteNext.parked, z});
+  } else if (traits_.completion == Completion::NextButton) {
+    nextButton_ = addPicture({kNextPicture, kParked, z});
+  }
+}
+
+// Home, sound and restart slide out of the settings button and come alive.
+void LevelFrame::openPanel() {
+  const PanelLayout& open = traits_.panel == PanelShape::Row ? kRowPanel : kColumnPanel;
+  const std::pair<MenuButton*, Vec2> moves[] = {{homeButton_, open.home}, {soundButton_, open.sound},
+                                                {restartButton_, open.restart}};
+  for (auto [button, offset] : moves) {
+    button->stopAllActions();
+    button->runAction(act::moveTo(kPanelSlideSeconds, at(offset)));
+    button->setEnabled(true);
+  }
+  panelClosed_ = false;
+}
+
+// Home, sound and restart go dead and slide back behind the settings button.
+void LevelFrame::closePanel() {
+  for (MenuButton* button : {homeButton_, soundButton_, restartButton_}) {
+    button->setEnabled(false);
+    button->stopAllActions();
+    button->runAction(act::moveTo(kPanelSlideSeconds, settingsButton_->position()));
+  }
+  panelClosed_ = true;
+}
+
+void LevelFrame::applySound(bool on) {
+  soundButton_->setNormalPicture(on ? kSoundOnPicture : kSoundOffPicture);
+  if (on)
+    audio().resumeBackgroundMusic();
+  else
+    audio().pauseBackgroundMusic();
+  audio().setEffectsVolume(on ? kEffectsFull : 0.0f);
+}
+
+void LevelFrame::settings_Action(MenuButton* sender) {
+  logLine("tag=%d", sender->tag());
+  if (sender->tag() != kSettingsTag) return;
+  playSound(traits_.settingsSound);
+  if (panelClosed_)
+    openPanel();
+  else
+    closePanel();
+}
+
+void LevelFrame::IsSound(MenuButton* sender) {
+  TapSound2();
+  const bool turnOn = MUSIC == 0;
+  applySound(turnOn);
+  MUSIC = turnOn ? 1 : 0;
+}
+
+void LevelFrame::HomeMethod(MenuButton* sender) {
+  TapSound2();
+  show(HelloWorld::createScene(), kLeaveFade);
+}
+
+void LevelFrame::restartgame(MenuButton* sender) {
+  TapSound2();
+  Director::current()->startAnimation();
+  show(traits_.self(), kLeaveFade);
+}
+
+void LevelFrame::backKey() { show(Level_Screen::createScene(), kLeaveFade); }
+
+void LevelFrame::TapSound2() { playSound(traits_.tapSound); }
+
+void LevelFrame::TapSound() { playSound(kButtonSound); }
+
+void LevelFrame::Vocal_Sound() {
+  if (traits_.praise == Praise::Makeup) playSound(kPraiseLeadIn);
+  const int r = randomInt(1, kPraiseDraws);
+  for (const PraiseLine& line : kPraiseLines) {
+    if (line.r != r) continue;
+    if (traits_.praise == Praise::Makeup) playSound(line.makeup);
+    if (traits_.praise == Praise::DressUp) playSound(line.dressUp);
+  }
+}
+
+void LevelFrame::Screen_Sound(float dt) {
+  if (traits_.greeting) playSound(traits_.greeting);
+}
+
+void LevelFrame::unlockNextLevel() { unlockLevel(SELECTED_CHAR, level_ + 1); }
+
+void LevelFrame::final_screen(float dt) {
+  if (traits_.completion != Completion::Frame) return;
+  playSound(kCompleteSound);
+  for (MenuButton* button : {settingsButton_, homeButton_, restartButton_, soundButton_}) button->setEnabled(false);
+  const std::pair<Node*, Vec2> drops[] = {{completeBackdrop_, kCompleteBackdrop.shown},
+                                          {completeFrame_, kCompleteFrame.shown},
+                                          {nextButton_, kCompleteNext.shown}};
+  for (auto [node, to] : drops) glide(node, {to, kCompleteDropSeconds, Ease::BackInOut});
+  unlockNextLevel();
+}
+
+void LevelFrame::COMPLETE_METHOD() {
+  if (!levelDone()) return;
+  switch (traits_.completion) {
+    case Completion::Frame:
+      // The frame drops in once, however many tasks end after the last one.
+      if (finishing_) return;
+      finishing_ = true;
+      after(kFinishDelay, [this](float dt) { final_screen(dt); });
+      return;
+    case Completion::NextButton:
+      nextButton_->setPosition(at(kNextShown));
+      unlockNextLevel();
+      return;
+    case Completion::None:
+      return;
+  }
+}
+
+// Every touch first folds an open panel (without a sound), then goes to the
+// level. Levels 3 and 4 test their next button before their own handling,
+// levels 1 and 2 after it.
+void LevelFrame::touchBegan(Vec2 point) {
+  if (!panelClosed_) closePanel();
+  const bool nextFirst = traits_.completion == Completion::NextButton;
+  if (nextFirst) handleNextButton(point);
+  levelTouchBegan(point);
+  if (!nextFirst) handleNextButton(point);
+}
+
+void LevelFrame::handleNextButton(Vec2 point) {
+  if (!traits_.next || !nextButton_ || !nextButtonArmed() || !hit(nextButton_, point)) return;
+  if (!traits_.nextBounces) {
+    AdCall_Jni::showFullScreenAd();
+    show(traits_.next(), kLeaveFade);
+    TapSound2();
+    return;
+  }
+  playSound(kNextSound);
+  AdCall_Jni::showFullScreenAd();
+  pressBounce(nextButton_, kNextBounce);
+  show(traits_.next(), kLeaveFade);
+}

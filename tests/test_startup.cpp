@@ -1,0 +1,242 @@
+// Launching the game: the saved game on first and later launches, the design
+// space on screens of different shapes, the host bridge, and going to the
+// background and back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "AdCall_Jni.h"
+#include "GameApp.h"
+#include "GameState.h"
+#include "engine/Audio.h"
+#include "engine/Store.h"
+#include "platform/Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data directory that outlives one run of the game, so that a second
+// launch finds what the first one saved.
+class KeptDataDir {
+ public:
+  KeptDataDir() {
+    std::string pattern = (fs::temp_directory_path() / "bloom-startup-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~KeptDataDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+platform::HarnessOptions in(const std::string& dataDir) {
+  platform::HarnessOptions o;
+  o.dataDir = dataDir;
+  return o;
+}
+
+std::map<std::string, int> savedKeys(const std::string& dataDir) {
+  return engine::Store::readFile(platform::storePath(dataDir)).values;
+}
+
+// Every unlock key as the first launch writes it: level 1 open, the rest locked.
+std::map<std::string, int> firstRunKeys() {
+  std::map<std::string, int> keys{{"ONE_TIME_LOAD_KEY", 1}};
+  for (int g = 1; g <= 3; ++g)
+    for (int n = 1; n <= 5; ++n) keys[unlockKey(g, n)] = n == 1 ? 1 : 0;
+  return keys;
+}
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override { resetGameState(); }
+};
+
+TEST_F(Startup, FirstLaunchSavesTheMarkerAndEveryUnlockKeyThenShowsTheTitle) {
+  platform::Harness h;
+  ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+
+  EXPECT_EQ(savedKeys(h.dataDir()), firstRunKeys());
+  EXPECT_EQ(ONE_TIME_LOAD, 1);
+  EXPECT_EQ(h.sceneName(), "HelloWorld");
+  EXPECT_EQ(h.audio().musicState(), engine::Audio::MusicState::Playing);
+  EXPECT_EQ(h.audio().playCount("BG.mp3"), 1);
+  EXPECT_NEAR(h.director().view().frameInterval(), 1.0 / 60, 1e-9);
+  EXPECT_FALSE(h.director().view().statisticsShown());
+}
+
+TEST_F(Startup, SecondLaunchLoadsWhatTheFirstSaved) {
+  KeptDataDir dir;
+  {
+    platform::Harness first(in(dir.path()));
+    first.launch(std::make_unique<GameApp>());
+    unlockLevel(3, 2);  // girl 3 finished the hair spa and the face spa
+    unlockLevel(3, 3);
+  }
+  resetGameState();
+  platform::Harness second(in(dir.path()));
+  second.launch(std::make_unique<GameApp>());
+
+  EXPECT_EQ(CHAR_3_UNLOCK_LVL_2, 1);
+  EXPECT_EQ(CHAR_3_UNLOCK_LVL_3, 1);
+  EXPECT_EQ(CHAR_3_UNLOCK_LVL_4, 0);
+  EXPECT_EQ(CHAR_1_UNLOCK_LVL_3, 0);
+  EXPECT_EQ(CHAR_2_UNLOCK_LVL_3, 0);
+  EXPECT_EQ(savedKeys(dir.path()).at("CHAR_3_UNLOCK_LVL_3_KEY"), 1);
+}
+
+TEST_F(Startup, AStoreWithTheMarkerButMissingUnlockKeysReadsThemAsLockedAndIsNotRewritten) {
+  KeptDataDir dir;
+  const std::map<std::string, int> partial{{"ONE_TIME_LOAD_KEY", 1}, {"CHAR_1_UNLOCK_LVL_1_KEY", 1},
+                                           {"CHAR_1_UNLOCK_LVL_2_KEY", 1}};
+  std::ofstream(platform::storePath(dir.path())) << engine::Store::format(partial);
+
+  platform::Harness h(in(dir.path()));
+  h.launch(std::make_unique<GameApp>());
+
+  EXPECT_EQ(CHAR_1_UNLOCK_LVL_2, 1);
+  EXPECT_EQ(CHAR_2_UNLOCK_LVL_1, 0);  // absent key: 0, even for a level 1 flag
+  EXPECT_EQ(CHAR_3_UNLOCK_LVL_2, 0);
+  EXPECT_EQ(savedKeys(dir.path()), partial);
+}
+
+// The visible width follows the screen's shape; the height is always 1024.
+struct ScreenShape {
+  int width, height;
+  float visibleWidth;
+};
+
+class DesignSpace : public ::testing::TestWithParam<ScreenShape> {
+ protected:
+  void SetUp() override { resetGameState(); }
+};
+
+TEST_P(DesignSpace, BackgroundsFillTheScreenAndDesignCentreIsTheScreenCentre) {
+  const ScreenShape shape = GetParam();
+  platform::HarnessOptions o;
+  o.width = shape.width, o.height = shape.height;
+  platform::Harness h(o);
+  h.launch(std::make_unique<GameApp>());
+  h.wait(3.5);  // the title's buttons have come in
+
+  const engine::Size visible = h.director().view().visibleSize();
+  EXPECT_FLOAT_EQ(visible.width, shape.visibleWidth);
+  EXPECT_FLOAT_EQ(visible.height, 1024);
+
+  engine::Node* background = h.nodesShowing("mainscreen_bg.png").at(0);
+  const engine::Rect box = background->boundingBox();
+  EXPECT_NEAR(box.minX(), 0, 0.5);
+  EXPECT_NEAR(box.maxX(), visible.width, 0.5);
+  EXPECT_NEAR(box.minY(), 0, 0.5);
+  EXPECT_NEAR(box.maxY(), 1024, 0.5);
+
+  // The sound button stands at design x = 384.
+  engine::Node* sound = h.nodesShowing("music_on.png").at(0);
+  EXPECT_NEAR(sound->position().x, visible.width / 2, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DesignSpace,
+                         ::testing::Values(ScreenShape{576, 1024, 576}, ScreenShape{1080, 1920, 576},
+                                           ScreenShape{768, 1024, 768}, ScreenShape{1536, 2048, 768}));
+
+// With sound off the music stays paused through the background and back;
+// with sound on it pauses and resumes.
+struct AwayCase {
+  const char* name;
+  bool switchSoundOff;
+  engine::Audio::MusicState whileAway, afterReturn;
+};
+
+class Background : public ::testing::TestWithParam<AwayCase> {
+ protected:
+  void SetUp() override { resetGameState(); }
+};
+
+TEST_P(Background, TheFrameLoopStopsAndTheMusicFollowsTheSoundSwitch) {
+  const AwayCase c = GetParam();
+  platform::Harness h;
+  h.launch(std::make_unique<GameApp>());
+  h.wait(3.5);
+  if (c.switchSoundOff) h.tap(384, 70);
+
+  h.background();
+  EXPECT_FALSE(h.director().isAnimating());
+  EXPECT_EQ(h.audio().musicState(), c.whileAway);
+  h.foreground();
+  EXPECT_TRUE(h.director().isAnimating());
+  EXPECT_EQ(h.audio().musicState(), c.afterReturn);
+}
+
+using MS = engine::Audio::MusicState;
+INSTANTIATE_TEST_SUITE_P(Sound, Background,
+                         ::testing::Values(AwayCase{"SoundOn", false, MS::Paused, MS::Playing},
+                                           AwayCase{"SoundOff", true, MS::Paused, MS::Paused}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Startup, EveryGameVariableReadsItsFirstValueAndResetRestoresIt) {
+  const std::map<std::string, double> first{
+      {"MUSIC", 1},          {"SELECTED_CHAR", 1},      {"ONE_TIME_LOAD", 0},     {"BRIDGE_LIPS", 1},
+      {"BRIDGE_EYES", 1},    {"BRIDGE_HAIR", 1},        {"BRIDGE_EYEBROW", 1},    {"BRIDGE_EYELASH", 5},
+      {"BRIDGE_EYESHADOW", 0}, {"BRIDGE_BLUZER", 0},    {"BRIDGE_EARINGS", 0},    {"BRIDGE_NECKLACE", 0},
+      {"BRIDGE_TATOO", 0},   {"hatFlagColor", 0},       {"TiaraFlagColor", 0},    {"DrawmaskGlagColor", 0},
+      {"bracelateColorFlag", 0}, {"HairFlagcolor", 0},  {"DressFlagcolor", 0},    {"nathdiColorFlag", 0},
+      {"ShoeFlagColor", 0}};
+  MUSIC = 0, BRIDGE_EYELASH = 9, DressFlagcolor = 2.5f, CHAR_2_UNLOCK_LVL_1 = 0, CHAR_3_UNLOCK_LVL_5 = 1;
+  EXPECT_EQ(readGameVariable("DressFlagcolor"), 2.5);
+  resetGameState();
+
+  for (const auto& [name, value] : first) EXPECT_EQ(readGameVariable(name), value) << name;
+  for (int g = 1; g <= 3; ++g)
+    for (int n = 1; n <= 5; ++n) {
+      const std::string name = "CHAR_" + std::to_string(g) + "_UNLOCK_LVL_" + std::to_string(n);
+      EXPECT_EQ(readGameVariable(name), n == 1 ? 1 : 0) << name;
+    }
+  EXPECT_FALSE(readGameVariable("NO_SUCH_VARIABLE").has_value());
+}
+
+// Each operation reaches the host method of its name, and only with its signature.
+struct HostCall {
+  void (*operation)();
+  const char* method;
+  const char* signature;
+  bool flag;
+};
+
+TEST_F(Startup, HostOperationsCallTheirMethodWhenTheHostHasItAndOtherwiseDoNothing) {
+  const HostCall calls[] = {
+      {&AdCall_Jni::showFullScreenAd, "showInterstitial", "()V", false},
+      {&AdCall_Jni::BackButtonClicked, "BackButtonClicked", "()V", false},
+      {&AdCall_Jni::MoreGame, "OpenMoreGame", "()V", false},
+      {&AdCall_Jni::RateGame, "openRateGame", "()V", false},
+      {[] { AdCall_Jni::SaveImageToJNI(true); }, "SaveImageAndroidJNI", "(Z)V", true},
+      {[] { AdCall_Jni::ShareImageToJNI(true); }, "shareGame", "(Z)V", true},
+      {&AdCall_Jni::showChartboostSmallInterstitial, "showChartboostInterstitial", "()V", false},
+      {&AdCall_Jni::showSmallBanner, "bannerEnabled", "()V", false},
+      {&AdCall_Jni::showChartBoostRewardVideo, "showChartBoostRewardVideo", "()V", false},
+      {&AdCall_Jni::showAppLovinInterstitial, "showAppLovinInterstitial", "()V", false},
+  };
+  platform::Harness h;
+  for (const HostCall& c : calls) {
+    c.operation();  // no such method yet: nothing happens
+    int calledWith = -1;
+    h.host().registerMethod(c.method, c.signature == std::string("()V") ? "(Z)V" : "()V",
+                            [&](bool) { calledWith = 99; });  // the wrong signature is never used
+    h.host().registerMethod(c.method, c.signature, [&](bool flag) { calledWith = flag; });
+    c.operation();
+    EXPECT_EQ(calledWith, int(c.flag)) << c.method;
+    EXPECT_EQ(h.host().callCount(c.method), 2) << c.method;
+  }
+}
+
+}  // namespace
