@@ -1,6 +1,6 @@
 #include "LevelFrame.h"
 
-#include <iterator>
+#include <utility>
 
 #include "AdCall_Jni.h"
 #include "DressUpScene.h"
@@ -15,6 +15,7 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Services.h"
 
 using namespace engine;
@@ -56,14 +57,11 @@ Sprite* GameScreen::addBackground(const char* picture) {
   return addChild(std::move(sprite), 0);
 }
 
-// The particle emitters are not in the engine yet: an empty node keeps the
-// emitter's place, so that the screens' layouts are complete already.
-Node* GameScreen::addEmitter(const char* plist, Vec2 design, int z, float scaleX, float scaleY) {
-  auto node = Node::create();
-  node->setPosition(at(design));
-  node->setScale(scaleX, scaleY);
-  (void)plist;
-  return addChild(std::move(node), z);
+ParticleEmitter* GameScreen::addEmitter(const char* plist, Vec2 design, int z, float scaleX, float scaleY) {
+  auto emitter = ParticleEmitter::create(plist);
+  emitter->setPosition(at(design));
+  emitter->setScale(scaleX, scaleY);
+  return addChild(std::move(emitter), z);
 }
 
 void GameScreen::glide(Node* node, const Glide& g) { node->runAction(eased(act::moveTo(g.seconds, at(g.to)), g.ease)); }

@@ -15,6 +15,7 @@
 #include "engine/Input.h"
 #include "engine/Menu.h"
 #include "engine/Node.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Sprite.h"
 
 // A picture of a layout table: file, design position, z-order.
@@ -70,7 +71,7 @@ class GameScreen : public engine::Layer {
   engine::Sprite* addPicture(const Placed& p, float factor = 1);
   // A full-screen picture at the centre, scaled (sx, sy), at z-order 0.
   engine::Sprite* addBackground(const char* picture);
-  engine::Node* addEmitter(const char* plist, engine::Vec2 design, int z, float scaleX, float scaleY);
+  engine::ParticleEmitter* addEmitter(const char* plist, engine::Vec2 design, int z, float scaleX, float scaleY);
   void glide(engine::Node* node, const Glide& g);
   // Press bounce: to factor x (sx, sy) over 0.2 s and back.
   void pressBounce(engine::Node* node, float factor);
@@ -149,7 +150,7 @@ class LevelFrame : public GameScreen {
   engine::MenuButton* soundButton_ = nullptr;
   engine::MenuButton* restartButton_ = nullptr;
   // Levels 1 and 2: the level-complete frame; levels 3 and 4: "next.png".
-  engine::Node* completeBackdrop_ = nullptr;
+  engine::ParticleEmitter* completeBackdrop_ = nullptr;
   engine::Sprite* completeFrame_ = nullptr;
   engine::Sprite* nextButton_ = nullptr;
 

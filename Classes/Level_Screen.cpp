@@ -86,12 +86,18 @@ void Level_Screen::touchBegan(Vec2 point) {
     playSound("Click_2.mp3");
     Home_Method();
   }
-  using Method = void (Level_Screen::*)();
-  constexpr Method kMethods[kLevels] = {&Level_Screen::Level_Method_1, &Level_Screen::Level_Method_2,
-                                        &Level_Screen::Level_Method_3, &Level_Screen::Level_Method_4,
-                                        &Level_Screen::Level_Method_5};
   for (int level = 1; level <= kLevels; ++level)
-    if (hit(levels_[level - 1], point) && levelOpen(SELECTED_CHAR, level)) (this->*kMethods[level - 1])();
+    if (hit(levels_[level - 1], point) && levelOpen(SELECTED_CHAR, level)) openLevel(level);
+}
+
+void Level_Screen::openLevel(int level) {
+  switch (level) {
+    case 1: return Level_Method_1();
+    case 2: return Level_Method_2();
+    case 3: return Level_Method_3();
+    case 4: return Level_Method_4();
+    case 5: return Level_Method_5();
+  }
 }
 
 void Level_Screen::Home_Method() {

@@ -26,6 +26,8 @@ class Level_Screen : public GameScreen {
   void backKey() override;
   // Bounce, click, a burst of stars, and off to level n.
   void startLevel(int level);
+  // Runs Level_Method_n for the tapped level.
+  void openLevel(int level);
 
   engine::Sprite* home_ = nullptr;
   engine::Sprite* levels_[5] = {};

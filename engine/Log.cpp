@@ -2,10 +2,17 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
 namespace {
+// Pictures may be decoded on worker threads, and they log too.
+std::mutex& lock() {
+  static std::mutex m;
+  return m;
+}
+
 std::function<void(const std::string&)>& sink() {
   static std::function<void(const std::string&)> s;
   return s;
@@ -18,10 +25,14 @@ void logLine(const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
+  std::lock_guard<std::mutex> guard(lock());
   std::fprintf(stderr, "%s\n", buffer);
   if (sink()) sink()(buffer);
 }
 
-void setLogSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+void setLogSink(std::function<void(const std::string&)> s) {
+  std::lock_guard<std::mutex> guard(lock());
+  sink() = std::move(s);
+}
 
 }  // namespace engine

@@ -246,19 +246,23 @@ void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend
   m.setup();
   if (!texture) texture = &m.white;
   if (m.vertices.size() / 4 >= kMaxQuads) flush();
+
   const size_t quad = m.vertices.size() / 4;
   m.vertices.insert(m.vertices.end(), v, v + 4);
   bool tinted = false;
   for (int i = 0; i < 4; ++i) tinted |= (v[i].r & v[i].g & v[i].b & v[i].a) != 255;
   if (!m.batches.empty()) {
     Impl::Batch& last = m.batches.back();
-    if (last.texture == texture && last.state == state && last.blend == blend && last.mask == mask) {
+    if (!state && last.texture == texture && !last.state && last.blend == blend && last.mask == mask) {
       ++last.count;
       last.tinted |= tinted;
       return;
     }
   }
   m.batches.push_back({texture, state, blend, mask, quad, 1, tinted});
+  // A picture with its own uniforms goes out at once, while its values (and
+  // whatever its callbacks read) are still those it is being drawn with.
+  if (state) flush();
 }
 
 void Renderer::drawVeil(float alpha) {

@@ -1,9 +1,11 @@
 #pragma once
 // Draws the scene graph with OpenGL ES 2 (nothing beyond what WebGL 1 has).
 // Every picture becomes a textured quad in world space (design units, y up);
-// quads are queued in scene order, and consecutive quads that share texture,
-// program state, blend factors and colour mask go to the card as one draw
-// call. Colours are premultiplied by alpha throughout. Textures are decoded
+// quads are queued in scene order, and consecutive quads of the standard
+// program that share texture, blend factors and colour mask go to the card
+// as one draw call. A quad with a program state of its own (its own uniforms)
+// is sent at once, with the values it was drawn with. Colours are
+// premultiplied by alpha throughout. Textures are decoded
 // and uploaded the first time they are drawn; their CPU copy is then freed.
 #include <cstdint>
 #include <memory>

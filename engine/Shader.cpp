@@ -173,17 +173,14 @@ std::shared_ptr<ProgramState> ProgramState::create(std::shared_ptr<ShaderProgram
 }
 
 ProgramState::Uniform& ProgramState::slot(const std::string& name, Kind kind) {
-  ++version_;
   auto it = std::find_if(uniforms_.begin(), uniforms_.end(), [&](const Uniform& u) { return u.name == name; });
   if (it == uniforms_.end()) {
     uniforms_.push_back(Uniform{});
     it = uniforms_.end() - 1;
     it->name = name;
-  } else if (it->kind == Kind::Callback && kind != Kind::Callback) {
-    --callbacks_;
+  } else if (kind != Kind::Callback) {
     it->callback = nullptr;
   }
-  if (kind == Kind::Callback && it->kind != Kind::Callback) ++callbacks_;
   it->kind = kind;
   return *it;
 }

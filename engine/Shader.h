@@ -94,9 +94,6 @@ class ProgramState {
   // The stored values of a uniform (empty when unset or bound to a callback).
   std::vector<float> uniformValues(const std::string& name) const;
   bool hasCallback(const std::string& name) const;
-  bool hasCallbacks() const { return callbacks_ > 0; }
-  // Changes whenever a value or callback changes.
-  uint64_t version() const { return version_; }
 
   // Uploads every value and runs every callback; the program must be in use.
   void apply();
@@ -116,8 +113,6 @@ class ProgramState {
 
   std::shared_ptr<ShaderProgram> program_;
   std::vector<Uniform> uniforms_;
-  int callbacks_ = 0;
-  uint64_t version_ = 0;
 };
 
 }  // namespace engine

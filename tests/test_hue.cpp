@@ -186,6 +186,26 @@ TEST_F(HueSprite, TintChangesNothing) {
   EXPECT_EQ(plain.rgba, tinted.rgba);
 }
 
+TEST_F(HueSprite, EachDrawUsesTheHueItWasDrawnWith) {
+  // One picture drawn twice in one pass, recoloured in between.
+  auto s = SpriteWithHue::createWithTexture(swatches());
+  s->setAnchor({0, 0});
+  s->setScale(8);
+  RenderTarget target(32, 16);
+  target.begin();
+  target.drawNode(*s);
+  s->setHue(2 * kPi / 3);
+  s->setPosition(0, 8);
+  target.drawNode(*s);
+  target.end();
+  const Image image = target.readImage();
+  // The second draw lies in the top row of texels.
+  const uint8_t* first = image.pixel(4, 12);
+  const uint8_t* second = image.pixel(4, 4);
+  EXPECT_EQ((std::vector<int>{first[0], first[1], first[2]}), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ((std::vector<int>{second[0], second[1], second[2]}), (std::vector<int>{0, 255, 0}));
+}
+
 TEST(HueSpriteState, GetHueReturnsWhatWasSet) {
   auto s = SpriteWithHue::createWithTexture(swatches());
   ASSERT_NE(s, nullptr);

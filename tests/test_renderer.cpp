@@ -281,6 +281,21 @@ TEST_F(RendererTest, RenderTargetReadsBackUprightAndShowsUprightAsASprite) {
   expectPixel(window, 300, 438, green);
 }
 
+TEST_F(RendererTest, ScaledRenderTargetHasMorePixelsPerUnit) {
+  RenderTarget target(16, 16, 2);
+  EXPECT_EQ(target.pixelWidth(), 32);
+  EXPECT_EQ(target.contentSize(), (Size{16, 16}));
+  // Units 4..12 across and up, so pixels 8..24.
+  auto s = spriteOf(solid({255, 255, 255, 255}), 8, 8, 2);
+  target.drawNode(*s);
+  const Image image = target.readImage();
+  ASSERT_EQ(image.width, 32);
+  expectPixel(image, 9, 16, {255, 255, 255, 255});
+  expectPixel(image, 23, 16, {255, 255, 255, 255});
+  expectPixel(image, 6, 16, {0, 0, 0, 0});
+  expectPixel(image, 26, 16, {0, 0, 0, 0});
+}
+
 TEST_F(RendererTest, RenderTargetsNestAndRestoreTheWindow) {
   auto scene = Scene::create();
   scene->addChild(spriteOf(solid({0, 0, 255, 255}), 288, 512, 300));
@@ -349,6 +364,23 @@ TEST_F(RendererTest, TexturesGoToTheCardOnceAndDropTheirPixels) {
   const Image image = screen();
   EXPECT_EQ(t->glName, name);
   expectPixel(image, 200, 924, {10, 20, 30, 255});
+}
+
+TEST(RendererWithoutContext, RenderTargetIsAnEmptyPictureOfItsSize) {
+  // Screens with a canvas are built in tests that draw nothing.
+  ASSERT_EQ(engine::Renderer::current(), nullptr);
+  RenderTarget canvas(20, 10);
+  EXPECT_FALSE(canvas.valid());
+  EXPECT_EQ(canvas.contentSize(), (Size{20, 10}));
+  auto s = spriteOf(solid({255, 255, 255, 255}), 5, 5);
+  canvas.clear(0, 0, 0, 1);
+  canvas.begin();
+  canvas.drawNode(*s);
+  canvas.end();
+  const Image image = canvas.readImage();
+  EXPECT_EQ(image.width, 20);
+  EXPECT_EQ(image.height, 10);
+  EXPECT_EQ(image.rgba, std::vector<uint8_t>(20 * 10 * 4, 0));
 }
 
 }  // namespace

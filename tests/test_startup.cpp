@@ -117,12 +117,12 @@ struct ScreenShape {
   float visibleWidth;
 };
 
-class DesignSpace : public ::testing::TestWithParam<ScreenShape> {
+class StartupDesignSpace : public ::testing::TestWithParam<ScreenShape> {
  protected:
   void SetUp() override { resetGameState(); }
 };
 
-TEST_P(DesignSpace, BackgroundsFillTheScreenAndDesignCentreIsTheScreenCentre) {
+TEST_P(StartupDesignSpace, BackgroundsFillTheScreenAndDesignCentreIsTheScreenCentre) {
   const ScreenShape shape = GetParam();
   platform::HarnessOptions o;
   o.width = shape.width, o.height = shape.height;
@@ -146,7 +146,7 @@ TEST_P(DesignSpace, BackgroundsFillTheScreenAndDesignCentreIsTheScreenCentre) {
   EXPECT_NEAR(sound->position().x, visible.width / 2, 0.5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DesignSpace,
+INSTANTIATE_TEST_SUITE_P(Shapes, StartupDesignSpace,
                          ::testing::Values(ScreenShape{576, 1024, 576}, ScreenShape{1080, 1920, 576},
                                            ScreenShape{768, 1024, 768}, ScreenShape{1536, 2048, 768}));
 
@@ -158,12 +158,12 @@ struct AwayCase {
   engine::Audio::MusicState whileAway, afterReturn;
 };
 
-class Background : public ::testing::TestWithParam<AwayCase> {
+class StartupBackground : public ::testing::TestWithParam<AwayCase> {
  protected:
   void SetUp() override { resetGameState(); }
 };
 
-TEST_P(Background, TheFrameLoopStopsAndTheMusicFollowsTheSoundSwitch) {
+TEST_P(StartupBackground, TheFrameLoopStopsAndTheMusicFollowsTheSoundSwitch) {
   const AwayCase c = GetParam();
   platform::Harness h;
   h.launch(std::make_unique<GameApp>());
@@ -179,7 +179,7 @@ TEST_P(Background, TheFrameLoopStopsAndTheMusicFollowsTheSoundSwitch) {
 }
 
 using MS = engine::Audio::MusicState;
-INSTANTIATE_TEST_SUITE_P(Sound, Background,
+INSTANTIATE_TEST_SUITE_P(Sound, StartupBackground,
                          ::testing::Values(AwayCase{"SoundOn", false, MS::Paused, MS::Playing},
                                            AwayCase{"SoundOff", true, MS::Paused, MS::Paused}),
                          [](const auto& param) { return std::string(param.param.name); });
