@@ -108,11 +108,11 @@ std::vector<std::string> expansions(const std::string& lit) {
     size_t end = pos + 1;
     while (end < lit.size() && (isdigit(static_cast<unsigned char>(lit[end])) || lit[end] == '.')) ++end;
     if (end >= lit.size() || (lit[end] != 'd' && lit[end] != 'i')) return {lit};
-    const std::string spec = lit.substr(pos, end - pos + 1);
+    const std::string pattern = lit.substr(pos, end - pos + 1);
     std::vector<std::string> out;
     for (int n = 0; n <= 40; ++n) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, spec.c_str(), n);
+        std::snprintf(buf, sizeof buf, pattern.c_str(), n);
         for (auto& rest : expansions(lit.substr(end + 1))) out.push_back(lit.substr(0, pos) + buf + rest);
     }
     return out;

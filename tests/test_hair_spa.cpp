@@ -72,6 +72,13 @@ class HairSpaTest : public ::testing::Test {
 
   Placement place(const std::string& picture, size_t k = 0) { return h.placement(h.nodesShowing(picture).at(k)); }
   engine::Node* node(const std::string& picture, size_t k = 0) { return h.nodesShowing(picture).at(k); }
+  // The shower water over the hair, whichever of its frames it shows.
+  Placement water() {
+    for (const char* frame : {"water_anim_1.png", "water_anim_2.png", "water_anim_3.png"})
+      if (!h.nodesShowing(frame).empty()) return place(frame);
+    ADD_FAILURE() << "no shower water picture";
+    return {};
+  }
   int opacity(const std::string& picture) { return int(place(picture).opacity); }
   int emitters(const std::string& file) {
     int n = 0;
@@ -309,7 +316,7 @@ TEST_F(HairSpaTest, OnlyTheCurrentStepsToolReacts) {
   EXPECT_EQ(opacity("Hair_blue.png"), 0);
   EXPECT_TRUE(place("spasection_shower.png").visible);
   EXPECT_GT(place("spasection_shower_back.png").x, 10000);
-  EXPECT_FALSE(place("water_anim_1.png").visible);
+  EXPECT_FALSE(water().visible);
   lift();
 
   playUntil(2);
@@ -352,8 +359,7 @@ TEST_F(HairSpaTest, TheShowerRinsesTheFoamWithWaterRunningAndAParkedHeadAfterwar
   EXPECT_FALSE(place("spasection_shower.png").visible);
   EXPECT_NEAR(place("spasection_shower_back.png").x, 400 - 40, 0.01);
   EXPECT_NEAR(place("spasection_shower_back.png").y, 700 + 45, 0.01);
-  EXPECT_TRUE(place("water_anim_1.png").visible || place("water_anim_2.png").visible ||
-              place("water_anim_3.png").visible);
+  EXPECT_TRUE(water().visible);
   EXPECT_TRUE(place("spa_close_1.png").visible);
   EXPECT_TRUE(place("spa_eyes_back.png").visible);  // only shower 2 hides the eye surround
   EXPECT_EQ(opacity("Hair_blue.png"), 254);
@@ -389,8 +395,9 @@ TEST_F(HairSpaTest, ARinseOutsideTheHairsBoxRinsesNothingButStillRunsTheWater) {
   EXPECT_EQ(opacity("Hair_blue.png"), 255);
   EXPECT_EQ(h.audio().playCount("Shower.mp3"), 1);
   EXPECT_FALSE(place("spasection_shower.png").visible);
+  EXPECT_TRUE(water().visible);
   lift(beside);
-  EXPECT_FALSE(place("water_anim_1.png").visible);
+  EXPECT_FALSE(water().visible);
 }
 
 TEST_F(HairSpaTest, TheDryerLowersWetHairAndRaisesDryHairInLockstep) {
