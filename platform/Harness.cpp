@@ -61,7 +61,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), random_
   engine::TextureCache::shared().setRoot(options_.assetDir);
 
   if (options_.graphics) {
-    window_ = Window::open("Bloom", options_.width, options_.height, options_.headless, {});
+    window_ = Window::open("Bloom", options_.width, options_.height, options_.headless, options_.attributes);
     if (window_) {
       int w = 0, h = 0;
       window_->pixelSize(w, h);

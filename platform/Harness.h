@@ -34,6 +34,7 @@ struct HarnessOptions {
   bool sound = true;      // SDL's dummy audio driver, so plays are counted
   std::string assetDir = BLOOM_ASSET_DIR;
   std::string shotsDir = ".";
+  engine::ContextAttributes attributes;  // what the game asks of the drawing surface
 };
 
 // Where one node stands, in the terms of scripts (design units and scale).

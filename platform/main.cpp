@@ -118,7 +118,9 @@ int main(int argc, char** argv) {
     commands = std::move(parsed.commands);
   }
 
+  auto game = std::make_unique<GameApp>();
   platform::HarnessOptions ho;
+  ho.attributes = game->contextAttributes();
   ho.headless = o.headless;
   ho.graphics = !o.headless || !o.script.empty();
   ho.seed = o.seed;
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
   if (o.demo) {
     engine::Director::current()->view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
     harness.run(DemoScreen::createScene());
-  } else if (!harness.launch(std::make_unique<GameApp>())) {
+  } else if (!harness.launch(std::move(game))) {
     return 1;
   }
 

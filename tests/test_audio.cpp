@@ -18,12 +18,15 @@
 #include "engine/Audio.h"
 #include "engine/Log.h"
 #include "platform/SdlAudio.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using engine::Audio;
 using State = engine::Audio::MusicState;
 
 namespace {
+
+using namespace testing_support;
 
 // A device that plays exactly the paths it was told about.
 class FakeBackend : public engine::AudioBackend {
@@ -57,31 +60,6 @@ class FakeBackend : public engine::AudioBackend {
   void resumeEffects() override { ++effectsResumed; }
   void setEffectsVolume(float v) override { volume = v; }
   std::string lastError() const override { return "unrecognized audio format"; }
-};
-
-class LogCapture {
- public:
-  LogCapture() {
-    engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { engine::setLogSink(nullptr); }
-  std::vector<std::string> lines;
-};
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "bloom_audio_XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 struct Player {

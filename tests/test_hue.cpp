@@ -20,6 +20,7 @@
 #include "engine/Shader.h"
 #include "engine/Texture.h"
 #include "platform/Harness.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using engine::Image;
@@ -28,12 +29,7 @@ using engine::Texture;
 
 namespace {
 
-platform::HarnessOptions withGraphics() {
-  platform::HarnessOptions o;
-  o.graphics = true;
-  o.sound = false;
-  return o;
-}
+using namespace testing_support;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 

@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/ParticleEmitter.h"
 #include "platform/Harness.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using engine::ParticleDescription;
@@ -27,33 +28,7 @@ using engine::ParticleEmitter;
 
 namespace {
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "bloom_fx_XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  void write(const std::string& name, const std::string& content) const {
-    std::ofstream(file(name), std::ios::binary) << content;
-  }
-
- private:
-  std::string path_;
-};
-
-class LogCapture {
- public:
-  LogCapture() {
-    engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { engine::setLogSink(nullptr); }
-  std::vector<std::string> lines;
-};
+using namespace testing_support;
 
 // A w x h picture of one colour, as PNG bytes.
 std::string pngBytes(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {

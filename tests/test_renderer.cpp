@@ -21,18 +21,14 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "platform/Harness.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
 
-platform::HarnessOptions withGraphics() {
-  platform::HarnessOptions o;
-  o.graphics = true;
-  o.sound = false;
-  return o;
-}
+using namespace testing_support;
 
 struct Rgba {
   int r, g, b, a;

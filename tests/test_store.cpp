@@ -18,38 +18,14 @@
 
 #include "engine/Log.h"
 #include "engine/Store.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 using engine::Store;
 
 namespace {
 
-// A fresh directory under the system's temp dir, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "bloom_store_XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-// Collects the log lines written while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    engine::setLogSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { engine::setLogSink(nullptr); }
-  std::vector<std::string> lines;
-};
+using namespace testing_support;
 
 std::string slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -19,6 +19,9 @@
 
 #include "art.h"
 #include "stacks.h"
+#include <stdexcept>
+
+#include "../common/Parallel.h"
 
 namespace fs = std::filesystem;
 using namespace art;
@@ -52,19 +55,15 @@ bool render(const Picture& p, const fs::path& dir) {
     return ok;
 }
 
-// Runs jobs 0..n-1 over all cores; returns false if any job failed.
+// Runs jobs 0..n-1 over all cores; returns false if any job failed (each
+// failing job has already said why).
 bool parallel(size_t n, const std::function<bool(size_t)>& job) {
-    std::atomic<size_t> next{0};
-    std::atomic<bool> ok{true};
-    unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < cores; ++t)
-        pool.emplace_back([&] {
-            for (size_t i; (i = next++) < n;)
-                if (!job(i)) ok = false;
+    std::vector<std::function<void()>> jobs;
+    for (size_t i = 0; i < n; ++i)
+        jobs.emplace_back([&job, i] {
+            if (!job(i)) throw std::runtime_error("failed");
         });
-    for (auto& t : pool) t.join();
-    return ok;
+    return toolkit::runParallel(jobs).empty();
 }
 
 void checkerboard(cairo_t* cr, double x, double y, double w, double h) {

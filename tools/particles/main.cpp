@@ -17,6 +17,7 @@
 
 #include "emitters.h"
 #include "textures.h"
+#include "../common/Parallel.h"
 
 namespace fs = std::filesystem;
 using namespace parts;
@@ -29,27 +30,6 @@ void writeFile(const fs::path& p, const void* data, size_t n) {
     if (!f) throw std::runtime_error("cannot write " + p.string());
 }
 
-// Runs the jobs on every core; returns the error messages.
-std::vector<std::string> runParallel(const std::vector<std::function<void()>>& jobs) {
-    std::atomic<size_t> next{0};
-    std::mutex m;
-    std::vector<std::string> errors;
-    auto worker = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-            try {
-                jobs[i]();
-            } catch (const std::exception& e) {
-                std::lock_guard<std::mutex> lock(m);
-                errors.push_back(e.what());
-            }
-        }
-    };
-    unsigned n = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), jobs.size()));
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < n; ++t) pool.emplace_back(worker);
-    for (auto& t : pool) t.join();
-    return errors;
-}
 
 }  // namespace
 
@@ -75,7 +55,7 @@ int main(int argc, char** argv) {
             png = renderPng(t);
             writeFile(assetDir / t.file, png.data(), png.size());
         });
-    auto errors = runParallel(jobs);
+    auto errors = toolkit::runParallel(jobs);
 
     if (errors.empty()) {
         for (auto& e : emitters)
@@ -86,7 +66,7 @@ int main(int argc, char** argv) {
                 std::string text = plistText(e);
                 writeFile(assetDir / e.file, text.data(), text.size());
             });
-        errors = runParallel(jobs);
+        errors = toolkit::runParallel(jobs);
     }
     if (!errors.empty()) {
         for (const auto& e : errors) std::fprintf(stderr, "particles: %s\n", e.c_str());

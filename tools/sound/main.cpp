@@ -20,6 +20,7 @@
 
 #include "effects.h"
 #include "speech.h"
+#include "../common/Parallel.h"
 
 namespace fs = std::filesystem;
 using namespace snd;
@@ -87,8 +88,6 @@ int main(int argc, char** argv) {
 
     std::vector<std::pair<std::string, std::string>> manifest;  // name, source
     std::vector<std::function<void()>> jobs;
-    std::mutex errMutex;
-    std::vector<std::string> errors;
 
     auto save = [&](const std::string& name, Buffer b, int kbps) {
         clampSamples(b);
@@ -127,21 +126,7 @@ int main(int argc, char** argv) {
         });
     }
 
-    std::atomic<size_t> nextJob{0};
-    auto worker = [&] {
-        for (size_t i; (i = nextJob.fetch_add(1)) < jobs.size();) {
-            try {
-                jobs[i]();
-            } catch (const std::exception& e) {
-                std::lock_guard<std::mutex> lock(errMutex);
-                errors.push_back(e.what());
-            }
-        }
-    };
-    unsigned nThreads = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), jobs.size()));
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < nThreads; ++t) pool.emplace_back(worker);
-    for (auto& t : pool) t.join();
+    const std::vector<std::string> errors = toolkit::runParallel(jobs);
 
     if (!errors.empty()) {
         for (const auto& e : errors) std::fprintf(stderr, "sound: %s\n", e.c_str());
