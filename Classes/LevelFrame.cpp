@@ -230,8 +230,8 @@ bool LevelFrame::init() {
 void LevelFrame::buildFrame() {
   if (frameBuilt_) return;
   frameBuilt_ = true;
-  buildPanel();
   buildCompletion();
+  buildPanel();
 }
 
 void LevelFrame::buildPanel() {

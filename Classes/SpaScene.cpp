@@ -19,11 +19,11 @@ using namespace spa;
 // One page turn: the desk that leaves slides out to x `outX` (each piece
 // keeping its height on the desk), the desk that arrives slides to its
 // places, and the masks named are set at once, transparent.
-struct MaskPlace {
-  int mask;  // 0 soap, 1..3 lotions; -1 none
-  Vec2 at;
-};
 struct SpaScene::Slide {
+  struct MaskPlace {
+    int mask;  // 0 soap, 1..3 lotions; -1 none
+    Vec2 at;
+  };
   int leaving, arriving;  // desks 1..7
   float outX;
   MaskPlace masks[2];
@@ -87,7 +87,7 @@ constexpr Squash kSquash[6] = {{0.7f, 1}, {1, 0.7f}, {0.7f, 1}, {1, 0.7f}, {1, 0
 constexpr float kOutLeft = -500, kOutRight = 1524, kOutRightFar = 1536;
 constexpr Vec2 kSoapMaskOn{377, 588}, kLotionMaskOn{377, 586};
 constexpr Vec2 kSoapMaskOff{-1376, 588}, kLotionMaskOffLeft{-1376, 586}, kLotionMaskOffRight{2376, 586};
-constexpr MaskPlace kNoMask{-1, {}};
+constexpr SpaScene::Slide::MaskPlace kNoMask{-1, {}};
 
 const SpaScene::Slide kRemovePhases[6] = {
     /* Remove_Phase_1   */ {1, 2, kOutLeft, {{0, kSoapMaskOff}, {1, kLotionMaskOn}}},
@@ -352,7 +352,7 @@ void SpaScene::turnPage(DeskPager::Turn turn, int asked) {
 
 void SpaScene::runSlide(const Slide& slide) {
   shrinkUsedRestTools(std::max(slide.leaving, slide.arriving));
-  for (const MaskPlace& m : slide.masks) {
+  for (const Slide::MaskPlace& m : slide.masks) {
     if (m.mask < 0) continue;
     masks_[m.mask]->setOpacity(0);
     masks_[m.mask]->setPosition(at(m.at));

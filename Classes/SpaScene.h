@@ -9,8 +9,9 @@
 // but do not count.
 //
 // The screen's sources: SpaScene.cpp builds the face and the desks and pages
-// them, SpaScene_tools.cpp holds the touch handlers of the tools, and
-// SpaScene_treatments.cpp the timed sequences (squeezes, rests, steaming).
+// them, SpaScene_tools.cpp holds the touch handlers of the tools,
+// SpaScene_treatments.cpp the timed sequences (squeezes, rests, steaming),
+// and SpaScene_layout.h the tool codes and desk places they share.
 #include <array>
 #include <memory>
 

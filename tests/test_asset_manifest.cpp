@@ -5,7 +5,8 @@
 //
 // Manifests live in ${BLOOM_ASSET_DIR}/.manifest/*.txt, one file a line:
 // "NAME" or "NAME<TAB>Classes/Screen.cpp" (the screen source that will use it;
-// "-" for files of the engine or the demo).
+// "-" for files of the engine or the demo; "later:Classes/Screen.cpp" for
+// files made ahead for a level whose play is still to come).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,7 +155,7 @@ TEST(AssetManifest, GeneratedFilesAreNamedByTheirScreens) {
     for (const auto& [lit, where] : literals)
         for (const auto& name : expansions(lit)) named.insert(name);
     for (const auto& e : read_manifests()) {
-        if (e.source == "-" || e.source.empty()) continue;
+        if (e.source == "-" || e.source.empty() || e.source.starts_with("later:")) continue;
         if (!fs::exists(kSource / e.source)) continue;  // that screen is not written yet
         EXPECT_TRUE(named.count(e.name)) << e.name << " (" << e.manifest << ") is meant for " << e.source
                                          << " but no code names it";

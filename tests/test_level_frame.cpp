@@ -63,6 +63,12 @@ class LevelFrameTest : public ::testing::Test {
     h.frame();
     return raw;
   }
+  // A level of the given number whose tasks are all done.
+  ProbeLevel* finishedLevel(int level) {
+    ProbeLevel* probe = enterProbe(level);
+    probe->done = true;
+    return probe;
+  }
   Placement place(const std::string& picture) { return h.placement(h.nodesShowing(picture).at(0)); }
   engine::MenuButton* button(const std::string& picture) {
     return dynamic_cast<engine::MenuButton*>(h.nodesShowing(picture).at(0));
@@ -179,7 +185,7 @@ TEST_F(LevelFrameTest, GreetingsComeOneSecondAfterBuilding) {
 
 TEST_F(LevelFrameTest, LevelCompleteFrameDropsInDisablesThePanelAndOpensTheNextLevelForTheChosenGirlOnly) {
   SELECTED_CHAR = 1;
-  LevelFrame* level = enterLevel(2);
+  LevelFrame* level = finishedLevel(2);
   h.tap(74, 812);  // the panel is open when the level ends
   level->COMPLETE_METHOD();
   h.wait(0.9);
@@ -219,7 +225,7 @@ TEST_F(LevelFrameTest, CompletionOpensTheLevelAfterTheCurrentOneForTheChosenGirl
   for (const UnlockCase& c : cases) {
     resetGameState();
     SELECTED_CHAR = c.girl;
-    enterLevel(c.level)->COMPLETE_METHOD();
+    finishedLevel(c.level)->COMPLETE_METHOD();
     h.wait(1.1);
     int opened = 0;
     for (int g = 1; g <= 3; ++g)
@@ -270,7 +276,7 @@ TEST_F(LevelFrameTest, NextButtonAsksForAnAdvertisementAndOpensTheNextLevel) {
       {4, "next.png", {600, 850}, "DressUpScene", "Tap_Sound.mp3"},
   };
   for (const NextCase& c : cases) {
-    enterLevel(c.level)->COMPLETE_METHOD();
+    finishedLevel(c.level)->COMPLETE_METHOD();
     h.wait(2.2);
     const int ads = h.host().callCount("showInterstitial");
     const int sounds = h.audio().playCount(c.sound);
@@ -283,8 +289,7 @@ TEST_F(LevelFrameTest, NextButtonAsksForAnAdvertisementAndOpensTheNextLevel) {
 }
 
 TEST_F(LevelFrameTest, RestartBuildsTheLevelAnewAndKeepsWhatWasUnlocked) {
-  LevelFrame* level = enterLevel(1);
-  level->COMPLETE_METHOD();
+  finishedLevel(1)->COMPLETE_METHOD();
   h.wait(2.2);
   // The finished panel no longer opens, so restart through a fresh run of the level.
   enterLevel(1);
