@@ -13,9 +13,15 @@ using namespace engine;
 
 namespace {
 
+using enum HairSpa::Face;
+using enum HairSpa::Desk;
+
 // ---------------------------------------------------------------- the girl
 
 enum class Start { Shown, Clear, Hidden, Dimmed };
+// Opacities: progress runs between clear and opaque; the dirt starts dimmed.
+constexpr uint8_t kClear = 0;
+constexpr uint8_t kOpaque = 255;
 constexpr uint8_t kDimmed = 200;
 
 struct FacePicture {
@@ -24,7 +30,7 @@ struct FacePicture {
 };
 
 // The girl and her face, in the order they are added (HairSpa::Face).
-const FacePicture kFacePictures[HairSpa::kFaceCount] = {
+const FacePicture kFacePictures[kFaceCount] = {
     {{"spasection_bg.png", {384, 512}, 0}, Start::Shown},  // centre of the visible area
     {{"eye_white.png", {384, 512}, 0}, Start::Shown},
     {{"spa_char_%d.png", {384, 512}, 0}, Start::Shown},
@@ -86,7 +92,7 @@ struct DeskPiece {
 };
 
 // The desk, in the order it is added (HairSpa::Desk).
-const DeskPiece kDeskPieces[HairSpa::kDeskCount] = {
+const DeskPiece kDeskPieces[kDeskCount] = {
     {"spasection_toolpanel.png", {384, 80.708405f}, 10, Kind::Picture},
     {"next_btn.png", {714, 235}, 1000, Kind::Picture},
     {"prev_btn.png", {55, 235}, 1000, Kind::Picture},
@@ -119,25 +125,20 @@ constexpr double kPopSeconds = 0.1;
 constexpr uint8_t kArrowDimmed = 100;
 constexpr uint8_t kArrowFull = 255;
 
+// The slides of the desk, by transition: the old page's tools go, the new page's come.
 using Move = HairSpa::PhaseMove;
-const Move kRemovePhase1[] = {{HairSpa::kShampoo1, {-500, 110}}, {HairSpa::kHand1, {2000, -1000}},
-                              {HairSpa::kShower1, {-500, 105}},  {HairSpa::kShampoo2, {200, 138}},
-                              {HairSpa::kHand2, {2000, -1000}},  {HairSpa::kShower2, {565, 90}}};
-const Move kReturnPhase1[] = {{HairSpa::kShampoo1, {200, 138}}, {HairSpa::kHand1, {2000, -1000}},
-                              {HairSpa::kShower1, {565, 90}},   {HairSpa::kShampoo2, {1524, 130}},
-                              {HairSpa::kHand2, {1524, 130}},   {HairSpa::kShower2, {1524, 105}}};
-const Move kRemovePhase2[] = {{HairSpa::kShampoo2, {-500, 110}},          {HairSpa::kHand2, {-500, -1000}},
-                              {HairSpa::kShower2, {-500, 90}},            {HairSpa::kConditionerBottle, {230, 135}},
-                              {HairSpa::kHand3, {255, -1000}},            {HairSpa::kShower3, {565, 90}}};
-const Move kReturnPhase2[] = {{HairSpa::kShampoo2, {200, 138}},           {HairSpa::kHand2, {2000, -1000}},
-                              {HairSpa::kShower2, {565, 90}},             {HairSpa::kConditionerBottle, {1524, 130}},
-                              {HairSpa::kHand3, {1524, -1000}},           {HairSpa::kShower3, {1524, 105}}};
-const Move kRemovePhase3[] = {{HairSpa::kConditionerBottle, {-500, 130}}, {HairSpa::kHand3, {-500, -1000}},
-                              {HairSpa::kShower3, {-500, 105}},           {HairSpa::kDryer, {230, 100}},
-                              {HairSpa::kTowel, {570, 100}}};
-const Move kReturnPhase3[] = {{HairSpa::kConditionerBottle, {230, 135}}, {HairSpa::kHand3, {255, -1000}},
-                              {HairSpa::kShower3, {565, 90}},            {HairSpa::kDryer, {1524, 100}},
-                              {HairSpa::kTowel, {1524, 100}}};
+const Move kRemovePhase1[] = {{kShampoo1, {-500, 110}}, {kHand1, {2000, -1000}}, {kShower1, {-500, 105}},
+                              {kShampoo2, {200, 138}}, {kHand2, {2000, -1000}}, {kShower2, {565, 90}}};
+const Move kReturnPhase1[] = {{kShampoo1, {200, 138}}, {kHand1, {2000, -1000}}, {kShower1, {565, 90}},
+                              {kShampoo2, {1524, 130}}, {kHand2, {1524, 130}}, {kShower2, {1524, 105}}};
+const Move kRemovePhase2[] = {{kShampoo2, {-500, 110}}, {kHand2, {-500, -1000}}, {kShower2, {-500, 90}},
+                              {kConditionerBottle, {230, 135}}, {kHand3, {255, -1000}}, {kShower3, {565, 90}}};
+const Move kReturnPhase2[] = {{kShampoo2, {200, 138}}, {kHand2, {2000, -1000}}, {kShower2, {565, 90}},
+                              {kConditionerBottle, {1524, 130}}, {kHand3, {1524, -1000}}, {kShower3, {1524, 105}}};
+const Move kRemovePhase3[] = {{kConditionerBottle, {-500, 130}}, {kHand3, {-500, -1000}}, {kShower3, {-500, 105}},
+                              {kDryer, {230, 100}}, {kTowel, {570, 100}}};
+const Move kReturnPhase3[] = {{kConditionerBottle, {230, 135}}, {kHand3, {255, -1000}}, {kShower3, {565, 90}},
+                              {kDryer, {1524, 100}}, {kTowel, {1524, 100}}};
 
 // The pulse of the current step's tool: to 1.1 x (sx, sy) in 1.0 s and back in 1.0 s.
 constexpr float kPulseFactor = 1.1f;
@@ -146,7 +147,7 @@ constexpr double kPulseSeconds = 1.0;
 // ---------------------------------------------------------------- the steps
 
 enum class Family { Rub, Rinse, Dry, Towel };
-constexpr HairSpa::Desk kNone = HairSpa::kDeskCount;
+constexpr HairSpa::Desk kNone = kDeskCount;
 
 struct StepTool {
   Family family;
@@ -157,29 +158,23 @@ struct StepTool {
   int streamZ;
   HairSpa::Face treated;  // the picture whose opacity is the step's progress
   HairSpa::Desk shower;   // rubbing: the hand slides back under this shower's x
-  bool hidesEyeSurround;  // while rinsing
+  bool hidesEyeSurround;  // while rinsing ("eyes")
 };
 
 // The eight steps in their order (step n is row n - 1).
 const StepTool kSteps[] = {
-    {Family::Rub, HairSpa::kShampoo1, HairSpa::kHand1, 500, kNone, 0, HairSpa::kFoam1, HairSpa::kShower1, false},
-    {Family::Rinse, HairSpa::kShower1, HairSpa::kShowerHead1, 300, HairSpa::kShowerWater1, 400, HairSpa::kFoam1,
-     kNone, false},
-    {Family::Rub, HairSpa::kShampoo2, HairSpa::kHand2, 500, kNone, 0, HairSpa::kFoam2, HairSpa::kShower2, false},
-    {Family::Rinse, HairSpa::kShower2, HairSpa::kShowerHead2, 300, HairSpa::kShowerWater2, 400, HairSpa::kFoam2,
-     kNone, true},
-    {Family::Rub, HairSpa::kConditionerBottle, HairSpa::kHand3, 500, kNone, 0, HairSpa::kConditioner,
-     HairSpa::kShower3, false},
-    {Family::Rinse, HairSpa::kShower3, HairSpa::kShowerHead3, 300, HairSpa::kShowerWater3, 400,
-     HairSpa::kConditioner, kNone, false},
-    {Family::Dry, HairSpa::kDryer, HairSpa::kDryer, 500, HairSpa::kDryerAir, 40, HairSpa::kDryHair, kNone, false},
-    {Family::Towel, HairSpa::kTowel, HairSpa::kTowel, 500, kNone, 0, HairSpa::kHeadTowel, kNone, false},
+    //              tool                held          z    stream         z    treated       shower    eyes
+    {Family::Rub,   kShampoo1,          kHand1,       500, kNone,         0,   kFoam1,       kShower1, false},
+    {Family::Rinse, kShower1,           kShowerHead1, 300, kShowerWater1, 400, kFoam1,       kNone,    false},
+    {Family::Rub,   kShampoo2,          kHand2,       500, kNone,         0,   kFoam2,       kShower2, false},
+    {Family::Rinse, kShower2,           kShowerHead2, 300, kShowerWater2, 400, kFoam2,       kNone,    true},
+    {Family::Rub,   kConditionerBottle, kHand3,       500, kNone,         0,   kConditioner, kShower3, false},
+    {Family::Rinse, kShower3,           kShowerHead3, 300, kShowerWater3, 400, kConditioner, kNone,    false},
+    {Family::Dry,   kDryer,             kDryer,       500, kDryerAir,     40,  kDryHair,     kNone,    false},
+    {Family::Towel, kTowel,             kTowel,       500, kNone,         0,   kHeadTowel,   kNone,    false},
 };
 constexpr int kLastStep = int(std::size(kSteps));
 const StepTool& toolOf(int step) { return kSteps[step - 1]; }
-
-constexpr uint8_t kOpaque = 255;
-constexpr uint8_t kClear = 0;
 
 // Where held tools go relative to the finger (design units).
 constexpr Vec2 kShowerHeadOffset{-40, 45};
@@ -234,8 +229,9 @@ void HairSpa::buildGirl() {
   for (int i = 0; i < kFaceCount; ++i) {
     const FacePicture& f = kFacePictures[i];
     const std::string file = forGirl(f.picture.picture);
-    Sprite* picture = i == kBackground ? addBackground(file.c_str()) : addPicture({file.c_str(), f.picture.at, f.picture.z});
-    if (f.start == Start::Clear) picture->setOpacity(0);
+    Sprite* picture =
+        i == kBackground ? addBackground(file.c_str()) : addPicture({file.c_str(), f.picture.at, f.picture.z});
+    if (f.start == Start::Clear) picture->setOpacity(kClear);
     if (f.start == Start::Dimmed) picture->setOpacity(kDimmed);
     if (f.start == Start::Hidden) picture->setVisible(false);
     face_[i] = picture;
@@ -254,20 +250,14 @@ void HairSpa::buildDesk() {
       case Kind::BigPicture:
         desk_[i] = addPicture({p.file, p.at, p.z}, kBigPicture);
         break;
-      case Kind::ShowerWater: {
-        auto water = ParticleEmitter::create(p.file);
-        water->setPosition(p.at);
-        water->setScale(sx_);
-        desk_[i] = addChild(std::move(water), p.z);
+      case Kind::ShowerWater:
+        desk_[i] = addEmitter(p.file, {}, p.z, sx_, sx_);
+        desk_[i]->setPosition(p.at);
         break;
-      }
-      case Kind::DryerAir: {
-        auto air = ParticleEmitter::create(p.file);
-        air->setPosition(at(p.at));
-        air->setVisible(false);
-        desk_[i] = addChild(std::move(air), p.z);
+      case Kind::DryerAir:
+        desk_[i] = addEmitter(p.file, p.at, p.z, 1, 1);
+        desk_[i]->setVisible(false);
         break;
-      }
     }
   }
   desk_[kPrevArrow]->setOpacity(kPrevArrowAtStart);
@@ -439,12 +429,7 @@ void HairSpa::layTowel(Vec2 point) {
 void HairSpa::endStep() {
   const StepTool& t = toolOf(step_);
   const bool last = step_ == kLastStep;
-  if (!last) {
-    auto burst = ParticleEmitter::create(kBurst.picture);
-    burst->setPosition(at(kBurst.at));
-    burst->setScale(sy_);
-    burst_ = addChild(std::move(burst), kBurst.z);
-  }
+  if (!last) burst_ = addEmitter(kBurst.picture, kBurst.at, kBurst.z, sy_, sy_);
   step_ = last ? 0 : step_ + 1;
   if (last) {
     face_[kHeadTowel]->setVisible(true);

@@ -3,12 +3,14 @@
 // and the level's completion.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GameState.h"
+#include "TestSupport.h"
 #include "HairSpa.h"
 #include "engine/Audio.h"
 #include "engine/AudioBackend.h"
@@ -56,6 +58,21 @@ class RecordingBackend : public engine::AudioBackend {
 
  private:
   int next_ = 1;
+};
+
+// The game's audio player on a recording device, for as long as it lives.
+class RecordedAudio {
+ public:
+  RecordedAudio() : device(new RecordingBackend), audio_(std::unique_ptr<engine::AudioBackend>(device)) {
+    previous_ = engine::services().audio;
+    engine::services().audio = &audio_;
+  }
+  ~RecordedAudio() { engine::services().audio = previous_; }
+  RecordingBackend* const device;
+
+ private:
+  engine::Audio audio_;
+  engine::Audio* previous_ = nullptr;
 };
 
 class HairSpaTest : public ::testing::Test {
@@ -459,6 +476,16 @@ TEST_F(HairSpaTest, TheTowelEndsTheLevelAtItsFirstContactWithTheHeadTowel) {
   EXPECT_NEAR(place("LC_lvl_btn.png").y, 410, 0.5);
 }
 
+TEST_F(HairSpaTest, EveryTouchEndWritesItsPointToTheLog) {
+  open();
+  testing_support::LogCapture log;
+  h.tap(400, 300);
+  ASSERT_EQ(log.lines.size(), 1u);
+  char expected[64];
+  std::snprintf(expected, sizeof expected, "x==>%f,y==>%f", 400 * h.sx(), 300 * h.sy());
+  EXPECT_EQ(log.lines[0], expected);
+}
+
 // ---------------------------------------------------------------- sounds
 
 TEST_F(HairSpaTest, ALoopingToolSoundPlaysOncePerDragAndStopsAtTheRelease) {
@@ -482,11 +509,8 @@ TEST_F(HairSpaTest, WithSoundOffNoToolSoundStarts) {
 }
 
 TEST_F(HairSpaTest, LeavingMidDragStopsTheLoopingSound) {
-  auto backend = std::make_unique<RecordingBackend>();
-  RecordingBackend* device = backend.get();
-  engine::Audio recorder(std::move(backend));
-  engine::services().audio = &recorder;
-
+  RecordedAudio recorded;
+  RecordingBackend* device = recorded.device;
   open();
   drag(kShampoo, 10);  // the finger is still down
   ASSERT_EQ(device->started.size(), 1u);
@@ -498,15 +522,11 @@ TEST_F(HairSpaTest, LeavingMidDragStopsTheLoopingSound) {
   h.wait(0.6);
   EXPECT_EQ(h.sceneName(), "Level_Screen");
   EXPECT_EQ(device->stopped, std::vector<int>{handle});
-  engine::services().audio = &h.audio();
 }
 
 TEST_F(HairSpaTest, ReleasingAndEndingAStepStopTheLoopByItsHandle) {
-  auto backend = std::make_unique<RecordingBackend>();
-  RecordingBackend* device = backend.get();
-  engine::Audio recorder(std::move(backend));
-  engine::services().audio = &recorder;
-
+  RecordedAudio recorded;
+  RecordingBackend* device = recorded.device;
   open();
   drag(kShampoo, 5);
   lift();
@@ -516,7 +536,6 @@ TEST_F(HairSpaTest, ReleasingAndEndingAStepStopTheLoopByItsHandle) {
   EXPECT_NE(device->stopped[0], device->stopped[1]);
   lift();
   EXPECT_EQ(device->stopped.size(), 2u);
-  engine::services().audio = &h.audio();
 }
 
 // ---------------------------------------------------------------- completion

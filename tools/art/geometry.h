@@ -90,6 +90,15 @@ inline constexpr std::array<StrayHair, 8> kStrayHairs{{{1, {245.227509, 685.7147
 inline constexpr std::array<Pt, 6> kSqueezeHand{{{296, 745}, {316, 646}, {372, 551}, {399, 489}, {252, 471}, {192, 554}}};
 inline constexpr Pt kRemoverTipInHand{66, -17};  // from the hand picture's centre
 
+// Tools the hair spa holds under the finger: where it puts them relative to
+// the finger (design units, y up), so that the held pictures can be drawn with
+// their working ends where the water and the air come out.
+inline constexpr Pt kShowerHeadFromFinger{-40, 45};
+inline constexpr Pt kShowerWaterFromFinger{-81, 78};
+inline constexpr Pt kDryerFromFinger{-20, 50};
+inline constexpr double kDryerHeldTurn = 40;  // degrees, clockwise
+inline constexpr Pt kDryerAirFromFinger{-120, 70};
+
 // ---------------------------------------------------------------- full body
 // Dress-up layers: 600 x 1000 canvases centred at (434, 512).
 inline constexpr Layer kBody{{434, 512}, 600, 1000};

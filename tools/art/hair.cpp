@@ -263,32 +263,38 @@ using namespace geo;
 
 namespace {
 
+void bubble(cairo_t* cr, Rgb c, double x, double y, double r) {
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y + r * 0.3, r * 0.1, x, y, r);
+    Rgb in = lighten(c, 0.9), out = c;
+    cairo_pattern_add_color_stop_rgba(p, 0, in.r, in.g, in.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, out.r, out.g, out.b, 0.95);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    set(cr, shade(c, 0.7), 0.7);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    if (r > 14) {
+        cairo_arc(cr, x - r * 0.35, y + r * 0.35, r * 0.2, 0, 2 * M_PI);
+        set(cr, pal::kWhite, 0.9);
+        cairo_fill(cr);
+    }
+}
+
 void foam(cairo_t* cr, Rgb c, uint32_t seed) {
+    // a pale lather over the whole hair, thick with bubbles that stay
+    // readable while the foam is only half rubbed in
     hair::spa_path(cr, 1);
-    set(cr, lighten(c, 0.1), 0.85);
+    set(cr, lighten(c, 0.5), 0.9);
     cairo_fill(cr);
     cairo_save(cr);
     hair::spa_path(cr, 1.1);
     cairo_clip(cr);
     Dice d(seed);
-    for (int i = 0; i < 260; ++i) {
-        double x = d.range(120, 650), y = d.range(240, 975), r = d.range(9, 30);
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        cairo_pattern_t* p = cairo_pattern_create_radial(x - r * 0.3, y + r * 0.3, r * 0.1, x, y, r);
-        Rgb in = lighten(c, 0.7), out = shade(c, 0.97);
-        cairo_pattern_add_color_stop_rgba(p, 0, in.r, in.g, in.b, 0.95);
-        cairo_pattern_add_color_stop_rgba(p, 1, out.r, out.g, out.b, 0.9);
-        cairo_set_source(cr, p);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-        set(cr, shade(c, 0.75), 0.5);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        if (r > 14) {
-            cairo_arc(cr, x - r * 0.35, y + r * 0.35, r * 0.2, 0, 2 * M_PI);
-            set(cr, pal::kWhite, 0.9);
-            cairo_fill(cr);
-        }
+    for (int i = 0; i < 320; ++i) {
+        double x = d.range(120, 650), y = d.range(240, 975);
+        bubble(cr, c, x, y, d.range(9, 30));
     }
     cairo_restore(cr);
     // keep the face window clean: the foam follows the hair, not the face
@@ -298,6 +304,9 @@ void foam(cairo_t* cr, Rgb c, uint32_t seed) {
     cairo_set_source_rgba(cr, 0, 0, 0, 1);
     cairo_fill(cr);
     cairo_restore(cr);
+    // lather hanging from the wet locks' pointed ends, below the hair's outline
+    for (double x : {170.0, 205.0, 560.0, 598.0})
+        for (int i = 0; i < 3; ++i) bubble(cr, c, x + d.range(-8, 8), 262 - i * 14, d.range(9, 14));
 }
 
 void conditioner(cairo_t* cr) {

@@ -257,8 +257,12 @@ void squeeze_hand(cairo_t* cr, bool squeezing) {
     }
 }
 
-void dryer(cairo_t* cr) {
-    // nozzle to the left, where the warm air comes out
+// The dryer's own drawing: nozzle to the left with its mouth's centre at
+// kDryerNozzle, round back with the grille, handle below.
+constexpr Pt kDryerNozzle{4, 47};
+constexpr Pt kDryerBack{112, 48};
+
+void dryer_shape(cairo_t* cr) {
     Rgb c = pal::kLavender;
     rounded_rect(cr, 92, 56, 30, 60, 12);  // handle
     fill_outlined(cr, shade(c, 0.9), 3);
@@ -270,9 +274,9 @@ void dryer(cairo_t* cr) {
     fill_outlined(cr, c, 3);
     rounded_rect(cr, 4, 26, 14, 42, 5);
     fill_outlined(cr, shade(c, 0.8), 2.5);
-    cairo_arc(cr, 112, 48, 42, 0, 2 * M_PI);
+    cairo_arc(cr, kDryerBack.x, kDryerBack.y, 42, 0, 2 * M_PI);
     fill_outlined(cr, c, 3);
-    cairo_arc(cr, 112, 48, 24, 0, 2 * M_PI);
+    cairo_arc(cr, kDryerBack.x, kDryerBack.y, 24, 0, 2 * M_PI);
     fill_outlined(cr, pal::kPink, 2.5);
     set(cr, shade(pal::kPink, 0.6));
     cairo_set_line_width(cr, 2.5);
@@ -284,6 +288,29 @@ void dryer(cairo_t* cr) {
     gloss(cr, 100, 20, 26, 8, 0.6);
     rounded_rect(cr, 98, 80, 18, 12, 4);  // switch
     fill_outlined(cr, pal::kGold, 2);
+}
+
+// The same picture lies on the desk and is held turned kDryerHeldTurn
+// clockwise; it is drawn tilted so that, held, its nozzle's mouth lies where
+// the hair spa puts the air emitter. The round back sits near the picture's
+// centre (`back`, picture pixels from the centre, y down).
+void dryer(cairo_t* cr, double w, double h) {
+    const double turn = kDryerHeldTurn * M_PI / 180;
+    const Pt air{kDryerAirFromFinger.x - kDryerFromFinger.x, kDryerAirFromFinger.y - kDryerFromFinger.y};
+    // undo the clockwise turn (y up), then go to picture pixels (y down)
+    const Pt mouth{w / 2 + air.x * std::cos(turn) - air.y * std::sin(turn),
+                   h / 2 - (air.x * std::sin(turn) + air.y * std::cos(turn))};
+    const Pt back{w / 2 + 6, h / 2 - 4};
+    const double dx = mouth.x - back.x, dy = mouth.y - back.y;
+    const double drawn = std::hypot(kDryerNozzle.x - kDryerBack.x, kDryerNozzle.y - kDryerBack.y);
+    cairo_save(cr);
+    cairo_translate(cr, back.x, back.y);
+    cairo_rotate(cr, std::atan2(dy, dx) - std::atan2(kDryerNozzle.y - kDryerBack.y, kDryerNozzle.x - kDryerBack.x));
+    const double k = std::hypot(dx, dy) / drawn;
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -kDryerBack.x, -kDryerBack.y);
+    dryer_shape(cr);
+    cairo_restore(cr);
 }
 
 void steamer(cairo_t* cr, double w, double h) {
@@ -348,12 +375,17 @@ void add_spa_tool_pictures(Catalog& cat) {
         cairo_stroke(cr);
         shower_head(cr, 34, 34, 28, 0.75, 56, false);
     });
-    cat.add("spasection_shower_back.png", 150, 150, [](cairo_t* cr) {
-        // held: the handle runs to the finger, lower right; the spray face looks
-        // down-left at the hair
-        shower_head(cr, 56, 56, 40, 0.8, 96, true);
+    cat.add("spasection_shower_back.png", 170, 170, [](cairo_t* cr) {
+        // held: the handle runs down-right to the finger; the spray face is
+        // where the hair spa puts the water emitter
+        const Pt face{85 + kShowerWaterFromFinger.x - kShowerHeadFromFinger.x,
+                      85 - (kShowerWaterFromFinger.y - kShowerHeadFromFinger.y)};
+        const Pt finger{85 - kShowerHeadFromFinger.x, 85 + kShowerHeadFromFinger.y};
+        const double angle = std::atan2(finger.y - face.y, finger.x - face.x);
+        const double r = 40;
+        shower_head(cr, face.x, face.y, r, angle, std::hypot(finger.x - face.x, finger.y - face.y) - r * 0.4 + 8, true);
     });
-    cat.add("dryer_desk.png", 160, 120, [](cairo_t* cr) { dryer(cr); });
+    cat.add("dryer_desk.png", 204, 140, [](cairo_t* cr) { dryer(cr, 204, 140); });
     cat.add("spasection_towel.png", 140, 90, [](cairo_t* cr) {
         folded_towel(cr, 8, 44, 124, 40, pal::kMint);
         folded_towel(cr, 14, 8, 112, 40, pal::kPink);

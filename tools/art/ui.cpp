@@ -152,14 +152,15 @@ void add_interface_pictures(Catalog& cat) {
         cairo_close_path(cr);
         fill_outlined(cr, pal::kRose, 4);
         outlined_text(cr, "Well done!", 300, 90, 50);
-        // three stars
+        // three stars; the next-level button sits below the words, over the
+        // lower part of the frame
         for (int i = 0; i < 3; ++i) {
-            double x = 170 + i * 130, y = i == 1 ? 215 : 235, r = i == 1 ? 62 : 50;
+            double x = 170 + i * 130, y = i == 1 ? 200 : 218, r = i == 1 ? 58 : 46;
             star_path(cr, x, y, r, r * 0.48, 5);
             fill_outlined(cr, pal::kGold, 4, 0.35);
             gloss(cr, x - r * 0.15, y - r * 0.25, r * 0.3, r * 0.12, 0.7);
         }
-        outlined_text(cr, "Level complete", 300, 320, 40);
+        outlined_text(cr, "Level complete", 300, 292, 40);
     });
     cat.add("LC_lvl_btn.png", 260, 100, [](cairo_t* cr) {
         glossy_pill(cr, 0, 0, 260, 100, pal::kMint);
