@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <map>
+#include <memory>
+
+#include "engine/Audio.h"
+#include "engine/AudioBackend.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "platform/Harness.h"
 
 namespace testing_support {
@@ -46,6 +52,47 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
   std::vector<std::string> lines;
+};
+
+// A sound device that starts everything and remembers what it was told.
+class RecordingBackend : public engine::AudioBackend {
+ public:
+  std::map<int, std::string> started;  // handle -> path
+  std::vector<int> stopped;
+  bool playMusic(const std::string&, bool) override { return true; }
+  void pauseMusic() override {}
+  void resumeMusic() override {}
+  void stopMusic() override {}
+  bool musicActive() const override { return false; }
+  int playEffect(const std::string& path, bool) override {
+    started[next_] = path;
+    return next_++;
+  }
+  void stopEffect(int handle) override { stopped.push_back(handle); }
+  void pauseEffects() override {}
+  void resumeEffects() override {}
+  void setEffectsVolume(float) override {}
+
+ private:
+  int next_ = 1;
+};
+
+// The game's audio player on a recording device, for as long as it lives.
+class RecordedAudio {
+ public:
+  RecordedAudio() : device(new RecordingBackend), audio_(std::unique_ptr<engine::AudioBackend>(device)) {
+    previous_ = engine::services().audio;
+    engine::services().audio = &audio_;
+  }
+  ~RecordedAudio() { engine::services().audio = previous_; }
+  RecordedAudio(const RecordedAudio&) = delete;
+  RecordedAudio& operator=(const RecordedAudio&) = delete;
+  engine::Audio& audio() { return audio_; }
+  RecordingBackend* const device;
+
+ private:
+  engine::Audio audio_;
+  engine::Audio* previous_ = nullptr;
 };
 
 // A harness that draws (offscreen) and has no sound device.

@@ -21,8 +21,12 @@
 #include "engine/Services.h"
 #include "engine/Store.h"
 #include "platform/Harness.h"
+#include "TestSupport.h"
 
 namespace {
+
+using testing_support::RecordedAudio;
+using testing_support::RecordingBackend;
 
 using engine::Vec2;
 using platform::Placement;
@@ -56,29 +60,6 @@ constexpr const char* kDirt2 = "Spa_dirty_face_2.png";
 constexpr const char* kDrop = "water.png";
 constexpr const char* kShadow = "acne_shadow.png";
 constexpr const char* kCleanStars = "Clean Stars.plist";
-
-// A sound device that starts everything and remembers what it was told.
-class RecordingBackend : public engine::AudioBackend {
- public:
-  std::map<int, std::string> started;  // handle -> path
-  std::vector<int> stopped;
-  bool playMusic(const std::string&, bool) override { return true; }
-  void pauseMusic() override {}
-  void resumeMusic() override {}
-  void stopMusic() override {}
-  bool musicActive() const override { return false; }
-  int playEffect(const std::string& path, bool) override {
-    started[next_] = path;
-    return next_++;
-  }
-  void stopEffect(int handle) override { stopped.push_back(handle); }
-  void pauseEffects() override {}
-  void resumeEffects() override {}
-  void setEffectsVolume(float) override {}
-
- private:
-  int next_ = 1;
-};
 
 class FaceSpaTest : public ::testing::Test {
  public:
@@ -340,10 +321,9 @@ TEST_F(FaceSpaTest, TheSparkleComesOncePerShowerAndTowelCycle) {
 }
 
 TEST_F(FaceSpaTest, AShowerLoopsItsSoundUntilReleaseAndIsSilencedWhenTheScreenGoesMidDrag) {
-  auto backend = std::make_unique<RecordingBackend>();
-  RecordingBackend* device = backend.get();
-  engine::Audio recorder(std::move(backend));
-  engine::services().audio = &recorder;
+  RecordedAudio recorded;
+  RecordingBackend* device = recorded.device;
+  engine::Audio& recorder = recorded.audio();
 
   open();
   rub(kShower, 3);
@@ -358,7 +338,6 @@ TEST_F(FaceSpaTest, AShowerLoopsItsSoundUntilReleaseAndIsSilencedWhenTheScreenGo
   ASSERT_EQ(recorder.playCount("Shower.mp3"), 2);
   ASSERT_EQ(device->stopped.size(), 2u);
   EXPECT_EQ(device->started.at(device->stopped[1]), device->started.at(device->stopped[0]));
-  engine::services().audio = &h.audio();
 }
 
 // ---------------------------------------------------------------- tweezers and pimples

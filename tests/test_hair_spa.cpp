@@ -19,8 +19,12 @@
 #include "engine/Services.h"
 #include "engine/Store.h"
 #include "platform/Harness.h"
+#include "TestSupport.h"
 
 namespace {
+
+using testing_support::RecordedAudio;
+using testing_support::RecordingBackend;
 
 using engine::Vec2;
 using platform::Placement;
@@ -36,44 +40,6 @@ constexpr Vec2 kPrevArrow{55, 235};
 constexpr Vec2 kOverHair{384, 760};
 constexpr Vec2 kNextLevelButton{384, 410};
 constexpr int kStepMoves = 255;
-
-// A sound device that starts everything and remembers what it was told.
-class RecordingBackend : public engine::AudioBackend {
- public:
-  std::map<int, std::string> started;  // handle -> path
-  std::vector<int> stopped;
-  bool playMusic(const std::string&, bool) override { return true; }
-  void pauseMusic() override {}
-  void resumeMusic() override {}
-  void stopMusic() override {}
-  bool musicActive() const override { return false; }
-  int playEffect(const std::string& path, bool) override {
-    started[next_] = path;
-    return next_++;
-  }
-  void stopEffect(int handle) override { stopped.push_back(handle); }
-  void pauseEffects() override {}
-  void resumeEffects() override {}
-  void setEffectsVolume(float) override {}
-
- private:
-  int next_ = 1;
-};
-
-// The game's audio player on a recording device, for as long as it lives.
-class RecordedAudio {
- public:
-  RecordedAudio() : device(new RecordingBackend), audio_(std::unique_ptr<engine::AudioBackend>(device)) {
-    previous_ = engine::services().audio;
-    engine::services().audio = &audio_;
-  }
-  ~RecordedAudio() { engine::services().audio = previous_; }
-  RecordingBackend* const device;
-
- private:
-  engine::Audio audio_;
-  engine::Audio* previous_ = nullptr;
-};
 
 class HairSpaTest : public ::testing::Test {
  protected:
