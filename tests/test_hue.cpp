@@ -89,7 +89,7 @@ TEST(HueMatrix, ProductTakesTheLeftFactorLastAndMayOverwriteAnInput) {
     for (int col = 0; col < 3; ++col) EXPECT_FLOAT_EQ(a[row][col], want[row][col]);
 }
 
-class HueSprite : public ::testing::Test {
+class HuePixels : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(h.renderer(), nullptr) << "no GL context for pixel tests"; }
 
@@ -112,7 +112,7 @@ class HueSprite : public ::testing::Test {
   platform::Harness h{withGraphics()};
 };
 
-TEST_F(HueSprite, TurnsPrimariesRoundTheWheelAndLeavesGrey) {
+TEST_F(HuePixels, TurnsPrimariesRoundTheWheelAndLeavesGrey) {
   struct Case {
     const char* name;
     float hue;
@@ -137,7 +137,7 @@ TEST_F(HueSprite, TurnsPrimariesRoundTheWheelAndLeavesGrey) {
   }
 }
 
-TEST_F(HueSprite, GreyStaysGreyAndAFullTurnChangesNothing) {
+TEST_F(HuePixels, GreyStaysGreyAndAFullTurnChangesNothing) {
   for (float hue : {0.2f, 1.0f, 2.5f, 3.3f, 4.9f, 6.5f}) {
     SCOPED_TRACE(hue);
     auto once = SpriteWithHue::createWithTexture(swatches());
@@ -153,7 +153,7 @@ TEST_F(HueSprite, GreyStaysGreyAndAFullTurnChangesNothing) {
   }
 }
 
-TEST_F(HueSprite, OpacityScalesColourAndAlphaAlike) {
+TEST_F(HuePixels, OpacityScalesColourAndAlphaAlike) {
   struct Case {
     uint8_t opacity;
     float hue;
@@ -173,7 +173,7 @@ TEST_F(HueSprite, OpacityScalesColourAndAlphaAlike) {
   }
 }
 
-TEST_F(HueSprite, TintChangesNothing) {
+TEST_F(HuePixels, TintChangesNothing) {
   auto s = SpriteWithHue::createWithTexture(swatches());
   s->setHue(1.0f);
   const Image plain = drawn(*s);
@@ -182,7 +182,7 @@ TEST_F(HueSprite, TintChangesNothing) {
   EXPECT_EQ(plain.rgba, tinted.rgba);
 }
 
-TEST_F(HueSprite, EachDrawUsesTheHueItWasDrawnWith) {
+TEST_F(HuePixels, EachDrawUsesTheHueItWasDrawnWith) {
   // One picture drawn twice in one pass, recoloured in between.
   auto s = SpriteWithHue::createWithTexture(swatches());
   s->setAnchor({0, 0});

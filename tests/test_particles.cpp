@@ -490,7 +490,7 @@ TEST(ParticleSeed, SameSeedGivesTheSameParticles) {
 
 // --- on screen
 
-TEST(ParticleDrawing, ParticlesShowWhereTheyAre) {
+TEST(ParticlePixels, ParticlesShowWhereTheyAre) {
   TempDir shots;
   platform::HarnessOptions options;
   options.graphics = true;

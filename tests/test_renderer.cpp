@@ -71,7 +71,7 @@ void expectPixel(const Image& image, int x, int y, Rgba want, int tolerance = 1)
   EXPECT_NEAR(p[3], want.a, tolerance) << "alpha at " << x << "," << y;
 }
 
-class RendererTest : public ::testing::Test {
+class RendererPixels : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(h.renderer(), nullptr) << "no GL context for pixel tests"; }
 
@@ -84,7 +84,7 @@ class RendererTest : public ::testing::Test {
   platform::Harness h{withGraphics()};
 };
 
-TEST_F(RendererTest, BlendFactorsDecideHowAPictureCombinesWithWhatIsBeneath) {
+TEST_F(RendererPixels, BlendFactorsDecideHowAPictureCombinesWithWhatIsBeneath) {
   // Half-transparent red over opaque blue.
   struct Case {
     const char* name;
@@ -106,7 +106,7 @@ TEST_F(RendererTest, BlendFactorsDecideHowAPictureCombinesWithWhatIsBeneath) {
   }
 }
 
-TEST_F(RendererTest, AlphaOnlyStampErasesTheCanvasAlphaAndKeepsItsColour) {
+TEST_F(RendererPixels, AlphaOnlyStampErasesTheCanvasAlphaAndKeepsItsColour) {
   RenderTarget canvas(32, 16);
   canvas.clear(0.8f, 0.4f, 0.2f, 1);
   // Left half of the stamp opaque, right half a quarter covered.
@@ -123,7 +123,7 @@ TEST_F(RendererTest, AlphaOnlyStampErasesTheCanvasAlphaAndKeepsItsColour) {
   expectPixel(image, 24, 8, {204, 102, 51, 255});
 }
 
-TEST_F(RendererTest, OpacityAndTintMultiplyThePicture) {
+TEST_F(RendererPixels, OpacityAndTintMultiplyThePicture) {
   struct Case {
     uint8_t opacity;
     Color3 tint;
@@ -145,7 +145,7 @@ TEST_F(RendererTest, OpacityAndTintMultiplyThePicture) {
   }
 }
 
-TEST_F(RendererTest, CascadedOpacityFadesChildren) {
+TEST_F(RendererPixels, CascadedOpacityFadesChildren) {
   RenderTarget target(16, 16);
   auto parent = Node::create();
   parent->setCascadeOpacity(true);
@@ -155,7 +155,7 @@ TEST_F(RendererTest, CascadedOpacityFadesChildren) {
   expectPixel(target.readImage(), 8, 8, {128, 128, 128, 128});
 }
 
-TEST_F(RendererTest, PicturesShowUprightTurnedAndFlippedAsAsked) {
+TEST_F(RendererPixels, PicturesShowUprightTurnedAndFlippedAsAsked) {
   // A 2x2 picture: red top-left, green top-right, blue bottom-left, white bottom-right.
   const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
   auto upright = pictureOf(2, 2, {red, green, blue, white});
@@ -194,7 +194,7 @@ TEST_F(RendererTest, PicturesShowUprightTurnedAndFlippedAsAsked) {
   }
 }
 
-TEST_F(RendererTest, VeilDarkensTheWholeVisibleArea) {
+TEST_F(RendererPixels, VeilDarkensTheWholeVisibleArea) {
   auto scene = Scene::create();
   scene->addChild(spriteOf(solid({255, 255, 255, 255}), 288, 512, 300));
   h.run(std::move(scene));
@@ -208,7 +208,7 @@ TEST_F(RendererTest, VeilDarkensTheWholeVisibleArea) {
   expectPixel(image, 575, 1023, {127, 127, 127, 255});
 }
 
-TEST_F(RendererTest, ConsecutivePicturesOfOneTextureShareADrawCall) {
+TEST_F(RendererPixels, ConsecutivePicturesOfOneTextureShareADrawCall) {
   auto a = solid({255, 0, 0, 255}), b = solid({0, 255, 0, 255});
   struct Case {
     const char* name;
@@ -225,7 +225,7 @@ TEST_F(RendererTest, ConsecutivePicturesOfOneTextureShareADrawCall) {
   }
 }
 
-TEST_F(RendererTest, ProgramStateUniformsReachTheProgram) {
+TEST_F(RendererPixels, ProgramStateUniformsReachTheProgram) {
   auto program = ShaderProgram::create(standardSpriteVertexShader(),
                                        "uniform vec4 u_paint;\n"
                                        "void main() { gl_FragColor = u_paint; }\n");
@@ -248,7 +248,7 @@ TEST_F(RendererTest, ProgramStateUniformsReachTheProgram) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(RendererTest, RenderTargetReadsBackUprightAndShowsUprightAsASprite) {
+TEST_F(RendererPixels, RenderTargetReadsBackUprightAndShowsUprightAsASprite) {
   const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255};
   // Red top row, green bottom row.
   auto picture = pictureOf(1, 2, {red, green});
@@ -277,7 +277,7 @@ TEST_F(RendererTest, RenderTargetReadsBackUprightAndShowsUprightAsASprite) {
   expectPixel(window, 300, 438, green);
 }
 
-TEST_F(RendererTest, ScaledRenderTargetHasMorePixelsPerUnit) {
+TEST_F(RendererPixels, ScaledRenderTargetHasMorePixelsPerUnit) {
   RenderTarget target(16, 16, 2);
   EXPECT_EQ(target.pixelWidth(), 32);
   EXPECT_EQ(target.contentSize(), (Size{16, 16}));
@@ -292,7 +292,7 @@ TEST_F(RendererTest, ScaledRenderTargetHasMorePixelsPerUnit) {
   expectPixel(image, 26, 16, {0, 0, 0, 0});
 }
 
-TEST_F(RendererTest, RenderTargetsNestAndRestoreTheWindow) {
+TEST_F(RendererPixels, RenderTargetsNestAndRestoreTheWindow) {
   auto scene = Scene::create();
   scene->addChild(spriteOf(solid({0, 0, 255, 255}), 288, 512, 300));
   h.run(std::move(scene));
@@ -312,7 +312,7 @@ TEST_F(RendererTest, RenderTargetsNestAndRestoreTheWindow) {
   expectPixel(outer.readImage(), 4, 4, {0, 0, 0, 0});
 }
 
-TEST_F(RendererTest, RenderTargetSavesPngWithOrWithoutAlpha) {
+TEST_F(RendererPixels, RenderTargetSavesPngWithOrWithoutAlpha) {
   std::string dir = (fs::temp_directory_path() / "bloom_png_XXXXXX").string();
   ASSERT_NE(::mkdtemp(dir.data()), nullptr);
   RenderTarget target(8, 8);
@@ -347,7 +347,7 @@ TEST_F(RendererTest, RenderTargetSavesPngWithOrWithoutAlpha) {
   fs::remove_all(dir);
 }
 
-TEST_F(RendererTest, TexturesGoToTheCardOnceAndDropTheirPixels) {
+TEST_F(RendererPixels, TexturesGoToTheCardOnceAndDropTheirPixels) {
   auto t = solid({10, 20, 30, 255});
   auto scene = Scene::create();
   scene->addChild(spriteOf(t, 100, 100));

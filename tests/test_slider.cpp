@@ -201,7 +201,7 @@ TEST(Slider, TouchesOffTheSliderGoToTheScreen) {
   }
 }
 
-TEST(Slider, ProgressFillsTheTrackUpToTheThumb) {
+TEST(SliderPixels, ProgressFillsTheTrackUpToTheThumb) {
   SliderPictures pictures;
   platform::HarnessOptions options;
   options.graphics = true;
