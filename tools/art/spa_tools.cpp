@@ -475,7 +475,8 @@ void add_spa_tool_pictures(Catalog& cat) {
     cat.add("spa_cuke.png", 70, 70, [](cairo_t* cr) { cucumber_slice(cr, 35, 35, 32, 0.2); });
     cat.add("spa_cuke2.png", 70, 70, [](cairo_t* cr) { cucumber_slice(cr, 35, 35, 32, 0.7); });
     cat.add("steamer.png", 140, 170, [](cairo_t* cr) { steamer(cr, 140, 170); });
-    cat.add("Spa_darkspot_tray.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kLavender); });
+    // A peach tray, so that the lavender pads on it stand out.
+    cat.add("Spa_darkspot_tray.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kPeach); });
     for (int i = 1; i <= 2; ++i)
         cat.add(fmt("Spa_darkspot_desk_%d.png", i), 70, 46, [i](cairo_t* cr) {
             // a gel under-eye pad, curved like the lower lid
