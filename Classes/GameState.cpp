@@ -105,6 +105,12 @@ std::string unlockKey(int girl, int level) {
   return key;
 }
 
+std::string girlPicture(const char* pattern) {
+  char name[128];
+  std::snprintf(name, sizeof name, pattern, SELECTED_CHAR);
+  return name;
+}
+
 int* unlockFlag(int girl, int level) {
   if (girl < 1 || girl > kGirls || level < 1 || level > kLevels) return nullptr;
   return kUnlockFlags[girl - 1][level - 1];

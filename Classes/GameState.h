@@ -43,6 +43,8 @@ constexpr int kGirls = 3;
 constexpr int kLevels = 5;
 // "CHAR_g_UNLOCK_LVL_n_KEY".
 std::string unlockKey(int girl, int level);
+// A picture name of the chosen girl: the pattern's "%d" is SELECTED_CHAR.
+std::string girlPicture(const char* pattern);
 // The flag CHAR_g_UNLOCK_LVL_n, or null for a girl or level out of range.
 int* unlockFlag(int girl, int level);
 // Whether level n is open for girl g (level 1 always is; a girl out of range

@@ -1,6 +1,5 @@
 #include "HairSpa.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -196,13 +195,6 @@ constexpr const char* kRinseSound = "Shower.mp3";
 constexpr Placed kBurst{"Hair_Plist.plist", {384, 512}, 100};
 constexpr double kFinishDelay = 1.0;
 
-// A picture name with the chosen girl put in for "%d".
-std::string forGirl(const char* pattern) {
-  char name[128];
-  std::snprintf(name, sizeof name, pattern, SELECTED_CHAR);
-  return name;
-}
-
 }  // namespace
 
 std::unique_ptr<HairSpa> HairSpa::create() { return make<HairSpa>(); }
@@ -228,7 +220,7 @@ bool HairSpa::buildLevel() {
 void HairSpa::buildGirl() {
   for (int i = 0; i < kFaceCount; ++i) {
     const FacePicture& f = kFacePictures[i];
-    const std::string file = forGirl(f.picture.picture);
+    const std::string file = girlPicture(f.picture.picture);
     Sprite* picture =
         i == kBackground ? addBackground(file.c_str()) : addPicture({file.c_str(), f.picture.at, f.picture.z});
     if (f.start == Start::Clear) picture->setOpacity(kClear);

@@ -3,7 +3,6 @@
 #include "SpaScene.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -160,12 +159,6 @@ constexpr const char* kTweezersSound = "Twizzer.mp3";
 
 void lift(Node* node, float screenUnits) { node->setPosition(node->position() + Vec2{0, screenUnits}); }
 
-std::string girlsPicture(const char* pattern) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, SELECTED_CHAR);
-  return name;
-}
-
 DeskPagerStyle pagerStyle() {
   DeskPagerStyle style;
   style.pages = kPages;
@@ -226,9 +219,9 @@ ParticleEmitter* SpaScene::addParticles(const char* plist, Vec2 layerAt, int z, 
 void SpaScene::buildFace() {
   addBackground(kBackground);
   addPicture(kEyeWhite);
-  addSprite(girlsPicture(kGirl.picture).c_str(), at(kGirl.at), kGirl.z);
+  addSprite(girlPicture(kGirl.picture).c_str(), at(kGirl.at), kGirl.z);
   addPicture(kEyeSurround);
-  closedEyes_ = addSprite(girlsPicture(kClosedEyes.picture).c_str(), at(kClosedEyes.at), kClosedEyes.z);
+  closedEyes_ = addSprite(girlPicture(kClosedEyes.picture).c_str(), at(kClosedEyes.at), kClosedEyes.z);
   closedEyes_->setVisible(false);
   addPicture(kLips);
   addPicture(kHeadTowel);

@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -30,22 +29,17 @@
 #include "engine/Texture.h"
 #include "engine/View.h"
 #include "platform/Window.h"
+#include "BenchSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using bench::median;
+using bench::seconds;
+
 constexpr int kPictures = 150;
 
-double seconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 void size(int i, int& w, int& h) {
   if (i < 8) w = 768, h = 1024;        // backdrops and full-screen layers

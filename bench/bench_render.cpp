@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -20,8 +19,12 @@
 #include "engine/Texture.h"
 #include "engine/View.h"
 #include "platform/Window.h"
+#include "BenchSupport.h"
 
 namespace {
+
+using bench::median;
+using bench::seconds;
 
 constexpr int kWidth = 576, kHeight = 1024;
 constexpr int kSprites = 300;
@@ -57,15 +60,6 @@ struct Placed {
   float x, y, scale, rotation;
 };
 
-double seconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "engine/Audio.h"
 #include "engine/AudioBackend.h"
 #include "engine/Log.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Services.h"
 #include "platform/Harness.h"
 
@@ -94,6 +95,14 @@ class RecordedAudio {
   engine::Audio audio_;
   engine::Audio* previous_ = nullptr;
 };
+
+// How many emitters of the description file are children of the node.
+inline int countEmitters(engine::Node* parent, const std::string& file) {
+  int n = 0;
+  for (engine::Node* child : parent->children())
+    if (auto* e = dynamic_cast<engine::ParticleEmitter*>(child); e && e->fileName() == file) ++n;
+  return n;
+}
 
 // A harness that draws (offscreen) and has no sound device.
 inline platform::HarnessOptions withGraphics() {

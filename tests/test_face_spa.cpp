@@ -76,12 +76,7 @@ class FaceSpaTest : public ::testing::Test {
 
   Placement place(const std::string& picture, size_t k = 0) { return h.placement(h.nodesShowing(picture).at(k)); }
   int opacity(const std::string& picture, size_t k = 0) { return int(place(picture, k).opacity); }
-  int emitters(const std::string& file) {
-    int n = 0;
-    for (engine::Node* child : h.screen()->children())
-      if (auto* e = dynamic_cast<engine::ParticleEmitter*>(child); e && e->fileName() == file) ++n;
-    return n;
-  }
+  int emitters(const std::string& file) { return testing_support::countEmitters(h.screen(), file); }
 
   // Picks a tool up and rubs it `moves` times to and fro over a point.
   void rub(Vec2 tool, int moves, Vec2 over = kOverFace) {

@@ -63,12 +63,7 @@ class HairSpaTest : public ::testing::Test {
     return {};
   }
   int opacity(const std::string& picture) { return int(place(picture).opacity); }
-  int emitters(const std::string& file) {
-    int n = 0;
-    for (engine::Node* child : h.screen()->children())
-      if (auto* e = dynamic_cast<engine::ParticleEmitter*>(child); e && e->fileName() == file) ++n;
-    return n;
-  }
+  int emitters(const std::string& file) { return testing_support::countEmitters(h.screen(), file); }
 
   // Picks the tool up and moves the finger `moves` times, to and fro over the hair.
   void drag(Vec2 tool, int moves, Vec2 over = kOverHair) {
