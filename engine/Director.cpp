@@ -45,12 +45,10 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
 
 void Director::tick(double dt) {
   if (!looping_) return;
-  ticking_ = true;
   time_ += dt;
   actions_.step(dt);
   timers_.fire(time_);
   if (outgoing_ && time_ - fadeStart_ + 1e-9 >= fadeLength_) doomed_.push_back(std::move(outgoing_));
-  ticking_ = false;
   doomed_.clear();
 }
 

@@ -70,7 +70,6 @@ class Director {
   double time_ = 0;
   double fadeStart_ = 0, fadeLength_ = 0;
   bool looping_ = true;
-  bool ticking_ = false;
 };
 
 }  // namespace engine

@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0.1, 100 + 100 * backInOutAt(0.1)}, {0.5, 150}, {1.0, 200}}},
         ActionCase{"sine-in starts slowly", [] { return act::sineIn(act::moveTo(1.0, {200, 0})); }, posX,
                    {{0.5, 100 + 100 * float(1 - std::cos(M_PI / 4))}, {1.0, 200}}}),
-    [](const auto& info) {
-      std::string n = info.param.name;
+    [](const auto& testCase) {
+      std::string n = testCase.param.name;
       for (char& ch : n)
         if (!isalnum(uint8_t(ch))) ch = '_';
       return n;

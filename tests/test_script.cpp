@@ -46,7 +46,9 @@ TEST(ScriptParser, KnowsEveryCommandAndKeepsQuotedNamesWhole) {
 }
 
 ScriptOutcome runOnDemo(const std::string& text) {
-  Harness h({.sound = false});
+  HarnessOptions quiet;
+  quiet.sound = false;
+  Harness h(quiet);
   h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
   h.run(DemoScreen::createScene());
   ParseResult parsed = parseScript(text);
