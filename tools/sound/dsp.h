@@ -3,6 +3,7 @@
 // generator so that every build makes the same bytes.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -124,35 +125,91 @@ inline void edgeFade(Buffer& b, double inSec = 0.002, double outSec = 0.01) {
     for (int i = 0; i < no; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / no;
 }
 
-// Loudness measure used to level all effects: the RMS over the 50 ms windows
-// that are within 20 dB of the loudest window (silence between hits does not
-// drag the value down).
+// Loudness measure used to level all effects: the mean power of the 50 ms
+// windows (taken every 5 ms, so that short sounds do not depend on where
+// the windows fall) that are within 20 dB of the loudest window; silence
+// between hits does not drag the value down. Returned as an RMS amplitude.
 inline double activeRms(const Buffer& b) {
-    const int win = samples(0.05);
+    const long n = static_cast<long>(b.size());
+    if (n == 0) return 0;
+    const long win = std::min<long>(samples(0.05), n), hop = samples(0.005);
+    std::vector<double> sum(n + 1, 0.0);
+    for (long i = 0; i < n; ++i) sum[i + 1] = sum[i] + double(b[i]) * b[i];
     std::vector<double> e;
-    for (size_t s = 0; s < b.size(); s += win) {
-        double acc = 0; size_t n = 0;
-        for (size_t i = s; i < b.size() && i < s + win; ++i, ++n) acc += double(b[i]) * b[i];
-        if (n) e.push_back(acc / n);
-    }
+    for (long s = 0; s + win <= n; s += hop) e.push_back((sum[s + win] - sum[s]) / win);
     double mx = 0;
     for (double v : e) mx = std::max(mx, v);
     if (mx <= 0) return 0;
-    double acc = 0; int n = 0;
-    for (double v : e) if (v >= mx * 0.01) { acc += v; ++n; }
-    return std::sqrt(acc / n);
+    double acc = 0;
+    int k = 0;
+    for (double v : e)
+        if (v >= mx * 0.01) { acc += v; ++k; }
+    return std::sqrt(acc / k);
 }
 
-// Scales to the target RMS (dBFS), then backs off if the peak would pass
-// the ceiling, so loud transients are never clipped.
-inline void normalise(Buffer& b, double targetDb, double peakCeil = 0.89) {
-    double r = activeRms(b);
-    if (r <= 0) return;
-    double g = std::pow(10.0, targetDb / 20.0) / r;
+inline double peakOf(const Buffer& b) {
     double pk = 0;
     for (float v : b) pk = std::max(pk, double(std::fabs(v)));
-    if (pk * g > peakCeil) g = peakCeil / pk;
+    return pk;
+}
+
+inline void scale(Buffer& b, double g) {
     for (float& v : b) v = static_cast<float>(v * g);
+}
+
+// Peak limiter: lowers the gain just around the samples that pass the
+// ceiling (1 ms hold on each side, 2 ms fade in, 40 ms recovery), so a sharp
+// click keeps its body while its very tip is tamed. The gain never rises
+// above what keeps every sample under the ceiling. With `loop` the gain curve
+// runs round the buffer, so a loop keeps its seamless join.
+inline void limitPeaks(Buffer& b, double ceil, bool loop) {
+    const long n = static_cast<long>(b.size());
+    if (n == 0) return;
+    std::vector<float> need(n), g(n);
+    for (long i = 0; i < n; ++i) {
+        double a = std::fabs(b[i]);
+        need[i] = a > ceil ? static_cast<float>(ceil / a) : 1.f;
+    }
+    const long hold = samples(0.001);
+    for (long i = 0; i < n; ++i) {
+        float m = 1.f;
+        for (long j = i - hold; j <= i + hold; ++j) {
+            long k = j;
+            if (loop) k = ((k % n) + n) % n;
+            else if (k < 0 || k >= n) continue;
+            m = std::min(m, need[k]);
+        }
+        g[i] = m;
+    }
+    const float attack = static_cast<float>(1.0 - std::exp(-1.0 / (0.002 * kRate)));
+    const float release = static_cast<float>(1.0 - std::exp(-1.0 / (0.04 * kRate)));
+    for (int round = 0; round < (loop ? 2 : 1); ++round) {  // a loop's second round carries the end into the start
+        float s = loop && round ? g[0] : 1.f;
+        for (long i = n - 1; i >= 0; --i) s = g[i] = std::min(g[i], s + (1.f - s) * attack);
+        s = loop && round ? g[n - 1] : 1.f;
+        for (long i = 0; i < n; ++i) s = g[i] = std::min(g[i], s + (1.f - s) * release);
+    }
+    for (long i = 0; i < n; ++i) b[i] *= g[i];
+}
+
+// Brings a sound to the target active RMS (dBFS) with its peaks at most at
+// peakDb: sharp tips are limited by up to maxLimitDb; a sound whose peaks
+// stand out further plays quieter rather than be squashed.
+inline void normalise(Buffer& b, double targetDb, double peakDb = -1.0, bool loop = false,
+                      double maxLimitDb = 8.0) {
+    const double ceil = std::pow(10.0, peakDb / 20.0);
+    const double headroom = std::pow(10.0, maxLimitDb / 20.0);
+    for (int pass = 0; pass < 4; ++pass) {
+        double r = activeRms(b);
+        if (r <= 0) return;
+        double g = std::pow(10.0, targetDb / 20.0) / r;
+        double pk = peakOf(b) * g;
+        if (pk > ceil * headroom) g *= ceil * headroom / pk;
+        scale(b, g);
+        if (peakOf(b) > ceil) limitPeaks(b, ceil, loop);
+    }
+    double pk = peakOf(b);
+    if (pk > ceil) scale(b, ceil / pk);
 }
 
 // Gentle saturation for the music bus.

@@ -150,12 +150,13 @@ Buffer flowerSound(Rng& rng) {
 
 // --- tools -----------------------------------------------------------------
 
-// Tweezers: a tiny metallic snip.
+// Tweezers: a tiny metallic snip, the two tips meeting with a small ring.
 Buffer twizzer(Rng& rng) {
-    Buffer b(samples(0.16));
-    mixIn(b, noiseBurst(rng, 0.02, 0.0003, 0.004, Biquad::highpass(5000)), 0, 0.9f);
-    mixIn(b, bell(3150, 0.12, 0.03, 1.47, 0.8, 0.01), 0, 0.35f);
-    mixIn(b, noiseBurst(rng, 0.015, 0.0003, 0.003, Biquad::highpass(6000)), samples(0.035), 0.5f);
+    Buffer b(samples(0.22));
+    mixIn(b, noiseBurst(rng, 0.03, 0.0012, 0.006, Biquad::bandpass(5200, 1.4)), 0, 0.9f);
+    mixIn(b, bell(3150, 0.2, 0.06, 1.47, 0.6, 0.01), 0, 0.45f);
+    mixIn(b, bell(4730, 0.15, 0.04, 1.41, 0.4, 0.01), samples(0.002), 0.2f);
+    mixIn(b, noiseBurst(rng, 0.02, 0.001, 0.004, Biquad::bandpass(6500, 1.4)), samples(0.04), 0.5f);
     return finish(b);
 }
 
@@ -218,28 +219,54 @@ Buffer hairSound(Rng& rng) {
     return finish(b);
 }
 
-// Shoes: two little heel taps.
+// Shoes: two little heel taps ("click-clack"), each a hard tip on a wooden
+// floor that rings for a moment, the second a touch lower.
+Buffer heelTap(Rng& rng, double pitch) {
+    Buffer b(samples(0.16));
+    mixIn(b, noiseBurst(rng, 0.05, 0.0008, 0.012, Biquad::bandpass(2200 * pitch, 1.6)), 0, 1.3f);
+    const double modes[][3] = {{640, 0.045, 0.7}, {1480, 0.03, 0.45}, {2650, 0.02, 0.25}};  // Hz, decay, gain
+    for (const auto& m : modes) {
+        Buffer r(samples(0.16));
+        for (size_t i = 0; i < r.size(); ++i) {
+            double t = double(i) / kRate;
+            r[i] = static_cast<float>(std::sin(kTwoPi * m[0] * pitch * t) * envAD(t, 0.0008, m[1]));
+        }
+        mixIn(b, r, 0, static_cast<float>(m[2]));
+    }
+    mixIn(b, glide(260 * pitch, 170 * pitch, 0.08, 0.001, 0.025, 0.05), 0, 0.5f);
+    return b;
+}
+
 Buffer shoesSound(Rng& rng) {
     Buffer b(samples(0.42));
-    for (int k = 0; k < 2; ++k) {
-        long at = samples(0.17 * k);
-        mixIn(b, noiseBurst(rng, 0.06, 0.0005, 0.01, Biquad::bandpass(1800, 2.0)), at, 1.2f);
-        mixIn(b, glide(420, 300, 0.08, 0.001, 0.02, 0.05), at, 0.5f);
-    }
+    mixIn(b, heelTap(rng, 1.0), 0);
+    mixIn(b, heelTap(rng, 0.9), samples(0.16), 0.9f);
     return finish(b);
 }
 
-// Camera: shutter click, a short mechanical whirr, the second curtain.
+// Camera: a shutter's "ka-chick": the mirror and first curtain (a click on a
+// small mechanical thump), a brief whirr, then the second curtain.
+Buffer shutterClick(Rng& rng, double centre, double body) {
+    Buffer b(samples(0.09));
+    mixIn(b, noiseBurst(rng, 0.05, 0.0015, 0.008, Biquad::bandpass(centre, 0.9)), 0, 1.0f);
+    Buffer thump(samples(0.09));
+    for (size_t i = 0; i < thump.size(); ++i) {
+        double t = double(i) / kRate;
+        thump[i] = static_cast<float>((std::sin(kTwoPi * body * t) + 0.5 * std::sin(kTwoPi * 2.7 * body * t)) *
+                                      envAD(t, 0.002, 0.018));
+    }
+    mixIn(b, thump, 0, 0.55f);
+    return b;
+}
+
 Buffer camera(Rng& rng) {
-    Buffer b(samples(0.38));
-    mixIn(b, noiseBurst(rng, 0.03, 0.0003, 0.005, Biquad::bandpass(3500, 1.2)), 0, 1.0f);
-    mixIn(b, glide(1800, 1500, 0.03, 0.0003, 0.006, 0.03), 0, 0.3f);
-    Buffer whirr = noiseBurst(rng, 0.09, 0.01, 0.04, Biquad::bandpass(1200, 2.5));
+    Buffer b(samples(0.36));
+    mixIn(b, shutterClick(rng, 3000, 240), 0, 1.0f);
+    Buffer whirr = noiseBurst(rng, 0.1, 0.012, 0.04, Biquad::bandpass(1300, 2.0));
     for (size_t i = 0; i < whirr.size(); ++i)
-        whirr[i] *= static_cast<float>(0.6 + 0.4 * std::sin(kTwoPi * 180 * i / kRate));
-    mixIn(b, whirr, samples(0.02), 0.5f);
-    mixIn(b, noiseBurst(rng, 0.04, 0.0003, 0.007, Biquad::bandpass(2600, 1.2)), samples(0.13), 0.85f);
-    mixIn(b, glide(1300, 1100, 0.04, 0.0003, 0.008, 0.03), samples(0.13), 0.3f);
+        whirr[i] *= static_cast<float>(0.6 + 0.4 * std::sin(kTwoPi * 160 * i / kRate));
+    mixIn(b, whirr, samples(0.015), 0.8f);
+    mixIn(b, shutterClick(rng, 2400, 300), samples(0.12), 0.85f);
     return finish(b);
 }
 
@@ -325,7 +352,7 @@ std::vector<EffectDef> effectDefs() {
         {"Necklace_Sound.mp3", "later:Classes/DressUpScene.cpp", necklaceSound, false},
         {"Earring_Sound.mp3", "later:Classes/DressUpScene.cpp", earringSound, false},
         {"Flower_Sound.mp3", "later:Classes/DressUpScene.cpp", flowerSound, false},
-        {"Shoes_Sound.mp3", "later:Classes/DressUpScene.cpp", shoesSound, false},
+        {"Shoes_Sound.mp3", "later:Classes/DressUpScene.cpp", shoesSound, false, 1.0},
         {"Camera.mp3", "later:Classes/DressUpScene.cpp", camera, false},
     };
 }

@@ -13,6 +13,7 @@ struct EffectDef {
     std::string source;  // the game source that plays it
     Buffer (*render)(Rng&);
     bool loop;           // played as a looping effect: must join end to start
+    double trimDb = 0;   // against the common effect level, for sounds that read quiet
 };
 
 std::vector<EffectDef> effectDefs();

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "effects.h"
+#include "levels.h"
 #include "speech.h"
 #include "../common/Parallel.h"
 
@@ -26,9 +27,6 @@ namespace fs = std::filesystem;
 using namespace snd;
 
 namespace {
-
-// Every sound sits at this loudness (active RMS, dBFS) so none startles.
-constexpr double kEffectLevelDb = -20.0;  // the music is levelled a little below (-22)
 
 std::vector<unsigned char> encodeMp3(const Buffer& pcm, int kbps) {
     lame_t g = lame_init();
@@ -95,15 +93,15 @@ int main(int argc, char** argv) {
     };
 
     // The longest renders go first so the pool finishes together.
-    manifest.emplace_back("BG.mp3", "Classes/GameApp.cpp");
-    jobs.emplace_back([&] { save("BG.mp3", backgroundMusic(), 128); });
+    manifest.emplace_back(kMusicFile, "Classes/GameApp.cpp");
+    jobs.emplace_back([&] { save(kMusicFile, backgroundMusic(), 128); });
 
     const auto speech = speechDefs();
     for (const auto& d : speech) manifest.emplace_back(d.name, d.source);
     jobs.emplace_back([&] {
         std::vector<Buffer> lines = speakAll(speech);
         for (size_t i = 0; i < speech.size(); ++i) {
-            normalise(lines[i], kEffectLevelDb);
+            normalise(lines[i], kEffectLevelDb, kEffectPeakDb);
             save(speech[i].name, std::move(lines[i]), 96);
         }
     });
@@ -111,7 +109,7 @@ int main(int argc, char** argv) {
     manifest.emplace_back("level_complete.mp3", "Classes/LevelFrame.cpp");
     jobs.emplace_back([&] {
         Buffer b = levelCompleteFanfare();
-        normalise(b, kEffectLevelDb);
+        normalise(b, kEffectLevelDb, kEffectPeakDb);
         save("level_complete.mp3", std::move(b), 128);
     });
 
@@ -121,7 +119,7 @@ int main(int argc, char** argv) {
         jobs.emplace_back([&, d] {
             Rng rng = Rng::fromName(d.name);
             Buffer b = d.render(rng);
-            normalise(b, kEffectLevelDb);
+            normalise(b, kEffectLevelDb + d.trimDb, kEffectPeakDb, d.loop);
             save(d.name, std::move(b), d.loop ? 128 : 96);
         });
     }

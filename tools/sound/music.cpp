@@ -1,6 +1,7 @@
 // Bloom's background tune and the level-complete fanfare.
 #include "effects.h"
 #include "instruments.h"
+#include "levels.h"
 
 namespace snd {
 namespace {
@@ -81,8 +82,10 @@ Buffer backgroundMusic() {
         }
     }
     circularEcho(mix, kBeat * 0.75, 0.28);
-    normalise(mix, -22.0, 0.8);
+    normalise(mix, -22.0, -2.0, true);
     softClip(mix, 1.2);
+    // The saturation lifts quiet passages; the level is set after it.
+    normalise(mix, kMusicLevelDb, -6.0, true);
     return mix;
 }
 

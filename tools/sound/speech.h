@@ -11,14 +11,14 @@ namespace snd {
 struct SpeechDef {
     std::string name;
     std::string source;
-    std::string text;
-    int pitch;  // espeak-ng base pitch, 0..100
-    int rate;   // words per minute
+    std::string text;  // short and cheerful, ending in "!"
+    double speed;      // 1 = the voice's own pace
 };
 
 std::vector<SpeechDef> speechDefs();
 
-// Speaks every line, in order, and returns 44.1 kHz mono buffers.
+// Speaks every line and returns 44.1 kHz mono buffers, trimmed, in order.
+// Throws with a readable message when the speech synthesiser is missing.
 std::vector<Buffer> speakAll(const std::vector<SpeechDef>& defs);
 
 }  // namespace snd
