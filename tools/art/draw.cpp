@@ -142,25 +142,30 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double a) {
 
 void glossy_round(cairo_t* cr, double cx, double cy, double d, Rgb base) {
     double r = d / 2;
-    // soft drop shadow
-    soft_spot(cr, cx, cy + r * 0.1, r * 1.02, r * 1.02, pal::kPlum, 0.25);
-    cairo_arc(cr, cx, cy, r - 3, 0, 2 * M_PI);
+    // a soft drop shadow just below, kept inside the picture with the outline
+    cairo_arc(cr, cx, cy + 3, r - 5, 0, 2 * M_PI);
+    set(cr, pal::kPlum, 0.14);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy + 2, r - 6, 0, 2 * M_PI);
+    set(cr, pal::kPlum, 0.14);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r - 6, 0, 2 * M_PI);
     fill_gradient(cr, lighten(base, 0.35), shade(base, 0.9), shade(base, 0.6), 4);
     // inner ring
-    cairo_arc(cr, cx, cy, r - 10, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r - 12, 0, 2 * M_PI);
     set(cr, pal::kWhite, 0.35);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    gloss(cr, cx - r * 0.12, cy - r * 0.45, r * 0.55, r * 0.28, 0.6);
+    gloss(cr, cx - r * 0.12, cy - r * 0.45, r * 0.52, r * 0.26, 0.6);
 }
 
 void glossy_pill(cairo_t* cr, double x, double y, double w, double h, Rgb base) {
-    rounded_rect(cr, x + 2, y + 5, w - 4, h - 6, (h - 6) / 2);
+    rounded_rect(cr, x + 5, y + 9, w - 10, h - 12, (h - 12) / 2);
     set(cr, pal::kPlum, 0.22);
     cairo_fill(cr);
-    rounded_rect(cr, x + 2, y + 2, w - 4, h - 8, (h - 8) / 2);
+    rounded_rect(cr, x + 5, y + 4, w - 10, h - 12, (h - 12) / 2);
     fill_gradient(cr, lighten(base, 0.35), shade(base, 0.9), shade(base, 0.6), 4);
-    gloss(cr, x + w / 2, y + h * 0.28, w * 0.38, h * 0.16, 0.6);
+    gloss(cr, x + w / 2, y + h * 0.28, w * 0.36, h * 0.15, 0.6);
 }
 
 void pictogram_fill(cairo_t* cr, double line) {

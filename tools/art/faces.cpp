@@ -18,9 +18,9 @@ void face_outline(cairo_t* cr) {
     cairo_scale(cr, rx, kSkullTopY - cy);
     cairo_arc(cr, 0, 0, 1, 0, M_PI);
     cairo_restore(cr);
-    // cheeks down to a soft round chin
-    cairo_curve_to(cr, kFaceLeft - 2, 470, 296, kChinY + 7, cx, kChinY);
-    cairo_curve_to(cr, 466, kChinY + 7, kFaceRight + 2, 470, kFaceRight, cy);
+    // full round cheeks down to a soft round chin
+    cairo_curve_to(cr, kFaceLeft, 452, 282, kChinY + 2, cx, kChinY);
+    cairo_curve_to(cr, 480, kChinY + 2, kFaceRight, 452, kFaceRight, cy);
     cairo_close_path(cr);
 }
 
@@ -65,15 +65,16 @@ static void ear(cairo_t* cr, Pt c, Rgb skin, bool right) {
 static void neck_and_shoulders(cairo_t* cr, const GirlLook& g, Body body) {
     Rgb skin = g.skin;
     if (body == Body::NeckOnly) return;  // the small girls draw their own neck
+    // a short neck that widens early into round, sloping shoulders
     cairo_move_to(cr, kNeckLeft, 470);
-    cairo_line_to(cr, kNeckLeft, kNeckBottomY + 20);
-    cairo_curve_to(cr, kNeckLeft - 20, 240, 170, 215, 125, 195);
-    cairo_curve_to(cr, 100, 182, kShoulderLeft - 2, 160, kShoulderLeft - 6, 120);
+    cairo_line_to(cr, kNeckLeft, 352);
+    cairo_curve_to(cr, kNeckLeft - 4, 300, 250, 262, 170, 236);
+    cairo_curve_to(cr, 116, 218, kShoulderLeft - 2, 180, kShoulderLeft - 6, 120);
     cairo_line_to(cr, kShoulderLeft - 14, -10);
     cairo_line_to(cr, kShoulderRight + 14, -10);
     cairo_line_to(cr, kShoulderRight + 6, 120);
-    cairo_curve_to(cr, kShoulderRight + 2, 160, 668, 182, 643, 195);
-    cairo_curve_to(cr, 598, 215, kNeckRight + 20, 240, kNeckRight, kNeckBottomY + 20);
+    cairo_curve_to(cr, kShoulderRight + 2, 180, 652, 218, 598, 236);
+    cairo_curve_to(cr, 518, 262, kNeckRight + 4, 300, kNeckRight, 352);
     cairo_line_to(cr, kNeckRight, 470);
     cairo_close_path(cr);
     fill_gradient(cr, shade(skin, 0.92), skin, outline_of(skin), 3);
@@ -343,32 +344,47 @@ void closed_lids(cairo_t* cr, Rgb skin) {
 }
 
 void lips(cairo_t* cr, Rgb colour) {
-    const double cx = kLips.x, cy = kLips.y, hw = kLipsW / 2;
-    // upper lip with a soft cupid's bow
-    cairo_move_to(cr, cx - hw, cy + 4);
-    cairo_curve_to(cr, cx - hw + 16, cy + 12, cx - 22, cy + 20, cx - 10, cy + 19);
-    cairo_curve_to(cr, cx - 5, cy + 19, cx - 3, cy + 15, cx, cy + 14);
-    cairo_curve_to(cr, cx + 3, cy + 15, cx + 5, cy + 19, cx + 10, cy + 19);
-    cairo_curve_to(cr, cx + 22, cy + 20, cx + hw - 16, cy + 12, cx + hw, cy + 4);
-    cairo_curve_to(cr, cx + 24, cy - 1, cx - 24, cy - 1, cx - hw, cy + 4);
+    // a small closed smile: the mouth line curves up at both corners, the
+    // upper lip is a slim bow above it and the lower lip a fuller crescent
+    const double cx = kLips.x, cy = kLips.y + 2, hw = 34;
+    const double corner = cy + 9, middle = cy - 3;
+    auto mouth_line = [&](cairo_t* ct) {
+        cairo_curve_to(ct, cx - hw * 0.55, middle - 1, cx - hw * 0.2, middle, cx, middle);
+        cairo_curve_to(ct, cx + hw * 0.2, middle, cx + hw * 0.55, middle - 1, cx + hw, corner);
+    };
+    // upper lip
+    cairo_move_to(cr, cx - hw, corner);
+    cairo_curve_to(cr, cx - hw * 0.7, corner + 3, cx - hw * 0.45, cy + 12, cx - hw * 0.25, cy + 12);
+    cairo_curve_to(cr, cx - hw * 0.12, cy + 12, cx - 4, cy + 9, cx, cy + 8);
+    cairo_curve_to(cr, cx + 4, cy + 9, cx + hw * 0.12, cy + 12, cx + hw * 0.25, cy + 12);
+    cairo_curve_to(cr, cx + hw * 0.45, cy + 12, cx + hw * 0.7, corner + 3, cx + hw, corner);
+    cairo_curve_to(cr, cx + hw * 0.55, middle - 1, cx + hw * 0.2, middle, cx, middle);
+    cairo_curve_to(cr, cx - hw * 0.2, middle, cx - hw * 0.55, middle - 1, cx - hw, corner);
     cairo_close_path(cr);
-    fill_gradient(cr, shade(colour, 0.95), shade(colour, 0.85), shade(colour, 0.62), 2.5);
-    // fuller lower lip
-    cairo_move_to(cr, cx - hw, cy + 4);
-    cairo_curve_to(cr, cx - 24, cy - 1, cx + 24, cy - 1, cx + hw, cy + 4);
-    cairo_curve_to(cr, cx + hw - 12, cy - 16, cx + 18, cy - 21, cx, cy - 20);
-    cairo_curve_to(cr, cx - 18, cy - 21, cx - hw + 12, cy - 16, cx - hw, cy + 4);
+    fill_gradient(cr, shade(colour, 0.95), shade(colour, 0.86), shade(colour, 0.62), 2.2);
+    // lower lip, a smiling crescent
+    cairo_move_to(cr, cx - hw, corner);
+    mouth_line(cr);
+    cairo_curve_to(cr, cx + hw * 0.75, corner - 10, cx + hw * 0.45, cy - 17, cx, cy - 17);
+    cairo_curve_to(cr, cx - hw * 0.45, cy - 17, cx - hw * 0.75, corner - 10, cx - hw, corner);
     cairo_close_path(cr);
-    fill_gradient(cr, lighten(colour, 0.08), shade(colour, 0.92), shade(colour, 0.62), 2.5);
-    // mouth line with smiling corners
-    cairo_move_to(cr, cx - hw - 2, cy + 7);
-    cairo_curve_to(cr, cx - 24, cy, cx + 24, cy, cx + hw + 2, cy + 7);
-    set(cr, shade(colour, 0.5));
+    fill_gradient(cr, lighten(colour, 0.1), shade(colour, 0.92), shade(colour, 0.62), 2.2);
+    // the mouth line, with little lifts at the corners
+    cairo_move_to(cr, cx - hw - 1, corner + 1);
+    mouth_line(cr);
+    set(cr, shade(colour, 0.48));
     cairo_set_line_width(cr, 2.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx + s * (hw - 2), corner + 5);
+        cairo_curve_to(cr, cx + s * (hw + 1), corner + 3, cx + s * (hw + 3), corner, cx + s * (hw + 3), corner - 3);
+    }
+    set(cr, shade(colour, 0.55), 0.7);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     // lighter highlight on the lower lip
-    gloss(cr, cx - 4, cy - 10, 16, 4.5, 0.7);
+    gloss(cr, cx - 3, cy - 10, 12, 3.5, 0.7);
 }
 
 void brows(cairo_t* cr, Rgb colour) {
@@ -435,11 +451,9 @@ void add_face_pictures(Catalog& cat) {
     cat.add("spa_eyes_back.png", kEyesBack.w, kEyesBack.h, [](cairo_t* cr) {
         design_space(cr, kEyesBack);
         cairo_push_group(cr);
-        Rgb tired = hex(0x8A6A8C);
-        for (Pt c : {kEyeL, kEyeR}) {
-            soft_spot(cr, c.x, c.y - 4, 92, 62, tired, 0.32);
-            soft_spot(cr, c.x, c.y - 30, 64, 22, tired, 0.35);
-        }
+        // a faint lavender crescent under each eye, nothing above or beside
+        Rgb tired = hex(0xA18BD0);
+        for (Pt c : {kEyeL, kEyeR}) soft_spot(cr, c.x, c.y - kEyeBottom - 8, 52, 13, tired, 0.22);
         cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
         face::eye_opening(cr, kEyeL);
         face::eye_opening(cr, kEyeR);

@@ -20,7 +20,7 @@ enum class Top { Pump, FlipCap, Jar, Tube };
 void bottle(cairo_t* cr, double w, double h, Rgb body, Rgb cap, Top top, int symbol) {
     const double cx = w / 2;
     double body_top = h * 0.34, bw = w * 0.8;
-    if (top == Top::Jar) body_top = h * 0.3, bw = w * 0.94;
+    if (top == Top::Jar) body_top = h * 0.3, bw = w * 0.84;
     if (top == Top::Tube) bw = w * 0.7;
     // cap or pump
     if (top == Top::Pump) {
@@ -250,8 +250,8 @@ void squeeze_hand(cairo_t* cr, bool squeezing) {
         set(cr, pal::kPlum, 0.6);
         cairo_set_line_width(cr, 2.5);
         for (double a : {-0.6, 0.2, 1.0}) {
-            cairo_move_to(cr, tip.x + std::cos(a) * 12, tip.y - std::sin(a) * 12);
-            cairo_line_to(cr, tip.x + std::cos(a) * 18, tip.y - std::sin(a) * 18);
+            cairo_move_to(cr, tip.x + std::cos(a) * 11, tip.y - std::sin(a) * 11);
+            cairo_line_to(cr, tip.x + std::cos(a) * 15, tip.y - std::sin(a) * 15);
         }
         cairo_stroke(cr);
     }
@@ -364,7 +364,7 @@ void add_spa_tool_pictures(Catalog& cat) {
     cat.add("shampoo2.png", 80, 140, [](cairo_t* cr) { bottle(cr, 80, 140, pal::kPink, pal::kWhite, Top::Pump, 1); });
     cat.add("conditioner.png", 80, 140,
             [](cairo_t* cr) { bottle(cr, 80, 140, pal::kLavender, pal::kGold, Top::FlipCap, 2); });
-    cat.add("hand.png", 130, 140, [](cairo_t* cr) { hand(cr, 65, 78, 1.0, -0.15); });
+    cat.add("hand.png", 130, 140, [](cairo_t* cr) { hand(cr, 67, 76, 0.92, -0.15); });
     cat.add("spasection_shower.png", 120, 100, [](cairo_t* cr) {
         // hose curling on the desk
         cairo_move_to(cr, 78, 72);
@@ -404,7 +404,7 @@ void add_spa_tool_pictures(Catalog& cat) {
         soap(cr, 14, 22, 82, 44);
         Dice d(5);
         for (int i = 0; i < 9; ++i) {
-            double x = d.range(10, 100), y = d.range(8, 74), r = d.range(5, 10);
+            double r = d.range(5, 9), x = d.range(8 + r, 102 - r), y = d.range(6 + r, 74 - r);
             cairo_arc(cr, x, y, r, 0, 2 * M_PI);
             set(cr, pal::kWhite, 0.85);
             cairo_fill_preserve(cr);
@@ -505,15 +505,15 @@ void add_spa_tool_pictures(Catalog& cat) {
     cat.add("Spa_powder_brush.png", 60, 150, [](cairo_t* cr) {
         // handle lower right, bristles upper left where the tip marker follows
         cairo_save(cr);
-        cairo_translate(cr, 30, 75);
+        cairo_translate(cr, 33, 75);
         cairo_rotate(cr, -0.28);
         rounded_rect(cr, -6, -6, 12, 72, 6);
         fill_outlined(cr, pal::kRose, 2.5);
         rounded_rect(cr, -9, -22, 18, 20, 4);
         fill_outlined(cr, pal::kGold, 2.5);
         cairo_move_to(cr, -9, -20);
-        cairo_curve_to(cr, -24, -40, -18, -70, 0, -72);
-        cairo_curve_to(cr, 18, -70, 24, -40, 9, -20);
+        cairo_curve_to(cr, -20, -38, -15, -68, 0, -70);
+        cairo_curve_to(cr, 15, -68, 20, -38, 9, -20);
         cairo_close_path(cr);
         fill_gradient(cr, hex(0xFBE3D2), hex(0xE8B89E), shade(hex(0xE8B89E), 0.6), 2.5);
         cairo_restore(cr);
@@ -543,7 +543,7 @@ void add_spa_tool_pictures(Catalog& cat) {
         cairo_fill(cr);
     });
     cat.add("Spa_watch_center.png", 16, 16, [](cairo_t* cr) {
-        cairo_arc(cr, 8, 8, 6.5, 0, 2 * M_PI);
+        cairo_arc(cr, 8, 8, 5.5, 0, 2 * M_PI);
         fill_outlined(cr, pal::kGold, 2);
     });
 }
