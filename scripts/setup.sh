@@ -9,7 +9,7 @@ BLOOM_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libstb-dev librapidxml-dev zlib1g-dev
   libcairo2-dev libpango1.0-dev fonts-comfortaa
-  libespeak-ng-dev espeak-ng-data libmp3lame-dev
+  festival festvox-us-slt-hts libmp3lame-dev
   libgtest-dev libgmock-dev
 )
 
