@@ -19,6 +19,7 @@
 
 #include "art.h"
 #include "stacks.h"
+#include "dressup.h"
 #include <stdexcept>
 
 #include "../common/Parallel.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     add_hair_pictures(cat);
     add_blemish_pictures(cat);
     add_spa_tool_pictures(cat);
+    add_dressup_pictures(cat);
     const auto& pics = cat.pictures();
 
     std::set<std::string> names;
@@ -170,7 +172,8 @@ int main(int argc, char** argv) {
     std::map<std::string, std::vector<const Picture*>> families;
     for (const auto& p : pics) families[p.family].push_back(&p);
     std::vector<std::pair<std::string, std::vector<const Picture*>>> sheets(families.begin(), families.end());
-    const auto& stacks = review_stacks();
+    auto stacks = review_stacks();
+    for (auto& st : dressup_stacks()) stacks.push_back(st);
     ok = parallel(sheets.size() + stacks.size(), [&](size_t i) {
         if (i < sheets.size())
             return contact_sheet(sheets[i].first, sheets[i].second, dir, contact / (sheets[i].first + ".png"));

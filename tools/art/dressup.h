@@ -1,0 +1,95 @@
+// The dress-up level's full-length girl: one body for all three girls, so
+// that every gown, shoe, glove and hair style fits each of them. Everything
+// is drawn in design units (call design_space with kBody first); the numbers
+// below add detail to the full-body table of geometry.h.
+#pragma once
+
+#include <functional>
+
+#include "art.h"
+
+namespace art::du {
+using geo::Pt;
+
+inline constexpr double kCx = geo::kBodyCentreX;
+
+// The screen that names these pictures.
+inline constexpr const char* kSource = "later:Classes/DressUpScene.cpp";
+
+// Head: a round skull above a soft round chin.
+inline constexpr Pt kSkull{368, 860};
+inline constexpr double kSkullRx = 67, kSkullRy = geo::kBodyHeadTopY - 860;
+inline constexpr double kHairlineY = 900;
+inline constexpr double kEyeW = 28, kEyeTop = 11, kEyeBottom = 8;
+inline constexpr double kIrisR = 8;
+inline constexpr Pt kBrowL{343, 872}, kBrowR{392, 872};
+inline constexpr Pt kNoseTip{368, 824};
+inline constexpr Pt kCheekL{334, 818}, kCheekR{402, 818};
+
+// Neck and torso.
+inline constexpr double kNeckL = 345, kNeckR = 391, kNeckBottomY = 712;
+inline constexpr double kChestY = 680, kChestHalf = 60;
+inline constexpr double kWaistHalf = 44, kHipHalf = 56;
+inline constexpr double kSlipTopY = 668, kSlipHemY = 352;
+
+// Arms: joints, widths. The left arm waves beside the head; the right hand
+// rests at the waist in front of the gown, where a bouquet is held.
+struct Arm {
+    Pt shoulder, elbow, wrist, hand;
+};
+inline constexpr Arm kArmL{{304, 700}, {262, 624}, {238, 670}, {234, 695}};
+inline constexpr Arm kArmR{{432, 700}, {464, 612}, {420, 544}, {404, 532}};
+inline constexpr double kUpperArmW = 30, kForearmW = 26, kHandR = 15;
+
+// Legs: hips to ankles, standing with the weight a little to one side.
+struct Leg {
+    Pt hip, knee, ankle;
+};
+inline constexpr Leg kLegL{{343, 480}, {350, 272}, {362, 88}};
+inline constexpr Leg kLegR{{392, 480}, {404, 272}, {426, 88}};
+inline constexpr double kThighW = 52, kKneeW = 38, kAnkleW = 25;
+inline constexpr Pt kFootL{356, 64}, kFootR{432, 64};
+
+// Paths (not filled).
+void head_outline(cairo_t* cr);
+void eye_opening(cairo_t* cr, Pt c, double grow = 0);
+void forearm_path(cairo_t* cr, const Arm& a, double grow = 0);  // forearm and hand
+// Closed lids in the girl's skin with the closed lid line.
+void closed_lids(cairo_t* cr, Rgb skin);
+// Garments in front of the body leave the right forearm uncovered: it lies
+// in front of them although the girl's picture is drawn beneath.
+void cut_front_arm(cairo_t* cr);
+
+// Half-width of the body's outline at height y (torso and hips), to fit
+// garments.
+double body_half_width(double y);
+
+// A tapered tube from a to b with widths wa and wb and round ends (path).
+void tube(cairo_t* cr, Pt a, Pt b, double wa, double wb);
+
+// Thumbnails: the region (x0..x1, y0..y1 in design units) of a full-body
+// drawing shown large on a rounded card of w x h pixels.
+struct Region {
+    double x0, y0, x1, y1;
+};
+void thumbnail(cairo_t* cr, int w, int h, Region r, Rgb card, const std::function<void(cairo_t*)>& draw);
+inline constexpr int kThumbW = 130, kThumbH = 150;
+
+// Families.
+void add_body_pictures(Catalog& cat);
+void add_makeup_twins(Catalog& cat);
+void add_hair_twins(Catalog& cat);
+void add_gowns(Catalog& cat);
+void add_accessories(Catalog& cat);
+void add_scene_pictures(Catalog& cat);
+
+}  // namespace art::du
+
+#include "stacks.h"
+
+namespace art {
+// Every dress-up family, and the composed full-body stacks for review.
+void add_dressup_pictures(Catalog& cat);
+std::vector<Stack> dressup_stacks();
+
+}  // namespace art
