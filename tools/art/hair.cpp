@@ -150,6 +150,18 @@ static void bun(cairo_t* cr, Rgb c) {
     cairo_stroke(cr);
 }
 
+// Behind the head under the bun: the cap's outline filled whole, so that no
+// gap opens between the side locks and the face.
+static void top_bun_back(cairo_t* cr, Rgb c) {
+    cairo_move_to(cr, 198, 470);
+    cairo_curve_to(cr, 150, 600, 150, 800, 240, 890);
+    cairo_curve_to(cr, 320, 955, 450, 955, 528, 890);
+    cairo_curve_to(cr, 618, 800, 618, 600, 570, 470);
+    cairo_curve_to(cr, 500, 440, 268, 440, 198, 470);
+    cairo_close_path(cr);
+    fill_gradient(cr, shade(c, 0.8), shade(c, 0.65), shade(c, 0.55), 4);
+}
+
 static void top_bun_front(cairo_t* cr, Rgb c) {
     // a smooth cap with a side parting and chin-length locks
     auto cap = [](cairo_t* ct) {
@@ -202,38 +214,52 @@ static void curl_cloud(cairo_t* cr, double cx, double cy, double rx, double ry, 
 static void curls_back(cairo_t* cr, Rgb c) {
     curl_cloud(cr, 384, 640, 285, 330, 18, 46, 0, 2 * M_PI);
     cairo_close_path(cr);
-    fill_gradient(cr, shade(lighten(c, 0.1), 0.95), shade(c, 0.9), lighten(c, 0.15), 4);
+    fill_gradient(cr, lighten(c, 0.08), shade(c, 0.9), shade(c, 0.5), 4);
+    // the cloud's bumps as round puffs with a soft shine
+    for (int i = 0; i < 18; ++i) {
+        double a = 2 * M_PI * (i + 0.5) / 18;
+        double x = 384 + 300 * std::cos(a), y = 640 + 345 * std::sin(a);
+        soft_spot(cr, x - 6, y + 10, 22, 16, lighten(c, 0.22), 0.5);
+    }
+}
+
+// One filled curl: a round puff, a little lighter than the hair, with a
+// darker outline, a shadow curl line and a small shine.
+static void puff(cairo_t* cr, double x, double y, double r, Rgb c) {
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    fill_gradient(cr, mix(c, hex(0x9A6A50), 0.25), c, shade(c, 0.45), 3.5);
+    soft_spot(cr, x - r * 0.3, y + r * 0.38, r * 0.42, r * 0.24, mix(c, hex(0xC89A80), 0.5), 0.55);
 }
 
 static void curls_front(cairo_t* cr, Rgb c) {
-    // a crown of curls over the hairline and two clouds at the temples
+    // a fringe of round curls over the hairline, in front of a slightly
+    // lighter crown, framed by a darker outline
     auto shape = [](cairo_t* ct) {
         curl_cloud(ct, 384, 760, 200, 60, 9, 26, M_PI * 1.02, M_PI * -0.02);
         cairo_curve_to(ct, 600, 880, 470, 990, 384, 990);
         cairo_curve_to(ct, 298, 990, 168, 880, 180, 745);
         cairo_close_path(ct);
     };
+    Rgb front = mix(c, hex(0x7A4A34), 0.3);  // a warm lift, not a grey one
     shape(cr);
-    Rgb lit = lighten(c, 0.16);
-    fill_gradient(cr, lighten(c, 0.2), c, lighten(c, 0.3), 4);
+    fill_gradient(cr, lighten(front, 0.08), front, shade(c, 0.45), 4);
     cairo_save(cr);
     shape(cr);
     cairo_clip(cr);
-    Dice d(7);
-    set(cr, lit, 0.9);
-    cairo_set_line_width(cr, 5);
-    for (int i = 0; i < 26; ++i) {
-        double x = d.range(200, 570), y = d.range(790, 960);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, d.range(12, 22), 0.3, 4.2);
-    }
-    cairo_stroke(cr);
     cairo_move_to(cr, 210, 850);
     cairo_curve_to(cr, 270, 940, 500, 950, 560, 850);
-    set(cr, lighten(c, 0.5), 0.35);
+    set(cr, lighten(c, 0.45), 0.35);
     cairo_set_line_width(cr, 22);
     cairo_stroke(cr);
     cairo_restore(cr);
+    // the crown's curls behind, then the fringe: overlapping puffs along the
+    // hairline, bigger at the temples
+    static const double kCrown[][3] = {{262, 900, 40}, {330, 935, 42}, {400, 945, 42}, {470, 925, 40},
+                                       {528, 880, 38}};
+    for (const auto& f : kCrown) puff(cr, f[0], f[1], f[2], front);
+    static const double kFringe[][3] = {{200, 760, 42}, {250, 808, 40}, {310, 832, 38}, {372, 840, 38},
+                                        {434, 836, 38}, {494, 816, 40}, {548, 770, 42}};
+    for (const auto& f : kFringe) puff(cr, f[0], f[1], f[2], front);
 }
 
 }  // namespace art::hair
@@ -243,7 +269,10 @@ namespace art::hair {
 void own_back(cairo_t* cr, const GirlLook& g) {
     switch (g.style) {
         case HairStyle::LongWaves: waves_back(cr, g.hair); break;
-        case HairStyle::TopBun: bun(cr, g.hair); break;
+        case HairStyle::TopBun:
+            bun(cr, g.hair);
+            top_bun_back(cr, g.hair);
+            break;
         case HairStyle::Curls: curls_back(cr, g.hair); break;
     }
 }
