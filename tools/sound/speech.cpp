@@ -1,8 +1,9 @@
 // Spoken praise and greetings, voiced by Festival with the CMU "slt" HTS
 // voice (a clear American female voice). Festival runs once, as a separate
 // program, on a small script that speaks every line into a WAV file of a
-// scratch folder; the lines are then read back, brightened a little, cut to
-// their words and brought to 44.1 kHz. The HTS voice is a statistical model
+// scratch folder; the lines are then read back, cut to their words and
+// brought to 44.1 kHz. The voice keeps its own pitch: shifted voices were
+// harder to understand. The HTS voice is a statistical model
 // without any randomness, so the same text always gives the same samples.
 #include "speech.h"
 
@@ -31,11 +32,6 @@ constexpr const char* kFestival = BLOOM_FESTIVAL;
 constexpr const char* kFestival = "festival";
 #endif
 constexpr const char* kVoice = "voice_cmu_us_slt_arctic_hts";
-
-// The voice is played back this much faster than it was spoken: one and a
-// half semitones brighter, a little younger and happier. The synthesiser is
-// asked to speak slower by the same factor, so the pace stays each line's own.
-const double kBrighten = std::pow(2.0, 1.5 / 12.0);
 
 std::string schemeString(const std::string& s) {
     std::string o = "\"";
@@ -166,17 +162,18 @@ Buffer trim(const Buffer& b) {
 }  // namespace
 
 std::vector<SpeechDef> speechDefs() {
-    // osum is a second, different take on the praise so that the two praise
-    // columns do not share every line.
+    // A little quicker than the voice's own pace, which sounds livelier.
+    // osum is a second take on the praise so that the two praise columns do
+    // not share every line; a lone "Wow!" was heard as "well".
     return {
-        {"awesome.mp3", "Classes/LevelFrame.cpp", "Awesome!", 1.0},
-        {"osum.mp3", "Classes/LevelFrame.cpp", "So awesome!", 1.0},
-        {"fantastic.mp3", "Classes/LevelFrame.cpp", "Fantastic!", 1.0},
-        {"excellent.mp3", "Classes/LevelFrame.cpp", "Excellent!", 1.0},
-        {"gorges.mp3", "Classes/LevelFrame.cpp", "Gorgeous!", 1.0},
-        {"marvelous.mp3", "Classes/LevelFrame.cpp", "Marvelous!", 1.0},
-        {"wow.mp3", "Classes/LevelFrame.cpp", "Wow!", 0.95},
-        {"wonderful.mp3", "Classes/LevelFrame.cpp", "Wonderful!", 1.0},
+        {"awesome.mp3", "Classes/LevelFrame.cpp", "Awesome!", 1.1},
+        {"osum.mp3", "Classes/LevelFrame.cpp", "Super awesome!", 1.1},
+        {"fantastic.mp3", "Classes/LevelFrame.cpp", "Fantastic!", 1.1},
+        {"excellent.mp3", "Classes/LevelFrame.cpp", "Excellent!", 1.1},
+        {"gorges.mp3", "Classes/LevelFrame.cpp", "Gorgeous!", 1.1},
+        {"marvelous.mp3", "Classes/LevelFrame.cpp", "Marvelous!", 1.1},
+        {"wow.mp3", "Classes/LevelFrame.cpp", "Wow! Amazing!", 1.1},
+        {"wonderful.mp3", "Classes/LevelFrame.cpp", "Wonderful!", 1.1},
         {"spa_sound.mp3", "Classes/LevelFrame.cpp", "Welcome to the spa!", 1.05},
         {"makeup_sound.mp3", "Classes/LevelFrame.cpp", "Let's do your makeup!", 1.05},
     };
@@ -189,7 +186,7 @@ std::vector<Buffer> speakAll(const std::vector<SpeechDef>& defs) {
         << "(set! bloom_base_params hts_engine_params)\n";
     for (size_t i = 0; i < defs.size(); ++i) {
         char speed[32];
-        std::snprintf(speed, sizeof speed, "%.4f", defs[i].speed / kBrighten);
+        std::snprintf(speed, sizeof speed, "%.4f", defs[i].speed);
         const std::string wav = (dir.path / ("line" + std::to_string(i) + ".wav")).string();
         scm << "(set! hts_engine_params (append bloom_base_params (list (list \"-r\" " << speed << "))))\n"
             << "(let ((u (Utterance Text " << schemeString(defs[i].text) << ")))\n"
@@ -209,7 +206,7 @@ std::vector<Buffer> speakAll(const std::vector<SpeechDef>& defs) {
         int rate = 0;
         Buffer raw = readWav(dir.path / ("line" + std::to_string(i) + ".wav"), rate);
         if (raw.empty()) throw std::runtime_error("festival said nothing for " + defs[i].name);
-        Buffer b = trim(resample(raw, rate * kBrighten));
+        Buffer b = trim(resample(raw, rate));
         Biquad hp = Biquad::highpass(90);
         filterLinear(b, hp);
         edgeFade(b, 0.005, 0.03);
