@@ -1,5 +1,275 @@
+// The dress-up: the girl with what the earlier levels gave her, the paged
+// category column, the side desk, the hue slider and the blink.
 #include "DressUpScene.h"
+
+#include <string>
+#include <utility>
+
+#include "DressUpScene_layout.h"
+#include "GameState.h"
+#include "SpriteWithHue.h"
+#include "engine/Services.h"
+
+using namespace engine;
+using namespace dressup;
+
+namespace {
+
+// ---------------------------------------------------------------- the girl
+// Which number a layer's "%d" stands for.
+enum class From {
+  Girl,           // the chosen girl
+  Handed,         // the number handed over, 0 too
+  HandedElseOne,  // the number handed over, picture 1 when it is 0
+  One,            // the wardrobe's first item (or a picture without a number)
+};
+enum class Start { Shown, Hidden, ShownIfHanded };
+
+struct GirlLayer {
+  const char* pattern;
+  bool recolours;  // a hue-shift picture
+  Vec2 at;
+  int z;
+  From from;
+  const int* handed;   // the number from an earlier level
+  Start start;
+  const float* hue;    // the hue from the makeup level
+};
+
+constexpr Vec2 kBody{434, 512};
+constexpr Vec2 kEyeLine{367, 849};
+
+// In the order they are made (DressUpScene::Layer).
+constexpr GirlLayer kGirlLayers[DressUpScene::kLayerCount] = {
+    /* kGirl         */ {"dressup_character_%d.png", false, kBody, 1, From::Girl, nullptr, Start::Shown, nullptr},
+    /* kBlush        */ {"dressup_blush_%d.png", true, kBody, 1, From::Handed, &BRIDGE_BLUZER, Start::Shown,
+                         &DrawmaskGlagColor},
+    /* kMask         */ {"dressup_mask_%d.png", false, kBody, 1, From::HandedElseOne, &BRIDGE_TATOO,
+                         Start::ShownIfHanded, nullptr},
+    /* kEyeShadow    */ {"dressup_eye_shadow_%d.png", true, kEyeLine, 1, From::Handed, &BRIDGE_EYESHADOW,
+                         Start::ShownIfHanded, &TiaraFlagColor},
+    /* kEyeWhites    */ {"DU_white_eyes.png", false, kBody, 2, From::One, nullptr, Start::Shown, nullptr},
+    /* kEyes         */ {"dressup_eye_%d.png", true, kEyeLine, 2, From::Handed, &BRIDGE_EYES, Start::Shown,
+                         &hatFlagColor},
+    /* kLiner        */ {"DU_liner.png", false, kBody, 2, From::One, nullptr, Start::Shown, nullptr},
+    /* kLashes       */ {"dressup_eyelash_%d.png", false, kEyeLine, 2, From::Handed, &BRIDGE_EYELASH, Start::Shown,
+                         nullptr},
+    /* kClosedLashes */ {"dressup_close_eyelash_%d.png", false, kEyeLine, 2, From::Handed, &BRIDGE_EYELASH,
+                         Start::Hidden, nullptr},
+    /* kBrows        */ {"dressup_eyebrow_%d.png", false, kBody, 2, From::Handed, &BRIDGE_EYEBROW, Start::Shown,
+                         nullptr},
+    /* kClosedEyes   */ {"dressup_close_%d.png", false, kBody, 2, From::Girl, nullptr, Start::Hidden, nullptr},
+    /* kLips         */ {"dressup_lips_%d.png", true, kBody, 2, From::Handed, &BRIDGE_LIPS, Start::Shown,
+                         &bracelateColorFlag},
+    /* kShoes        */ {"dressup_shoes_%d.png", true, kBody, 4, From::One, nullptr, Start::Hidden, nullptr},
+    /* kBottom       */ {"dressup_bottom_%d.png", true, kBody, 3, From::One, nullptr, Start::Hidden, nullptr},
+    /* kDress        */ {"dressup_dress_%d.png", true, kBody, 4, From::One, nullptr, Start::Shown, nullptr},
+    /* kNecklace     */ {"dressup_necklace_%d.png", false, kBody, 4, From::HandedElseOne, &BRIDGE_NECKLACE,
+                         Start::ShownIfHanded, nullptr},
+    /* kBag          */ {"dressup_bag_%d.png", true, kBody, 4, From::One, nullptr, Start::Hidden, nullptr},
+    /* kHair         */ {"dressup_hair_%d.png", true, kBody, 4, From::Handed, &BRIDGE_HAIR, Start::Shown, nullptr},
+    /* kEarrings     */ {"dressup_erring_%d.png", false, kBody, 6, From::HandedElseOne, &BRIDGE_EARINGS,
+                         Start::ShownIfHanded, nullptr},
+    /* kHairBand     */ {"dressup_cap_%d.png", true, kBody, 7, From::One, nullptr, Start::Hidden, nullptr},
+};
+
+constexpr Placed kBubbles{"Bubble_BG_Part.plist", {384, 512}, 0};
+
+// ---------------------------------------------------------------- the blink
+constexpr double kFirstBlink = 1.0;
+constexpr double kEyesShut = 0.2;
+constexpr double kEyesOpen = 3.0;
+constexpr int kEyeShadowOpenZ = 1, kEyeShadowShutZ = 2;
+
+// ---------------------------------------------------------------- the side desk
+SideDeskStyle deskStyle() {
+  SideDeskStyle style;
+  style.panel = {"dressup_side_pnl.png", {1200, 531.883484f}, {700, 522}, {1200, 522}, 9};
+  style.upArrow = {"dressup_up.png", {1200, 808}, {709.465027f, 820}, {1200, 820}, 10, 100};
+  style.downArrow = {"dressup_down.png", {1200, 255}, {709.465027f, 223}, {1200, 223}, 10};
+  for (const Category& c : kCategories) style.categories.push_back({c.code, c.thumbs});
+  style.removeForgetsCategory = false;
+  return style;
+}
+
+// The hue slider: upright, values are hue angles in radians.
+constexpr const char* kSliderTrack = "hue_slider.png";
+constexpr const char* kSliderThumb = "hue_slider_scroll_btn_sel.png";
+constexpr float kSliderMinimum = 0, kSliderMaximum = 6.8f;
+constexpr float kSliderAllowedMinimum = 0.2f, kSliderAllowedMaximum = 6.5f;
+constexpr float kSliderTurn = 90;
+constexpr int kSliderZ = 40;
+
+int numberFor(const GirlLayer& l) {
+  switch (l.from) {
+    case From::Girl: return SELECTED_CHAR;
+    case From::Handed: return *l.handed;
+    case From::HandedElseOne: return *l.handed != 0 ? *l.handed : 1;
+    case From::One: return 1;
+  }
+  return 1;
+}
+
+// A hue-shift picture; a missing file still gives an (empty) recolourable layer.
+std::unique_ptr<SpriteWithHue> huePicture(const std::string& picture) {
+  if (auto sprite = SpriteWithHue::create(picture)) return sprite;
+  auto empty = SpriteWithHue::createWithTexture(std::make_shared<Texture>());
+  empty->setPicture(picture);
+  return empty;
+}
+
+}  // namespace
 
 std::unique_ptr<DressUpScene> DressUpScene::create() { return make<DressUpScene>(); }
 
-std::unique_ptr<engine::Scene> DressUpScene::createScene() { return sceneOf<DressUpScene>("DressUpScene"); }
+std::unique_ptr<Scene> DressUpScene::createScene() { return sceneOf<DressUpScene>("DressUpScene"); }
+
+std::string DressUpScene::photoPath() { return writablePath() + kPhotoFile; }
+
+SpriteWithHue* DressUpScene::hueLayer(Layer l) const {
+  return kGirlLayers[l].recolours ? static_cast<SpriteWithHue*>(layers_[l]) : nullptr;
+}
+
+// ---------------------------------------------------------------- building
+
+bool DressUpScene::buildLevel() {
+  // Every visit starts in the wardrobe's own colours.
+  HairFlagcolor = DressFlagcolor = nathdiColorFlag = ShoeFlagColor = 0;
+  hueTarget_ = 0;
+  backgroundNumber_ = 1;
+
+  buildSlider();
+  buildGirl();
+  buildColumn();
+  buildFinishButtons();
+  SideDeskStyle style = deskStyle();
+  style.playSound = [](const char* sound) { playSound(sound); };
+  desk_ = SideDesk(std::move(style));
+  desk_.build(this, sx_, sy_);
+  buildFrame();
+  after(kFirstBlink, [this](float dt) { Eye_Close(dt); });
+  return true;
+}
+
+void DressUpScene::buildSlider() {
+  auto slider = Slider::create(kSliderTrack, kSliderTrack, kSliderThumb);
+  slider->setAnchor({0.5f, 1.0f});
+  slider->setMinimumValue(kSliderMinimum);
+  slider->setMaximumValue(kSliderMaximum);
+  slider->setValue(kHueOfANewItem);
+  slider->setMinimumAllowedValue(kSliderAllowedMinimum);
+  slider->setMaximumAllowedValue(kSliderAllowedMaximum);
+  slider->setRotation(kSliderTurn);
+  // Turned upright, so its length runs along the screen's height.
+  slider->setScale(sy_, sx_);
+  slider->setOnValueChanged([this](Slider& s) { valueChanged(&s); });
+  slider_ = addChild(std::move(slider), kSliderZ);
+  parkSlider();
+}
+
+void DressUpScene::buildGirl() {
+  background_ = addBackground(numbered(kBackgrounds, backgroundNumber_).c_str());
+  addEmitter(kBubbles.picture, kBubbles.at, kBubbles.z, sx_, sy_);
+  for (int l = 0; l < kLayerCount; ++l) {
+    const GirlLayer& g = kGirlLayers[l];
+    const std::string picture = numbered(g.pattern, numberFor(g));
+    std::unique_ptr<Sprite> sprite;
+    if (g.recolours) {
+      auto hue = huePicture(picture);
+      if (g.hue) hue->setHue(*g.hue);
+      sprite = std::move(hue);
+    } else {
+      sprite = Sprite::create(picture);
+    }
+    sprite->setPosition(at(g.at));
+    sprite->setScale(sx_, sy_);
+    if (g.start == Start::Hidden) sprite->setVisible(false);
+    if (g.start == Start::ShownIfHanded) sprite->setVisible(*g.handed != 0);
+    layers_[l] = addChild(std::move(sprite), g.z);
+  }
+}
+
+void DressUpScene::buildColumn() {
+  columnUp_ = addPicture(kColumnUp);
+  columnUp_->setOpacity(kArrowDimmed);
+  columnDown_ = addPicture(kColumnDown);
+  for (int w = 0; w < kButtonCount; ++w) {
+    const Category& c = kCategories[w];
+    const float x = c.columnPage == 1 ? kColumnX : kColumnWaitX;
+    buttons_[w] = addPicture({c.button, {x, kColumnY[c.place]}, kColumnZ});
+  }
+}
+
+void DressUpScene::buildFinishButtons() {
+  cameraButton_ = addPicture({kCameraButton.picture, kOffStage, kCameraButton.z});
+  shareButton_ = addPicture({kShareButton.picture, kOffStage, kShareButton.z});
+  doneButton_ = addPicture(kDoneButton);
+  backgroundButton_ = addPicture({kBackgroundButton.picture, kOffStage, kBackgroundButton.z});
+}
+
+// ---------------------------------------------------------------- the slider
+
+void DressUpScene::placeSlider(Vec2 design) { slider_->setPosition(at(design)); }
+
+void DressUpScene::parkSlider() { placeSlider(kOffStage); }
+
+// ---------------------------------------------------------------- the side desk
+
+void DressUpScene::SideDeskIn() { desk_.SideDeskIn(); }
+void DressUpScene::SideDeskOut() { desk_.SideDeskOut(); }
+void DressUpScene::Show_Thumb_1() { desk_.Show_Thumb(1); }
+void DressUpScene::Show_Thumb_2() { desk_.Show_Thumb(2); }
+void DressUpScene::Show_Thumb_3() { desk_.Show_Thumb(3); }
+void DressUpScene::Show_Thumb_4() { desk_.Show_Thumb(4); }
+void DressUpScene::Show_Thumb_5() { desk_.Show_Thumb(5); }
+void DressUpScene::Remove_Thumb() { desk_.Remove_Thumb(); }
+
+// ---------------------------------------------------------------- the column
+
+void DressUpScene::Show_Tool_1() {
+  for (int w = 0; w < kButtonCount; ++w) {
+    const Category& c = kCategories[w];
+    buttons_[w]->setPosition(c.columnPage == 1 ? at({kColumnX, kColumnY[c.place]}) : at(kOffStage));
+  }
+}
+
+void DressUpScene::Show_Tool_2() {
+  for (int w = 0; w < kButtonCount; ++w) {
+    const Category& c = kCategories[w];
+    buttons_[w]->setPosition(c.columnPage == 2 ? at({kColumnX, kColumnY[c.place]}) : at(kOffStage));
+  }
+}
+
+// Either arrow works on every press; the dimmed one marks the page shown.
+// Paging closes the side desk, the strip and the slider.
+void DressUpScene::pageColumn(bool toSecond) {
+  parkSlider();
+  pressBounce(toSecond ? columnDown_ : columnUp_, kPagerBounce);
+  (toSecond ? columnUp_ : columnDown_)->setOpacity(kArrowFull);
+  (toSecond ? columnDown_ : columnUp_)->setOpacity(kArrowDimmed);
+  if (toSecond)
+    Show_Tool_2();
+  else
+    Show_Tool_1();
+  desk_.setCategory(0);
+  SideDeskOut();
+  Remove_Thumb();
+}
+
+// ---------------------------------------------------------------- the blink
+
+void DressUpScene::Eye_Close(float dt) {
+  reorderChild(layers_[kEyeShadow], kEyeShadowShutZ);
+  layers_[kLashes]->setVisible(false);
+  layers_[kClosedLashes]->setVisible(true);
+  layers_[kClosedEyes]->setVisible(true);
+  after(kEyesShut, [this](float t) { Eye_Open(t); });
+}
+
+void DressUpScene::Eye_Open(float dt) {
+  reorderChild(layers_[kEyeShadow], kEyeShadowOpenZ);
+  layers_[kLashes]->setVisible(true);
+  layers_[kClosedLashes]->setVisible(false);
+  layers_[kClosedEyes]->setVisible(false);
+  after(kEyesOpen, [this](float t) { Eye_Close(t); });
+}
