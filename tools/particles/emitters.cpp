@@ -83,7 +83,7 @@ std::vector<Emitter> emitterDefs() {
     }
     {   // Face spa: the big star burst when a treatment is done.
         Emitter e = make("Clean Stars.plist", "Classes/LevelFrame.cpp", "particle_star.png");
-        burst(e, 45, 0.35, 0.9, 0.3);
+        burst(e, 45, 0.35, 0.85, 0.3);
         e.angle = 90; e.angleVar = 180;
         e.speed = 240; e.speedVar = 90;
         e.gravityY = -180;
@@ -123,7 +123,7 @@ std::vector<Emitter> emitterDefs() {
     }
     {   // Hair spa steps, makeup hair, dress-up face: sparkles over the hair.
         Emitter e = make("Hair_Plist.plist", "Classes/HairSpa.cpp", "particle_spark.png");
-        burst(e, 60, 0.6, 0.8, 0.3);
+        burst(e, 60, 0.5, 0.75, 0.25);
         e.angle = 90; e.angleVar = 180;
         e.speed = 30; e.speedVar = 20;
         e.gravityY = 40;
@@ -176,11 +176,14 @@ std::vector<Emitter> emitterDefs() {
         additive(e);
         v.push_back(e);
     }
-    {   // Makeup: a trail of stars flying from the thumbnail to the face.
+    {   // Makeup: a trail of stars flying from the thumbnail to the face. The
+        // screen moves it for 0.5 s and removes it at 1.0 s, so the last star
+        // has faded by then.
         Emitter e = make("Star_Flow.plist", "later:Classes/MakeUpScene.cpp", "particle_star.png");
-        e.duration = 0.55;
+        e.duration = 0.5;
         e.maxParticles = 40;
-        e.lifespan = 0.45; e.lifespanVar = 0.15;
+        e.lifespan = 0.38; e.lifespanVar = 0.1;
+        e.endsWithin = 1.0;
         e.angle = 90; e.angleVar = 180;
         e.speed = 25; e.speedVar = 15;
         e.posVarX = 10; e.posVarY = 10;
@@ -193,7 +196,7 @@ std::vector<Emitter> emitterDefs() {
     }
     {   // Dress-up: sparkles all over the new gown.
         Emitter e = make("dress_change_part.plist", "later:Classes/DressUpScene.cpp", "particle_spark.png");
-        burst(e, 90, 0.6, 0.9, 0.3);
+        burst(e, 90, 0.5, 0.75, 0.25);
         e.angle = 90; e.angleVar = 180;
         e.speed = 40; e.speedVar = 25;
         e.gravityY = 30;

@@ -37,11 +37,18 @@ struct Emitter {
     double maxRadius = 0, maxRadiusVar = 0, minRadius = 0, minRadiusVar = 0;
     double rotatePerSecond = 0, rotatePerSecondVar = 0;
 
+    // A burst (finite duration) must have faded out this many seconds after it
+    // starts: the screens leave their bursts in place or remove them early.
+    double endsWithin = 1.5;
+
     // When set, the texture is embedded as base64 of the gzip'd PNG.
     std::vector<unsigned char> embeddedPng;
 };
 
 std::vector<Emitter> emitterDefs();
+
+// The longest a burst can still show particles: emission plus the longest life.
+inline double lastParticleSeconds(const Emitter& e) { return e.duration + e.lifespan + e.lifespanVar; }
 
 // The property-list text of one emitter.
 std::string plistText(const Emitter& e);

@@ -44,6 +44,12 @@ int main(int argc, char** argv) {
 
     const auto textures = textureDefs();
     std::vector<Emitter> emitters = emitterDefs();
+    for (const auto& e : emitters)
+        if (e.duration > 0 && lastParticleSeconds(e) > e.endsWithin + 1e-9) {
+            std::fprintf(stderr, "particles: %s still sparkles %.2f s after it starts; its burst must be over in %.2f s\n",
+                         e.file.c_str(), lastParticleSeconds(e), e.endsWithin);
+            return 1;
+        }
 
     // Textures first: the embedded one needs the PNG bytes.
     std::map<std::string, std::vector<unsigned char>> pngs;
