@@ -1,5 +1,420 @@
 #include "Paint_Scene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "GameState.h"
+#include "SpriteWithHue.h"
+#include "engine/Audio.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+using enum Paint_Scene::Layer;
+
+// ---------------------------------------------------------------- the girl
+
+// Which number fills a layer's "%d": a makeup choice, or the girl herself.
+enum class Number { Girl, Blush, Eyes, Lips, Lashes, Brows, Shadow, Necklace, Hair, Earrings, None };
+// Which makeup hue a layer is turned by; Unset: a hue picture left as drawn.
+enum class Hue { None, Unset, Eyes, Shadow, Blush, Lips };
+
+struct GirlLayer {
+  Placed picture;
+  Number number;
+  Hue hue;
+  bool shown;
+};
+
+// The girl as the makeup level left her, in the order the layers are added
+// (Paint_Scene::Layer). The background, the girl and the blush go into the
+// canvas's snapshot at z 0; the mask goes under the canvas at z 2 and the
+// canvas lies at z 3; everything from z 4 up stays in front of the paint.
+const GirlLayer kGirlLayers[kLayerCount] = {
+    {{"makeup_bg.png", {384, 512}, 0}, Number::None, Hue::None, true},  // centre of the visible area
+    {{"eye_white.png", {384, 512}, 5}, Number::None, Hue::None, true},
+    {{"spa_char_%d.png", {384, 512}, 0}, Number::Girl, Hue::None, true},
+    {{"makeup_blush_%d.png", {384, 512}, 0}, Number::Blush, Hue::Blush, true},
+    {{"makeup_eyes_%d.png", {383, 618}, 8}, Number::Eyes, Hue::Eyes, true},
+    {{"spa_close_%d.png", {384, 512}, 4}, Number::Girl, Hue::None, false},
+    {{"makeup_lips_%d.png", {384, 512}, 8}, Number::Lips, Hue::Lips, true},
+    {{"spa_eyes.png", {384, 512}, 5}, Number::None, Hue::None, true},
+    {{"makeup_close_eyelash_%d.png", {383, 618}, 5}, Number::Lashes, Hue::None, false},
+    {{"makeup_eyelash_%d.png", {383, 618}, 5}, Number::Lashes, Hue::None, true},
+    {{"makeup_eyebrow_%d.png", {384, 512}, 8}, Number::Brows, Hue::None, true},
+    {{"makeup_eye_shadow_%d.png", {383, 618}, 4}, Number::Shadow, Hue::Shadow, true},
+    {{"makeup_necklace_%d.png", {384, 512}, 9}, Number::Necklace, Hue::None, true},
+    {{"makeup_hair_%d.png", {384, 512}, 9}, Number::Hair, Hue::Unset, true},
+    {{"makeup_erring_%d.png", {384, 512}, 9}, Number::Earrings, Hue::None, true},
+};
+
+int numberOf(Number n) {
+  switch (n) {
+    case Number::Girl: return SELECTED_CHAR;
+    case Number::Blush: return BRIDGE_BLUZER;
+    case Number::Eyes: return BRIDGE_EYES;
+    case Number::Lips: return BRIDGE_LIPS;
+    case Number::Lashes: return BRIDGE_EYELASH;
+    case Number::Brows: return BRIDGE_EYEBROW;
+    case Number::Shadow: return BRIDGE_EYESHADOW;
+    case Number::Necklace: return BRIDGE_NECKLACE;
+    case Number::Hair: return BRIDGE_HAIR;
+    case Number::Earrings: return BRIDGE_EARINGS;
+    case Number::None: return 0;
+  }
+  return 0;
+}
+
+float hueOf(Hue h) {
+  switch (h) {
+    case Hue::Eyes: return hatFlagColor;
+    case Hue::Shadow: return TiaraFlagColor;
+    case Hue::Blush: return DrawmaskGlagColor;
+    case Hue::Lips: return bracelateColorFlag;
+    case Hue::None:
+    case Hue::Unset: return 0;
+  }
+  return 0;
+}
+
+std::string numbered(const char* pattern, int n) {
+  char name[128];
+  std::snprintf(name, sizeof name, pattern, n);
+  return name;
+}
+
+// ---------------------------------------------------------------- paint
+
+constexpr Placed kMask{"Paint_mask_1.png", {383, 587}, 100};
+constexpr const char* kMaskPattern = "Paint_mask_%d.png";
+constexpr int kMaskUnderCanvasZ = 2;
+constexpr int kCanvasZ = 3;
+constexpr Vec2 kCanvasAt{384, 512};
+// The canvas shows its colour in proportion to its alpha (strokes lower the
+// alpha only, so its colours are no longer premultiplied by it).
+constexpr BlendFunc kCanvasBlend{0x0302, 0x0303};  // source alpha, one minus source alpha
+
+// The brush tip: it only lowers the canvas's alpha, by its own alpha.
+constexpr const char* kStampPicture = "dott_sprite.png";
+constexpr Vec2 kStampParked{100000, 100000};  // layer points
+constexpr int kStampZ = -1;
+constexpr BlendFunc kStampBlend{0, 0x0303};  // zero, one minus source alpha
+constexpr ColorMask kAlphaOnly{false, false, false, true};
+// Where the tip lands from the finger (design units), and how closely a
+// fast stroke is filled in: a quarter of the tip's width.
+constexpr Vec2 kTipFromFinger{-40, 80};
+constexpr float kStampSpacing = 0.25f;
+
+constexpr Placed kToolPanel{"spasection_toolpanel.png", {384, 95}, 10};
+constexpr Placed kTray{"paint_tool.png", {350, 70}, 10};
+constexpr Placed kPanelBrush{"paint_brush.png", {400, 100}, 10};
+constexpr Placed kMovingBrush{"paint_brush.png", {50000, 50000}, 10};
+constexpr int kHeldBrushZ = 500;
+constexpr const char* kPickUpSound = "button.mp3";
+constexpr const char* kBrushSound = "Mask.mp3";
+
+// ---------------------------------------------------------------- desks and popup
+
+constexpr int kDesks = 4;
+constexpr int kMasksPerDesk = 6;
+constexpr int kMasks = kDesks * kMasksPerDesk;
+const Placed kDesksLayout[kDesks] = {
+    {"butter_fly_mask_desk.png", {700, 750}, 10},
+    {"animal_mask_desk.png", {700, 600}, 10},
+    {"flower_mask_desk.png", {700, 450}, 10},
+    {"eye_mask_desk.png", {700, 300}, 10},
+};
+
+constexpr Vec2 kPopupParked{50000, 50000};
+constexpr Placed kPopupBoard{"Paint_Popup.png", {384, 512}, 40};
+constexpr Placed kCloseButton{"Disable_BTN.png", {192, 712}, 40};
+constexpr const char* kThumbPattern = "Paint_thumb_%d.png";
+constexpr int kThumbZ = 50;
+// The popup's three-by-three grid: the close button takes the top-left cell,
+// the six thumbnails follow, the last two cells stay empty.
+constexpr Vec2 kThumbSlots[kMasksPerDesk] = {{384, 712}, {576, 712}, {192, 512},
+                                             {384, 512}, {576, 512}, {192, 312}};
+constexpr const char* kPopupOpenSound = "Tiara_Sound.mp3";
+constexpr const char* kPopupCloseSound = "Velly_Sound.mp3";
+
+// ---------------------------------------------------------------- blink
+
+constexpr double kFirstBlink = 0.5;
+constexpr double kEyesShut = 0.3;
+constexpr double kEyesOpen = 3.0;
+constexpr float kBrowDip = 1;  // layer points
+
+}  // namespace
+
 std::unique_ptr<Paint_Scene> Paint_Scene::create() { return make<Paint_Scene>(); }
 
-std::unique_ptr<engine::Scene> Paint_Scene::createScene() { return sceneOf<Paint_Scene>("Paint_Scene"); }
+std::unique_ptr<Scene> Paint_Scene::createScene() { return sceneOf<Paint_Scene>("Paint_Scene"); }
+
+Paint_Scene::~Paint_Scene() {
+  if (services().audio) stopBrushSound();
+}
+
+// ---------------------------------------------------------------- building
+
+bool Paint_Scene::buildLevel() {
+  buildGirl();
+  mask_ = addPicture(kMask);
+  mask_->setVisible(false);
+  auto stamp = Sprite::create(kStampPicture);
+  stamp->setPosition(kStampParked);
+  stamp->setScale(sx_, sy_);
+  stamp->setBlendFunc(kStampBlend);
+  stamp_ = addChild(std::move(stamp), kStampZ);
+  buildPaintTools();
+
+  auto canvas = RenderTarget::create(int(std::floor(visible_.width)), int(std::floor(visible_.height)),
+                                     Director::current()->view().scale());
+  canvas->setPosition(at(kCanvasAt));
+  canvas->setBlendFunc(kCanvasBlend);
+  canvas->setRefill([this](RenderTarget& c) { refill(c); });
+  canvas_ = addChild(std::move(canvas), kCanvasZ);
+  clearTexture();
+
+  after(kFirstBlink, [this](float dt) { Close_Char(dt); });
+  return true;
+}
+
+// Each layer shows the item the makeup level handed over. An item number
+// with no picture (none chosen, or out of range) leaves an empty layer; the
+// picture cache says so once.
+void Paint_Scene::buildGirl() {
+  for (int i = 0; i < kLayerCount; ++i) {
+    const GirlLayer& g = kGirlLayers[i];
+    const std::string file =
+        g.number == Number::None ? g.picture.picture : numbered(g.picture.picture, numberOf(g.number));
+    Sprite* picture = nullptr;
+    if (i == kBackground) {
+      picture = addBackground(file.c_str());
+    } else if (g.hue == Hue::None) {
+      picture = addPicture({file.c_str(), g.picture.at, g.picture.z});
+    } else {
+      std::unique_ptr<Sprite> sprite;
+      if (auto hued = SpriteWithHue::create(file)) {
+        if (g.hue != Hue::Unset) hued->setHue(hueOf(g.hue));
+        sprite = std::move(hued);
+      } else {
+        sprite = Sprite::create(file);
+      }
+      sprite->setPosition(at(g.picture.at));
+      sprite->setScale(sx_, sy_);
+      picture = addChild(std::move(sprite), g.picture.z);
+    }
+    picture->setVisible(g.shown);
+    layers_[i] = picture;
+  }
+}
+
+// The tool panel, the desks, the popup (parked), the tray and the brushes.
+void Paint_Scene::buildPaintTools() {
+  addPicture(kToolPanel);
+  for (int d = 0; d < kDesks; ++d) desks_[d] = addPicture(kDesksLayout[d]);
+  buildPopup();
+  addPicture(kTray);
+  panelBrush_ = addPicture(kPanelBrush);
+  movingBrush_ = addPicture(kMovingBrush);
+}
+
+void Paint_Scene::buildPopup() {
+  popup_ = addPicture(kPopupBoard);
+  closeButton_ = addPicture(kCloseButton);
+  for (int n = 1; n <= kMasks; ++n)
+    thumbs_[n - 1] = addPicture({numbered(kThumbPattern, n).c_str(), kPopupParked, kThumbZ});
+  parkPopup();
+}
+
+// ---------------------------------------------------------------- canvas
+
+void Paint_Scene::clearTexture() {
+  TextureCache::shared().removeUnused();
+  stamps_.clear();
+  refill(*canvas_);
+}
+
+void Paint_Scene::refill(RenderTarget& canvas) {
+  canvas.clear(0, 0, 0, 1);
+  canvas.begin();
+  for (Layer l : {kBackground, kGirl, kBlush}) canvas.drawNode(*layers_[l]);
+  if (!stamps_.empty()) {
+    const Vec2 tip = stamp_->position();
+    stamp_->setColorMask(kAlphaOnly);
+    for (Vec2 p : stamps_) {
+      stamp_->setPosition(p);
+      canvas.drawNode(*stamp_);
+    }
+    stamp_->setColorMask({});
+    stamp_->setPosition(tip);
+  }
+  canvas.end();
+}
+
+void Paint_Scene::drawTexture() {
+  TextureCache::shared().removeUnused();
+  mask_->setZOrder(kMaskUnderCanvasZ);
+  canvas_->begin();
+  stamp_->setColorMask(kAlphaOnly);
+  canvas_->drawNode(*stamp_);
+  stamp_->setColorMask({});
+  canvas_->end();
+  stamps_.push_back(stamp_->position());
+}
+
+// One stamp where the tip is now; in a stroke that stamped on its last move
+// as well, the way between is filled at a quarter of the tip's width, so
+// that however fast the finger goes the paint is one unbroken line.
+void Paint_Scene::stampAt(Vec2 tip) {
+  if (strokeStamped_) {
+    const float step = std::max(1.0f, stamp_->boundingBox().size.width * kStampSpacing);
+    const Vec2 way = tip - lastTip_;
+    const float length = std::sqrt(way.x * way.x + way.y * way.y);
+    const int between = int(std::ceil(length / step)) - 1;
+    for (int i = 1; i <= between; ++i) {
+      const float t = float(i) / float(between + 1);
+      stamp_->setPosition(lastTip_ + Vec2{way.x * t, way.y * t});
+      drawTexture();
+    }
+  }
+  stamp_->setPosition(tip);
+  drawTexture();
+  strokeStamped_ = true;
+  lastTip_ = tip;
+}
+
+// ---------------------------------------------------------------- touches
+
+void Paint_Scene::levelTouchBegan(Vec2 point) {
+  if (!popupClosed_ && screenState_ == kPopupOpen) {
+    if (hit(closeButton_, point)) Out_Popup();
+    for (int n = 1; n <= kMasks; ++n)
+      if (hit(thumbs_[n - 1], point)) chooseMask(n);
+    return;
+  }
+  if (screenState_ != kPainting) return;
+  if (maskChosen_ == 1 && hit(panelBrush_, point)) {
+    playSound(kPickUpSound);
+    movingBrush_->setZOrder(kHeldBrushZ);
+    brushHeld_ = 1;
+    strokeStamped_ = false;
+  }
+  for (int d = 0; d < kDesks; ++d) {
+    if (!hit(desks_[d], point)) continue;
+    deskNumber_ = d + 1;
+    Show_Popup();
+  }
+}
+
+void Paint_Scene::levelTouchMoved(Vec2 point) {
+  if (brushHeld_ != 1) return;
+  panelBrush_->setVisible(false);
+  movingBrush_->setPosition(point);
+  stroke(point);
+}
+
+// A move with the finger over the mask's box paints; elsewhere the brush
+// only follows the finger.
+void Paint_Scene::stroke(Vec2 point) {
+  if (!hit(mask_, point)) {
+    strokeStamped_ = false;
+    return;
+  }
+  COMPLETE_METHOD();
+  mask_->setVisible(true);
+  BRIDGE_TATOO = maskNumber_;
+  stampAt(point + at(kTipFromFinger));
+  startBrushSound();
+}
+
+void Paint_Scene::levelTouchEnded(Vec2 point) {
+  logLine("X==>%f,Y==%f", point.x, point.y);
+  strokeStamped_ = false;
+  if (brushHeld_ != 1) return;
+  movingBrush_->setPosition(at(kMovingBrush.at));
+  panelBrush_->setVisible(true);
+  brushHeld_ = 0;
+  stopBrushSound();
+}
+
+void Paint_Scene::startBrushSound() {
+  if (MUSIC != 1 || brushSoundPlaying_ == 1) return;
+  brushSoundPlaying_ = 1;
+  brushSoundId_ = audio().playEffect(kBrushSound, true);
+}
+
+void Paint_Scene::stopBrushSound() {
+  if (brushSoundPlaying_ != 1) return;
+  brushSoundPlaying_ = 0;
+  audio().stopEffect(brushSoundId_);
+}
+
+// ---------------------------------------------------------------- popup
+
+void Paint_Scene::Show_Popup() {
+  playSound(kPopupOpenSound);
+  for (MenuButton* b : {homeButton_, soundButton_, restartButton_, settingsButton_}) b->setEnabled(false);
+  popupClosed_ = false;
+  screenState_ = kPopupOpen;
+  popup_->setPosition(at(kPopupBoard.at));
+  closeButton_->setPosition(at(kCloseButton.at));
+  const int first = (deskNumber_ - 1) * kMasksPerDesk;
+  for (int slot = 0; slot < kMasksPerDesk; ++slot) thumbs_[first + slot]->setPosition(at(kThumbSlots[slot]));
+}
+
+// The settings button comes alive again. Home, sound and restart stay dead
+// while they sit folded behind it (a desk tap has always folded the panel
+// before the popup opened); opening the panel wakes them as usual.
+void Paint_Scene::Out_Popup() {
+  playSound(kPopupCloseSound);
+  settingsButton_->setEnabled(true);
+  if (!panelClosed())
+    for (MenuButton* b : {homeButton_, soundButton_, restartButton_}) b->setEnabled(true);
+  popupClosed_ = true;
+  screenState_ = kPainting;
+  parkPopup();
+}
+
+void Paint_Scene::parkPopup() {
+  popup_->setPosition(at(kPopupParked));
+  closeButton_->setPosition(at(kPopupParked));
+  for (Sprite* thumb : thumbs_) thumb->setPosition(at(kPopupParked));
+}
+
+// A new mask starts fully covered: the canvas is refilled and nothing of it
+// counts as painted until the first stroke reaches it.
+void Paint_Scene::chooseMask(int n) {
+  BRIDGE_TATOO = 0;
+  maskNumber_ = n;
+  maskChosen_ = 1;
+  clearTexture();
+  mask_->setPicture(numbered(kMaskPattern, n));
+  Out_Popup();
+}
+
+// ---------------------------------------------------------------- blink
+
+void Paint_Scene::setBlink(bool closed) {
+  Sprite* brows = layers_[kEyebrows];
+  brows->setPosition(brows->position() + Vec2{0, closed ? -kBrowDip : kBrowDip});
+  for (Layer l : {kEyes, kEyeOutline, kEyeWhites, kLashes}) layers_[l]->setVisible(!closed);
+  for (Layer l : {kClosedLashes, kClosedLids}) layers_[l]->setVisible(closed);
+}
+
+void Paint_Scene::Close_Char(float dt) {
+  setBlink(true);
+  after(kEyesShut, [this](float t) { Open_Char(t); });
+}
+
+void Paint_Scene::Open_Char(float dt) {
+  setBlink(false);
+  after(kEyesOpen, [this](float t) { Close_Char(t); });
+}

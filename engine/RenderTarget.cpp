@@ -73,6 +73,14 @@ bool RenderTarget::make() {
   framebuffer_ = framebuffer;
   texture_->glName = texture;
   clear(0, 0, 0, 0);
+  const bool remade = madeBefore_;
+  madeBefore_ = true;
+  if (remade && refill_) {
+    const bool outside = !active_;
+    if (outside) begin();
+    refill_(*this);
+    if (outside) end();
+  }
   return true;
 }
 

@@ -6,6 +6,12 @@
 // place in the world, so world (0, 0) is the target's bottom-left corner.
 // Without a graphics context (tests that draw nothing) it is an empty
 // picture of the right size on which every drawing call does nothing.
+//
+// Its pixels live on the graphics card only. Idle time, a resized, hidden or
+// backgrounded window leave them alone; when the graphics context itself is
+// lost and the target has to be made anew, its owner's refill redraws what
+// it held (the paint canvas replays its snapshot and every stamp).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +31,9 @@ class RenderTarget : public Sprite {
   int pixelHeight() const { return pixelHeight_; }
   // False when there was no graphics context to make it on.
   bool valid();
+  // Called (between begin and end) whenever the picture is made again on a
+  // new graphics context, after it has been cleared to transparent.
+  void setRefill(std::function<void(RenderTarget&)> refill) { refill_ = std::move(refill); }
 
   // Fills the whole picture (colour as given, premultiplied like everything drawn).
   void clear(float r, float g, float b, float a);
@@ -49,6 +58,8 @@ class RenderTarget : public Sprite {
 
   int width_, height_, pixelWidth_, pixelHeight_;
   std::shared_ptr<Texture> texture_;
+  std::function<void(RenderTarget&)> refill_;
+  bool madeBefore_ = false;
   unsigned framebuffer_ = 0;
   uint64_t context_ = 0;
   bool active_ = false;

@@ -425,8 +425,20 @@ void add_blemish_pictures(Catalog& cat) {
     cat.add("cukeTake.png", kCukeEyeL.w, kCukeEyeL.h, [](cairo_t* cr) { cucumber_slice(cr, 55, 55, 52, 0.2); });
     cat.add("cukeTake2.png", kCukeEyeR.w, kCukeEyeR.h, [](cairo_t* cr) { cucumber_slice(cr, 55, 55, 52, 0.7); });
     // Hit markers: only their boxes matter, they are never seen.
-    for (const char* m : {"dott_sprite.png", "pimple_dott.png", "pimple_dott_2.png"})
+    for (const char* m : {"pimple_dott.png", "pimple_dott_2.png"})
         cat.add(m, 30, 30, [](cairo_t*) {});
+    // The face-paint brush tip (the face spa hides it, as its brush's hit
+    // marker): opaque in the middle, fading softly to its rim.
+    cat.add("dott_sprite.png", 72, 72, [](cairo_t* cr) {
+        cairo_pattern_t* p = cairo_pattern_create_radial(36, 36, 0, 36, 36, 35);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(p, 0.62, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, 36, 36, 35, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    });
 }
 
 }  // namespace art

@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
     add_hair_pictures(cat);
     add_blemish_pictures(cat);
     add_spa_tool_pictures(cat);
+    add_paint_pictures(cat);
     add_dressup_pictures(cat);
     const auto& pics = cat.pictures();
 
