@@ -17,6 +17,7 @@ Buffer glide(double f0, double f1, double len, double attack, double decay, doub
         ph += kTwoPi * f / kRate;
         b[i] = static_cast<float>(std::sin(ph) * envAD(t, attack, decay));
     }
+    edgeFade(b, 0.0, std::min(0.01, len / 4));  // a tone cut while still ringing would click
     return b;
 }
 
@@ -27,6 +28,7 @@ Buffer noiseBurst(Rng& rng, double len, double attack, double decay, Biquad f) {
         double t = double(i) / kRate;
         b[i] = f(rng.noise()) * static_cast<float>(envAD(t, attack, decay));
     }
+    edgeFade(b, 0.0, std::min(0.01, len / 4));
     return b;
 }
 
@@ -231,6 +233,7 @@ Buffer heelTap(Rng& rng, double pitch) {
             double t = double(i) / kRate;
             r[i] = static_cast<float>(std::sin(kTwoPi * m[0] * pitch * t) * envAD(t, 0.0008, m[1]));
         }
+        edgeFade(r, 0.0, 0.03);
         mixIn(b, r, 0, static_cast<float>(m[2]));
     }
     mixIn(b, glide(260 * pitch, 170 * pitch, 0.08, 0.001, 0.025, 0.05), 0, 0.5f);
@@ -255,6 +258,7 @@ Buffer shutterClick(Rng& rng, double centre, double body) {
         thump[i] = static_cast<float>((std::sin(kTwoPi * body * t) + 0.5 * std::sin(kTwoPi * 2.7 * body * t)) *
                                       envAD(t, 0.002, 0.018));
     }
+    edgeFade(thump, 0.0, 0.02);
     mixIn(b, thump, 0, 0.55f);
     return b;
 }
