@@ -2,7 +2,10 @@
 // the towel turban, and the girls' own hair styles.
 #include "hair.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace art::hair {
 using namespace geo;
@@ -42,11 +45,42 @@ void spa_path(cairo_t* cr, double v) {
     cairo_close_path(cr);
 }
 
-static void shape_and_shade(cairo_t* cr, Rgb c, double v, double shine_a) {
+void wet_tips_path(cairo_t* cr, double grow) {
+    // the locks' ends join the clumps a little lower down, so that only short
+    // notches part the clumps
+    for (int side = 0; side < 2; ++side) {
+        const Clump &a = kWetClumps[side * 3], &b = kWetClumps[side * 3 + 2];
+        const double x0 = std::min(a.x - a.w / 2, b.x - b.w / 2) + 6 - grow;
+        const double x1 = std::max(a.x + a.w / 2, b.x + b.w / 2) - 6 + grow;
+        rounded_rect(cr, x0, 252 - grow, x1 - x0, 48 + grow, 14);
+    }
+    for (const Clump& c : kWetClumps) {
+        const double hw = c.w / 2 + grow, top = 300, tip = c.tip - grow;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, c.x - hw, top);
+        cairo_curve_to(cr, c.x - hw - 1, top - 34, c.x - hw * 0.55, tip + 8, c.x, tip);
+        cairo_curve_to(cr, c.x + hw * 0.55, tip + 8, c.x + hw + 1, top - 34, c.x + hw, top);
+        cairo_close_path(cr);
+    }
+}
+
+// The hair's silhouette, with the wet tips when `wet`.
+static void hair_outline(cairo_t* cr, double v, bool wet) {
     spa_path(cr, v);
-    fill_gradient(cr, lighten(c, 0.12), shade(c, 0.82), shade(c, 0.6), 4);
+    if (wet) wet_tips_path(cr, 0);
+}
+
+static void shape_and_shade(cairo_t* cr, Rgb c, double v, double shine_a, bool wet = false) {
+    // outline first and twice as wide, then the fill over its inner half: the
+    // locks and their tips share one outline
+    hair_outline(cr, v, wet);
+    set(cr, shade(c, 0.6));
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    hair_outline(cr, v, wet);
+    fill_gradient(cr, lighten(c, 0.12), shade(c, 0.82), shade(c, 0.6), 0);
     cairo_save(cr);
-    spa_path(cr, v);
+    hair_outline(cr, v, wet);
     cairo_clip(cr);
     // darker underneath: along the face window and the lock ends
     set(cr, shade(c, 0.62), 0.45);
@@ -89,33 +123,38 @@ void spa_dry(cairo_t* cr, Rgb c) { shape_and_shade(cr, c, 1, 0.5); }
 
 void spa_wet(cairo_t* cr, Rgb c) {
     Rgb wet = shade(c, 0.68);
-    shape_and_shade(cr, wet, 0, 0.7);
-    // wet locks gather into a few pointed clumps at the ends
-    for (double x : {170.0, 205.0, 560.0, 598.0}) {
-        cairo_move_to(cr, x - 20, 272);
-        cairo_curve_to(cr, x - 10, 250, x - 2, 236, x + 2, 226);
-        cairo_curve_to(cr, x + 6, 240, x + 14, 256, x + 20, 272);
-        cairo_close_path(cr);
-        fill_gradient(cr, wet, shade(wet, 0.85), shade(wet, 0.6), 3);
-    }
-    // glossy streaks and drops of water
+    shape_and_shade(cr, wet, 0, 0.7, true);
     cairo_save(cr);
-    spa_path(cr, 0);
+    hair_outline(cr, 0, true);
     cairo_clip(cr);
+    // the clumps: a soft parting between them and a gloss down each
+    set(cr, shade(wet, 0.7), 0.6);
+    cairo_set_line_width(cr, 2.5);
+    for (size_t i = 0; i + 1 < std::size(kWetClumps); ++i) {
+        const Clump &a = kWetClumps[i], &b = kWetClumps[i + 1];
+        if (b.x - a.x > 60) continue;
+        double x = (a.x + b.x) / 2;
+        cairo_move_to(cr, x, 296);
+        cairo_curve_to(cr, x, 284, x, 272, x, std::min(a.tip, b.tip) + 24);
+    }
+    cairo_stroke(cr);
+    for (const Clump& k : kWetClumps) gloss(cr, k.x - k.w * 0.18, 268, k.w * 0.14, 16, 0.55);
+    // glossy streaks down the locks
     set(cr, pal::kWhite, 0.35);
-    cairo_set_line_width(cr, 6);
-    for (double x : {165.0, 600.0}) {
-        cairo_move_to(cr, x, 640);
-        cairo_curve_to(cr, x - 6, 540, x - 4, 440, x + 4, 330);
+    cairo_set_line_width(cr, 7);
+    for (double x : {166.0, 600.0}) {
+        cairo_move_to(cr, x, 660);
+        cairo_curve_to(cr, x - 6, 560, x - 4, 440, x + 2, 320);
+    }
+    cairo_stroke(cr);
+    set(cr, pal::kWhite, 0.22);
+    cairo_set_line_width(cr, 5);
+    for (double x : {196.0, 574.0}) {
+        cairo_move_to(cr, x, 600);
+        cairo_curve_to(cr, x - 3, 520, x - 2, 430, x + 1, 340);
     }
     cairo_stroke(cr);
     cairo_restore(cr);
-    for (Pt d : {Pt{190, 222}, Pt{590, 214}, Pt{226, 200}}) {
-        cairo_move_to(cr, d.x, d.y + 14);
-        cairo_curve_to(cr, d.x + 6, d.y + 4, d.x + 8, d.y - 4, d.x, d.y - 6);
-        cairo_curve_to(cr, d.x - 8, d.y - 4, d.x - 6, d.y + 4, d.x, d.y + 14);
-        fill_gradient(cr, lighten(pal::kSky, 0.4), pal::kSky, shade(pal::kSky, 0.6), 2);
-    }
 }
 
 // ---------------------------------------------------------------- own hair
@@ -338,67 +377,122 @@ void foam(cairo_t* cr, Rgb c, uint32_t seed) {
         for (int i = 0; i < 3; ++i) bubble(cr, c, x + d.range(-8, 8), 262 - i * 14, d.range(9, 14));
 }
 
+// The silhouette of the wet hair with its tips, a little grown, that the
+// conditioner covers whole.
+void cream_outline(cairo_t* cr) {
+    hair::spa_path(cr, 0.15);
+    hair::wet_tips_path(cr, 5);
+}
+
 void conditioner(cairo_t* cr) {
-    Rgb cream = mix(pal::kCream, pal::kLavender, 0.35);
-    hair::spa_path(cr, 1.02);
-    set(cr, cream, 0.85);
-    cairo_fill_preserve(cr);
-    set(cr, shade(cream, 0.7), 0.8);
-    cairo_set_line_width(cr, 4);
+    Rgb cream = hex(0xFFF1DC), swirl = hex(0xF3D9BE);
+    // the outline first, then the cream over its inner half
+    cream_outline(cr);
+    set(cr, shade(swirl, 0.72));
+    cairo_set_line_width(cr, 7);
     cairo_stroke(cr);
+    cream_outline(cr);
+    fill_gradient(cr, pal::kWhite, cream, cream, 0);
     cairo_save(cr);
-    hair::spa_path(cr, 1.02);
+    cream_outline(cr);
     cairo_clip(cr);
-    // creamy swirls following the locks
-    set(cr, pal::kWhite, 0.75);
-    cairo_set_line_width(cr, 10);
-    for (int i = 0; i < 5; ++i) {
-        double off = i * 34;
-        cairo_move_to(cr, 160 + off * 0.2, 300 + off);
-        cairo_curve_to(cr, 140, 600 + off, 260 - off, 900 - off * 0.3, 384, 930 - off);
-        cairo_curve_to(cr, 508 + off, 900 - off * 0.3, 628, 600 + off, 608 - off * 0.2, 300 + off);
+    // creamy swirls: little soft-serve curls scattered over the hair
+    Dice d(31);
+    for (int i = 0; i < 70; ++i) {
+        double x = d.range(130, 640), y = d.range(230, 980), r = d.range(14, 26);
+        cairo_new_sub_path(cr);
+        for (int j = 0; j <= 24; ++j) {
+            double a = j * 0.42, rr = r * (1 - j / 30.0);
+            double px = x + rr * std::cos(a), py = y + rr * std::sin(a) * 0.75;
+            if (j == 0)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
+        }
+        set(cr, swirl, 0.9);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
     }
+    // soft shade along the face window and the crown's gloss
+    set(cr, swirl, 0.5);
+    cairo_set_line_width(cr, 18);
+    cairo_move_to(cr, 232, 280);
+    cairo_curve_to(cr, 214, 420, 212, 520, 222, 620);
+    cairo_curve_to(cr, 222, 680, 240, 736, 268, 722);
+    cairo_curve_to(cr, 330, 758, 420, 776, 508, 770);
+    cairo_curve_to(cr, 536, 720, 550, 640, 552, 520);
+    cairo_curve_to(cr, 552, 420, 548, 320, 552, 280);
     cairo_stroke(cr);
-    set(cr, shade(cream, 0.8), 0.5);
-    cairo_set_line_width(cr, 4);
-    for (int i = 0; i < 5; ++i) {
-        double off = i * 34 + 17;
-        cairo_move_to(cr, 160 + off * 0.2, 300 + off);
-        cairo_curve_to(cr, 140, 600 + off, 260 - off, 900 - off * 0.3, 384, 930 - off);
-        cairo_curve_to(cr, 508 + off, 900 - off * 0.3, 628, 600 + off, 608 - off * 0.2, 300 + off);
-    }
-    cairo_stroke(cr);
-    gloss(cr, 330, 880, 90, 22, 0.6);
+    gloss(cr, 320, 900, 80, 20, 0.7);
     cairo_restore(cr);
 }
 
+// Water running over the hair: see-through wavy ribbons that start at the
+// crown under the shower, part there and flow down both sides of the head to
+// the tips, where drops gather. `frame` 1..3 moves the waves and the drops.
 void water_frame(cairo_t* cr, int frame) {
+    // left-side ribbons as (y, x) points from the crown down; the right side
+    // mirrors them about the face's centre line
+    static const double kYs[] = {975, 900, 800, 700, 600, 500, 400, 300, 250};
+    static const double kRibbons[4][9] = {
+        {378, 342, 300, 236, 232, 226, 228, 240, 240},
+        {372, 300, 252, 204, 196, 192, 196, 208, 208},
+        {366, 268, 214, 188, 182, 178, 182, 194, 200},
+        {362, 232, 174, 158, 152, 150, 154, 166, 176},
+    };
+    const double mirror = 2 * kFaceCentre.x + 4;
+    Rgb water = hex(0xA8DAFA);
     cairo_save(cr);
-    hair::spa_path(cr, 1.05);
+    hair::spa_path(cr, 0.12);
+    hair::wet_tips_path(cr, 2);
     cairo_clip(cr);
-    Dice d(100 + frame);
-    Rgb water = pal::kSky;
-    for (int i = 0; i < 16; ++i) {
-        double x = 140 + i * 33 + d.range(-8, 8);
-        double phase = frame * 2.1 + i;
-        cairo_move_to(cr, x, 990);
-        for (double y = 990; y > 230; y -= 40)
-            cairo_line_to(cr, x + 7 * std::sin(phase + y / 60), y);
-        set(cr, water, 0.7);
-        cairo_set_line_width(cr, 12);
-        cairo_stroke_preserve(cr);
-        set(cr, pal::kWhite, 0.6);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    }
+    for (int side : {-1, 1})
+        for (int r = 0; r < 4; ++r) {
+            std::vector<Pt> pts;
+            for (int i = 0; i < 9; ++i) {
+                double x = kRibbons[r][i], y = kYs[i];
+                // the waves travel down a little each frame
+                double wave = i == 0 ? 0 : 6 * std::sin(y / 45.0 + frame * 2.1 + r * 1.3);
+                x += wave;
+                pts.push_back({side < 0 ? x : mirror - x, y});
+            }
+            // a smooth curve through the points
+            cairo_move_to(cr, pts[0].x, pts[0].y);
+            for (size_t i = 0; i + 1 < pts.size(); ++i) {
+                Pt p0 = pts[i ? i - 1 : 0], p1 = pts[i], p2 = pts[i + 1], p3 = pts[std::min(i + 2, pts.size() - 1)];
+                cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                               p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+            }
+            cairo_path_t* path = cairo_copy_path(cr);
+            set(cr, water, 0.4);
+            cairo_set_line_width(cr, 20);
+            cairo_stroke(cr);
+            cairo_append_path(cr, path);
+            set(cr, lighten(water, 0.6), 0.4);
+            cairo_set_line_width(cr, 8);
+            cairo_stroke(cr);
+            // a few short glints riding the waves
+            cairo_append_path(cr, path);
+            set(cr, pal::kWhite, 0.75);
+            cairo_set_line_width(cr, 3.5);
+            static const double glint[] = {14, 90};
+            cairo_set_dash(cr, glint, 2, frame * 31.0 + r * 23);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            cairo_path_destroy(path);
+        }
     cairo_restore(cr);
-    // drops running off the lock ends, lower on each frame
-    for (double x : {170.0, 215.0, 560.0, 600.0}) {
-        double y = 240 - frame * 28 - (x > 400 ? 14 : 0);
-        cairo_move_to(cr, x, y + 16);
-        cairo_curve_to(cr, x + 7, y + 4, x + 9, y - 5, x, y - 7);
-        cairo_curve_to(cr, x - 9, y - 5, x - 7, y + 4, x, y + 16);
-        fill_gradient(cr, lighten(water, 0.5), water, shade(water, 0.6), 2);
+    // drops at the tips of the clumps, lower on each frame
+    for (size_t i = 0; i < std::size(hair::kWetClumps); ++i) {
+        const auto& k = hair::kWetClumps[i];
+        double y = k.tip - 10 - ((frame + int(i)) % 3) * 14;
+        cairo_move_to(cr, k.x, y + 16);
+        cairo_curve_to(cr, k.x + 7, y + 4, k.x + 9, y - 5, k.x, y - 7);
+        cairo_curve_to(cr, k.x - 9, y - 5, k.x - 7, y + 4, k.x, y + 16);
+        fill_gradient(cr, lighten(water, 0.6), water, shade(water, 0.6), 2);
+        cairo_arc(cr, k.x - 3, y + 1, 2, 0, 2 * M_PI);
+        set(cr, pal::kWhite, 0.9);
+        cairo_fill(cr);
     }
 }
 
@@ -423,14 +517,44 @@ void towel_shape(cairo_t* cr) {
 }
 
 void terry(cairo_t* cr, Rgb c) {
-    // soft terry loops, in rows
-    set(cr, lighten(c, 0.45), 0.45);
-    for (int j = 0; j < 30; ++j)
-        for (int i = 0; i < 30; ++i) {
-            double x = 150 + i * 17 + (j % 2) * 8, y = 470 + j * 17;
-            cairo_arc(cr, x, y, 2.6, 0, 2 * M_PI);
-            cairo_fill(cr);
+    // soft terry loops: little arcs in offset rows
+    set(cr, lighten(c, 0.5), 0.5);
+    cairo_set_line_width(cr, 2);
+    for (int j = 0; j < 34; ++j)
+        for (int i = 0; i < 36; ++i) {
+            double x = 150 + i * 14 + (j % 2) * 7, y = 470 + j * 14;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, 3.2, M_PI * 0.1, M_PI * 0.9);
         }
+    cairo_stroke(cr);
+    set(cr, shade(c, 0.8), 0.25);
+    for (int j = 0; j < 34; ++j)
+        for (int i = 0; i < 36; ++i) {
+            double x = 157 + i * 14 + (j % 2) * 7, y = 477 + j * 14;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x, y, 2.6, M_PI * 1.1, M_PI * 1.9);
+        }
+    cairo_stroke(cr);
+}
+
+// One twisted fold of the turban: a band sweeping from a side up to the
+// knot at the front, lighter on its crest with a shadow under it.
+void fold(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt knot, double w, Rgb c) {
+    cairo_move_to(cr, a.x, a.y);
+    cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, knot.x, knot.y);
+    set(cr, shade(c, 0.62), 0.9);
+    cairo_set_line_width(cr, w + 8);
+    cairo_stroke(cr);
+    cairo_move_to(cr, a.x, a.y + 2);
+    cairo_curve_to(cr, c1.x, c1.y + 2, c2.x, c2.y + 2, knot.x, knot.y + 2);
+    set(cr, lighten(c, 0.4));
+    cairo_set_line_width(cr, w);
+    cairo_stroke(cr);
+    cairo_move_to(cr, a.x, a.y + 6);
+    cairo_curve_to(cr, c1.x, c1.y + 6, c2.x, c2.y + 6, knot.x, knot.y + 6);
+    set(cr, pal::kWhite, 0.45);
+    cairo_set_line_width(cr, w * 0.25);
+    cairo_stroke(cr);
 }
 
 void head_towel(cairo_t* cr) {
@@ -441,42 +565,70 @@ void head_towel(cairo_t* cr) {
     towel_shape(cr);
     cairo_clip(cr);
     terry(cr, c);
-    // shade under the band and down the sides
-    soft_spot(cr, 200, 600, 40, 160, shade(c, 0.7), 0.4);
-    soft_spot(cr, 580, 600, 40, 160, shade(c, 0.7), 0.4);
-    // folds wrapping round the dome
-    set(cr, shade(c, 0.72), 0.8);
-    cairo_set_line_width(cr, 5);
-    cairo_move_to(cr, 190, 790);
-    cairo_curve_to(cr, 260, 880, 440, 930, 560, 880);
-    cairo_move_to(cr, 210, 850);
-    cairo_curve_to(cr, 300, 930, 420, 950, 500, 925);
-    cairo_stroke(cr);
-    // front band
+    // the dome rounds away at the sides
+    soft_spot(cr, 196, 640, 44, 190, shade(c, 0.72), 0.45);
+    soft_spot(cr, 584, 640, 44, 190, shade(c, 0.72), 0.45);
+    gloss(cr, 300, 915, 70, 14, 0.4);
+    // three twisted folds meeting at the knot
+    const Pt knot{392, 880};
+    fold(cr, {170, 700}, {190, 820}, {290, 890}, knot, 26, c);
+    fold(cr, {612, 700}, {590, 830}, {490, 900}, knot, 26, c);
+    fold(cr, {250, 930}, {300, 950}, {350, 930}, knot, 20, c);
+    // folded hems along the bottom of the side flaps
+    for (int side : {-1, 1}) {
+        const double x0 = side < 0 ? 174 : 608, x1 = side < 0 ? 234 : 548;
+        cairo_move_to(cr, x0, kTowelSideBottomY + 30);
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, kTowelSideBottomY + 18, x1 - (x1 - x0) * 0.3,
+                       kTowelSideBottomY + 18, x1, kTowelSideBottomY + 28);
+        set(cr, shade(c, 0.68), 0.9);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x0 + side * -4, kTowelSideBottomY + 20);
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, kTowelSideBottomY + 10, x1 - (x1 - x0) * 0.3,
+                       kTowelSideBottomY + 10, x1, kTowelSideBottomY + 18);
+        set(cr, pal::kWhite, 0.7);
+        cairo_set_line_width(cr, 2);
+        static const double stitch[] = {6, 6};
+        cairo_set_dash(cr, stitch, 2, 0);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+    // the front band over the forehead, with its own folded hem
     auto band = [](cairo_t* ct) {
         cairo_new_sub_path(ct);
         cairo_move_to(ct, 548, kTowelFrontBandY + 4);
         band_edge(ct);
-        cairo_curve_to(ct, 250, 820, 310, 850, 384, 852);
-        cairo_curve_to(ct, 460, 850, 530, 830, 548, kTowelFrontBandY + 4);
+        cairo_curve_to(ct, 250, 820, 310, 846, 384, 848);
+        cairo_curve_to(ct, 460, 846, 530, 826, 548, kTowelFrontBandY + 4);
         cairo_close_path(ct);
     };
     band(cr);
     fill_gradient(cr, lighten(c, 0.45), lighten(c, 0.1), shade(c, 0.62), 4);
-    cairo_restore(cr);
-    // the twist at the front
-    cairo_move_to(cr, 345, 840);
-    cairo_curve_to(cr, 330, 890, 360, 930, 400, 935);
-    cairo_curve_to(cr, 440, 930, 450, 880, 430, 842);
-    cairo_curve_to(cr, 410, 860, 370, 860, 345, 840);
-    cairo_close_path(cr);
-    fill_gradient(cr, lighten(c, 0.35), c, shade(c, 0.6), 4);
-    cairo_move_to(cr, 372, 850);
-    cairo_curve_to(cr, 366, 880, 380, 910, 404, 920);
-    set(cr, shade(c, 0.7), 0.9);
-    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, 540, kTowelFrontBandY + 20);
+    cairo_curve_to(cr, 470, kTowelFrontBandY + 30, 300, kTowelFrontBandY + 30, 244, kTowelFrontBandY + 18);
+    set(cr, pal::kWhite, 0.7);
+    cairo_set_line_width(cr, 2);
+    static const double stitch[] = {6, 6};
+    cairo_set_dash(cr, stitch, 2, 0);
     cairo_stroke(cr);
-    gloss(cr, 300, 900, 60, 16, 0.45);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_restore(cr);
+    // the knot: a round twist where the folds meet
+    ellipse(cr, knot.x, knot.y + 4, 40, 32);
+    fill_gradient(cr, lighten(c, 0.4), c, shade(c, 0.6), 4);
+    cairo_new_sub_path(cr);
+    for (int j = 0; j <= 30; ++j) {
+        double a = j * 0.36, rr = 26 * (1 - j / 36.0);
+        double px = knot.x + rr * std::cos(a), py = knot.y + 4 + rr * 0.8 * std::sin(a);
+        if (j == 0)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
+    }
+    set(cr, shade(c, 0.68), 0.85);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    gloss(cr, knot.x - 10, knot.y + 22, 16, 5, 0.6);
 }
 
 }  // namespace
