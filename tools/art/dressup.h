@@ -56,6 +56,11 @@ void eye_opening(cairo_t* cr, Pt c, double grow = 0);
 void forearm_path(cairo_t* cr, const Arm& a, double grow = 0);  // forearm and hand
 // Closed lids in the girl's skin with the closed lid line.
 void closed_lids(cairo_t* cr, Rgb skin);
+// The closed lid (path) and its lower edge, along which closed lashes hang
+// (adds a curve from the inner corner to the outer one, or back).
+void closed_lid_path(cairo_t* cr, Pt c);
+void closed_lid_line(cairo_t* cr, Pt c, bool backwards);
+inline constexpr double kClosedLidLow = 9.4;  // lowest point of that edge below the eye's centre
 // Garments in front of the body leave the right forearm uncovered: it lies
 // in front of them although the girl's picture is drawn beneath.
 void cut_front_arm(cairo_t* cr);

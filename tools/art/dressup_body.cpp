@@ -386,22 +386,43 @@ void liner_lines(cairo_t* cr) {
 
 }  // namespace
 
+void closed_lid_path(cairo_t* cr, Pt c) {
+    const double s = c.x > kCx ? 1 : -1;
+    Pt inner{c.x - s * 17, c.y}, outer{c.x + s * 17, c.y + 2};
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, inner.x, inner.y);
+    cairo_curve_to(cr, inner.x + s * 2, c.y + 21, outer.x - s * 2, c.y + 21, outer.x, outer.y);
+    closed_lid_line(cr, c, true);
+    cairo_close_path(cr);
+}
+
+void closed_lid_line(cairo_t* cr, Pt c, bool backwards) {
+    // the lower edge of the closed lid, smiling downwards
+    const double s = c.x > kCx ? 1 : -1;
+    Pt inner{c.x - s * 17, c.y}, outer{c.x + s * 17, c.y + 2};
+    if (backwards)
+        cairo_curve_to(cr, c.x + s * 8, c.y - 12.5, c.x - s * 8, c.y - 12.5, inner.x, inner.y);
+    else
+        cairo_curve_to(cr, c.x - s * 8, c.y - 12.5, c.x + s * 8, c.y - 12.5, outer.x, outer.y);
+}
+
 void closed_lids(cairo_t* cr, Rgb skin) {
     for (Pt c : {kBodyEyeL, kBodyEyeR}) {
         const double s = c.x > kCx ? 1 : -1;
-        eye_opening(cr, c, 2.5);
-        fill_gradient(cr, lighten(skin, 0.06), shade(skin, 0.96), shade(skin, 0.96), 0);
-        soft_spot(cr, c.x, c.y + 3, 15, 8, shade(skin, 0.88), 0.35);
-        // closed lid line, smiling downwards, with the lid's crease above
-        cairo_move_to(cr, c.x - s * 14, c.y + 1);
-        cairo_curve_to(cr, c.x - s * 6, c.y - 6, c.x + s * 7, c.y - 6, c.x + s * 15, c.y + 2);
-        set(cr, kLashes);
-        cairo_set_line_width(cr, 2.6);
-        cairo_stroke(cr);
-        cairo_move_to(cr, c.x - s * 10, c.y + 6);
-        cairo_curve_to(cr, c.x - s * 3, c.y + 10, c.x + s * 5, c.y + 10, c.x + s * 12, c.y + 7);
+        closed_lid_path(cr, c);
+        fill_gradient(cr, lighten(skin, 0.06), shade(skin, 0.95), shade(skin, 0.95), 0);
+        soft_spot(cr, c.x, c.y, 15, 8, shade(skin, 0.88), 0.35);
+        // the crease above
+        cairo_move_to(cr, c.x - s * 10, c.y + 7);
+        cairo_curve_to(cr, c.x - s * 3, c.y + 11, c.x + s * 5, c.y + 11, c.x + s * 12, c.y + 8);
         set(cr, shade(skin, 0.72), 0.6);
         cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+        // the closed lash line along the lid's lower edge
+        cairo_move_to(cr, c.x - s * 16, c.y + 0.5);
+        closed_lid_line(cr, c, false);
+        set(cr, kLashes);
+        cairo_set_line_width(cr, 2.6);
         cairo_stroke(cr);
     }
 }
