@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "art.h"
+#include "makeup_draw.h"
 #include "stacks.h"
 #include "dressup.h"
 #include <stdexcept>
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     add_hair_pictures(cat);
     add_blemish_pictures(cat);
     add_spa_tool_pictures(cat);
+    add_makeup_pictures(cat);
     add_paint_pictures(cat);
     add_dressup_pictures(cat);
     const auto& pics = cat.pictures();
@@ -184,6 +186,7 @@ int main(int argc, char** argv) {
         return true;
     });
     if (!ok) return 1;
+    if (!makeup::write_makeup_reviews(dir, contact)) fail("warning: a makeup review sheet is incomplete");
 
     const fs::path list = manifest_dir / "art.txt", tmp = manifest_dir / "art.txt.tmp";
     {
