@@ -170,10 +170,11 @@ std::vector<Emitter> emitterDefs() {
         e.angle = 90; e.angleVar = 180;
         e.speed = 55; e.speedVar = 25;
         e.posVarX = 28; e.posVarY = 16;
-        e.startSize = 20; e.startSizeVar = 8; e.finishSize = 3; e.finishSizeVar = 2;
-        e.start = {1, 1, 1, 1}; e.startVar = {0.1, 0.2, 0.2, 0};
-        e.finish = {1, 0.7, 0.9, 0};
-        additive(e);
+        e.startSize = 22; e.startSizeVar = 8; e.finishSize = 4; e.finishSizeVar = 2;
+        // Gold and pink drawn over the skin (not added to it, which would
+        // wash out to white on a pale face).
+        e.start = {1, 0.86, 0.45, 1}; e.startVar = {0, 0.1, 0.3, 0};
+        e.finish = {0.93, 0.45, 0.65, 0};
         v.push_back(e);
     }
     {   // Makeup: a trail of stars flying from the thumbnail to the face. The
@@ -189,9 +190,8 @@ std::vector<Emitter> emitterDefs() {
         e.posVarX = 10; e.posVarY = 10;
         e.startSize = 26; e.startSizeVar = 8; e.finishSize = 6; e.finishSizeVar = 3;
         e.rotStartVar = 180; e.rotEndVar = 180;
-        e.start = {1, 0.9, 0.6, 1}; e.startVar = {0, 0.1, 0.4, 0};
-        e.finish = {1, 0.7, 0.9, 0};
-        additive(e);
+        e.start = {1, 0.85, 0.4, 1}; e.startVar = {0, 0.1, 0.3, 0};
+        e.finish = {0.93, 0.5, 0.75, 0};
         v.push_back(e);
     }
     {   // Dress-up: sparkles all over the new gown.
