@@ -93,6 +93,7 @@ std::map<std::string, std::string> asset_literals() {  // literal -> where
                 lit += text[j];
             }
             i = j;
+            if (lit.starts_with("/")) continue;  // a file the game writes (the photo), not an asset
             for (const char* ext2 : {".png", ".plist", ".mp3"})
                 if (ends_with(lit, ext2)) found.emplace(lit, "Classes/" + f.path().filename().string());
         }
