@@ -159,9 +159,8 @@ std::vector<Emitter> emitterDefs() {
         e.posVarX = 8; e.posVarY = 8;
         e.startSize = 22; e.startSizeVar = 8; e.finishSize = 4; e.finishSizeVar = 2;
         e.rotStartVar = 180; e.rotEndVar = 180;
-        e.start = {1, 0.95, 0.6, 1}; e.startVar = {0, 0.05, 0.3, 0};
-        e.finish = {1, 0.8, 0.95, 0};
-        additive(e);
+        e.start = {1, 0.82, 0.36, 1}; e.startVar = {0, 0.1, 0.3, 0};
+        e.finish = {0.95, 0.55, 0.8, 0};
         v.push_back(e);
     }
     {   // Makeup: a small shimmer on the face part just made up.
@@ -230,9 +229,9 @@ std::vector<Emitter> emitterDefs() {
         e.posVarX = 55; e.posVarY = 14;
         e.startSize = 26; e.startSizeVar = 8; e.finishSize = 5; e.finishSizeVar = 3;
         e.rotStartVar = 180; e.rotEndVar = 180;
-        e.start = {0.55, 0.8, 1, 1}; e.startVar = {0.15, 0.1, 0, 0};
-        e.finish = {0.75, 0.7, 1, 0};
-        additive(e);
+        // Drawn over the skin: added to it, blue would wash out to white.
+        e.start = {0.42, 0.66, 1, 1}; e.startVar = {0.1, 0.1, 0, 0};
+        e.finish = {0.72, 0.6, 0.98, 0};
         v.push_back(e);
     }
     {   // Dress-up: a star pop on flowers, gloves and shoes.
@@ -244,9 +243,9 @@ std::vector<Emitter> emitterDefs() {
         e.posVarX = 20; e.posVarY = 20;
         e.startSize = 30; e.startSizeVar = 10; e.finishSize = 8; e.finishSizeVar = 4;
         e.rotStartVar = 180; e.rotEnd = 180; e.rotEndVar = 180;
-        e.start = {1, 0.95, 0.7, 1}; e.startVar = {0, 0.05, 0.3, 0};
-        e.finish = {0.95, 0.75, 1, 0};
-        additive(e);
+        // Gold turning pink, drawn over the picture so it shows on the pale floor.
+        e.start = {1, 0.8, 0.32, 1}; e.startVar = {0, 0.1, 0.3, 0};
+        e.finish = {0.93, 0.45, 0.65, 0};
         v.push_back(e);
     }
     {   // Engine demo screen: gentle endless sparkles.
