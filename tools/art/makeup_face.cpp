@@ -350,11 +350,10 @@ void blush_one(cairo_t* cr, Pt c, const BlushItem& it) {
             break;
         case BlushLook::Star:
             soft_spot(cr, c.x, c.y, 42, 32, col, 0.5);
-            star_path(cr, c.x + s * 14, c.y + 12, 13, 5.5, 5, M_PI);
-            set(cr, lighten(col, 0.2), 0.9);
-            cairo_fill(cr);
-            star_path(cr, c.x + s * 14, c.y + 12, 5, 2, 5, M_PI);
-            set(cr, pal::kWhite, 0.7);
+            star_path(cr, c.x + s * 16, c.y + 12, 17, 7.5, 5, M_PI);
+            fill_gradient(cr, lighten(col, 0.3), col, shade(col, 0.7), 2);
+            star_path(cr, c.x + s * 14, c.y + 15, 5, 2, 5, M_PI);
+            set(cr, pal::kWhite, 0.8);
             cairo_fill(cr);
             break;
         case BlushLook::Dots:

@@ -304,11 +304,13 @@ void jewel_stand(cairo_t* cr) {
 }
 
 void pearls_on_tray(cairo_t* cr) {
+    // a pearl strand with a heart pendant, as on the neck
     cairo_save(cr);
-    cairo_translate(cr, 95, 22);
-    cairo_scale(cr, 1.05, -1.05);
-    cairo_translate(cr, -geo::kNecklace.x, -(geo::kNecklace.y + 56));
+    cairo_translate(cr, 95, 16);
+    cairo_scale(cr, 0.95, -0.95);
+    cairo_translate(cr, -geo::kNecklace.x, -(geo::kNecklace.y + 50));
     necklace(cr, 2);
+    necklace(cr, 1);
     cairo_restore(cr);
 }
 
@@ -326,13 +328,14 @@ void arrow_glyph(cairo_t* cr, double cx, double cy, double s, bool up) {
 }
 
 // ---------------------------------------------------------------- side desk
+// The panel stands at the right edge; its right side lies beyond the screen.
 void side_panel(cairo_t* cr, double w, double h) {
-    rounded_rect(cr, 10, 8, w + 40, h - 16, 36);
+    rounded_rect(cr, 10, 8, w - 16, h - 16, 36);
     set(cr, pal::kPlum, 0.18);
     cairo_fill(cr);
-    rounded_rect(cr, 6, 4, w + 40, h - 16, 36);
+    rounded_rect(cr, 6, 4, w - 14, h - 14, 36);
     fill_gradient(cr, hex(0xF6E9FF), hex(0xE6D6FA), shade(pal::kLavender, 0.6), 5);
-    rounded_rect(cr, 18, 16, w + 20, h - 40, 26);
+    rounded_rect(cr, 18, 16, w - 38, h - 38, 26);
     set(cr, pal::kWhite, 0.8);
     cairo_set_line_width(cr, 3);
     static const double dash[] = {12, 8};
@@ -342,7 +345,7 @@ void side_panel(cairo_t* cr, double w, double h) {
     // three soft wells for the thumbnails, at the strip's slots
     for (double dy : {-178.0, 2.0, 182.0}) {
         double cy = h / 2 + dy, cx = w / 2 + 12;
-        rounded_rect(cr, cx - 66, cy - 74, 132, 148, 24);
+        rounded_rect(cr, cx - 66, cy - 74, 126, 148, 24);
         set(cr, pal::kWhite, 0.45);
         cairo_fill(cr);
     }
