@@ -23,7 +23,8 @@ enum Edge : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8, kAll = 15 }
 const std::map<std::string, unsigned> kMeantToReach = {
     // backgrounds, stretched over the whole screen
     {"mainscreen_bg.png", kAll}, {"Select_Character_BG.png", kAll}, {"levelscreen_bg.png", kAll},
-    {"spasection_bg.png", kAll}, {"stub_background.png", kAll},
+    {"spasection_bg.png", kAll}, {"stub_background.png", kAll}, {"dressup_bg_1.png", kAll},
+    {"dressup_bg_2.png", kAll}, {"dressup_bg_3.png", kAll}, {"makeup_bg.png", kAll},
     // the desk strip runs off both sides and the bottom of the screen
     {"spasection_toolpanel.png", kAll},
     // the close-up girl's shoulders go on below the desk, which hides the cut

@@ -20,32 +20,38 @@ void vertical(cairo_t* cr, Rgb top, Rgb bottom) {
     cairo_pattern_destroy(p);
 }
 
-// Curtains gathered at both sides, with soft folds.
+// Curtains gathered at both sides and tied back high up at the screen's
+// edge, where no girl or button stands; soft folds above and below the tie.
 void drapes(cairo_t* cr, Rgb c, double depth) {
+    const double tie = H * 0.27;  // design y 748
     for (int side : {0, 1}) {
         cairo_save(cr);
         if (side) {
             cairo_translate(cr, W, 0);
             cairo_scale(cr, -1, 1);
         }
+        const double waist = depth * 0.2;
         cairo_move_to(cr, 0, 0);
         cairo_line_to(cr, depth, 0);
-        cairo_curve_to(cr, depth * 0.9, H * 0.3, depth * 0.35, H * 0.5, depth * 0.5, H * 0.62);
-        cairo_curve_to(cr, depth * 0.6, H * 0.75, depth * 0.3, H * 0.9, depth * 0.4, H);
+        cairo_curve_to(cr, depth * 0.95, tie * 0.45, waist * 1.6, tie * 0.8, waist, tie);
+        cairo_curve_to(cr, waist * 1.5, tie + 140, depth * 0.5, H * 0.7, depth * 0.45, H);
         cairo_line_to(cr, 0, H);
         cairo_close_path(cr);
         fill_gradient(cr, lighten(c, 0.2), shade(c, 0.97), shade(c, 0.85), 0);
+        // folds gather into the tie and fan out below it
         set(cr, shade(c, 0.9), 0.5);
         cairo_set_line_width(cr, 5);
         for (int i = 1; i < 4; ++i) {
-            double x = depth * i / 4.0;
+            double x = depth * i / 4.0, t = i / 4.0;
             cairo_move_to(cr, x, 0);
-            cairo_curve_to(cr, x * 0.9, H * 0.3, x * 0.4, H * 0.5, x * 0.5, H * 0.62);
+            cairo_curve_to(cr, x * 0.95, tie * 0.45, waist * (0.4 + t), tie * 0.8, waist * t, tie);
+            cairo_move_to(cr, waist * t, tie);
+            cairo_curve_to(cr, waist * (0.4 + t), tie + 140, depth * 0.45 * t, H * 0.7, depth * 0.42 * t, H);
         }
         cairo_stroke(cr);
-        // tie-back
-        rounded_rect(cr, depth * 0.28, H * 0.6, depth * 0.4, 18, 9);
-        fill_outlined(cr, pal::kGold, 2);
+        // the tie-back hugs the gathered curtain at the edge
+        rounded_rect(cr, -12, tie - 11, waist + 18, 22, 11);
+        fill_outlined(cr, pal::kGold, 2.5, 0.35);
         cairo_restore(cr);
     }
     // valance scallops along the top are wide and flat, so they stretch well

@@ -346,8 +346,8 @@ void closed_lids(cairo_t* cr, Rgb skin) {
 void lips(cairo_t* cr, Rgb colour) {
     // a small closed smile: the mouth line curves up at both corners, the
     // upper lip is a slim bow above it and the lower lip a fuller crescent
-    const double cx = kLips.x, cy = kLips.y + 2, hw = 34;
-    const double corner = cy + 9, middle = cy - 3;
+    const double cx = kLips.x, cy = kLips.y + 2, hw = 36;
+    const double corner = cy + 12, middle = cy - 4;
     auto mouth_line = [&](cairo_t* ct) {
         cairo_curve_to(ct, cx - hw * 0.55, middle - 1, cx - hw * 0.2, middle, cx, middle);
         cairo_curve_to(ct, cx + hw * 0.2, middle, cx + hw * 0.55, middle - 1, cx + hw, corner);
@@ -365,15 +365,15 @@ void lips(cairo_t* cr, Rgb colour) {
     // lower lip, a smiling crescent
     cairo_move_to(cr, cx - hw, corner);
     mouth_line(cr);
-    cairo_curve_to(cr, cx + hw * 0.75, corner - 10, cx + hw * 0.45, cy - 17, cx, cy - 17);
-    cairo_curve_to(cr, cx - hw * 0.45, cy - 17, cx - hw * 0.75, corner - 10, cx - hw, corner);
+    cairo_curve_to(cr, cx + hw * 0.8, corner - 14, cx + hw * 0.45, cy - 19, cx, cy - 19);
+    cairo_curve_to(cr, cx - hw * 0.45, cy - 19, cx - hw * 0.8, corner - 14, cx - hw, corner);
     cairo_close_path(cr);
     fill_gradient(cr, lighten(colour, 0.1), shade(colour, 0.92), shade(colour, 0.62), 2.2);
     // the mouth line, with little lifts at the corners
     cairo_move_to(cr, cx - hw - 1, corner + 1);
     mouth_line(cr);
-    set(cr, shade(colour, 0.48));
-    cairo_set_line_width(cr, 2.6);
+    set(cr, shade(colour, 0.42));
+    cairo_set_line_width(cr, 3.2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     for (double s : {-1.0, 1.0}) {

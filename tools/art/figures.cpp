@@ -17,6 +17,7 @@ struct Pose {
     double s;         // head scale from design units of the close-up
     double chin_x, chin_y;
     double k;         // body scale
+    double hem = 100; // half width of the skirt's hem, in body units
 };
 
 void head_space(cairo_t* cr, const Pose& p) {
@@ -97,7 +98,7 @@ void body(cairo_t* cr, const GirlLook& g, const Pose& p) {
     rounded_rect(cr, cx - nw / 2, Y(-32), nw, 70 * k, 8);
     fill_gradient(cr, shade(skin, 0.86), skin, line, 3);
     // dress: bodice, waist ribbon, softly flared skirt
-    const double hem = 100;
+    const double hem = p.hem;
     cairo_move_to(cr, X(-40), Y(30));
     cairo_curve_to(cr, X(-20), Y(40), X(20), Y(40), X(40), Y(30));
     cairo_line_to(cr, X(42), Y(132));
@@ -116,7 +117,7 @@ void body(cairo_t* cr, const GirlLook& g, const Pose& p) {
     // a scalloped hem
     set(cr, pal::kWhite, 0.85);
     for (int i = -4; i <= 4; ++i) {
-        cairo_arc(cr, X(i * 22), Y(336 - std::abs(i) * 1.2), 6.5 * k, 0, 2 * M_PI);
+        cairo_arc(cr, X(i * hem * 0.215), Y(336 - std::abs(i) * 1.2), 6.5 * k, 0, 2 * M_PI);
         cairo_fill(cr);
     }
     rounded_rect(cr, X(-45), Y(122), 90 * k, 18 * k, 8 * k);
@@ -172,7 +173,7 @@ void draw_girl(cairo_t* cr, int n, bool eyes_open, const Pose& p, bool with_legs
 void add_figure_pictures(Catalog& cat) {
     cat.section("girls", "Classes/HelloWorld.cpp");
     // she stands left of the play button and between the bottom buttons
-    const Pose title{0.46, 177, 280, 1.05};
+    const Pose title{0.46, 177, 280, 1.05, 88};
     cat.add("mainscreen_charector_1.png", 420, 620, [title](cairo_t* cr) { draw_girl(cr, 1, true, title, false); });
     cat.add("mainscreen_charector_11.png", 420, 620, [title](cairo_t* cr) { draw_girl(cr, 1, false, title, false); });
     cat.screen("Classes/Select_Charactor.cpp");

@@ -266,7 +266,7 @@ static void curls_back(cairo_t* cr, Rgb c) {
 // darker outline, a shadow curl line and a small shine.
 static void puff(cairo_t* cr, double x, double y, double r, Rgb c) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-    fill_gradient(cr, mix(c, hex(0x9A6A50), 0.25), c, shade(c, 0.45), 3.5);
+    fill_gradient(cr, mix(c, hex(0x9A6A50), 0.2), c, shade(c, 0.4), 3.5);
     soft_spot(cr, x - r * 0.3, y + r * 0.38, r * 0.42, r * 0.24, mix(c, hex(0xC89A80), 0.5), 0.55);
 }
 
@@ -279,7 +279,7 @@ static void curls_front(cairo_t* cr, Rgb c) {
         cairo_curve_to(ct, 298, 990, 168, 880, 180, 745);
         cairo_close_path(ct);
     };
-    Rgb front = mix(c, hex(0x7A4A34), 0.3);  // a warm lift, not a grey one
+    Rgb front = mix(c, hex(0x7A4A34), 0.16);  // a warm lift, not a grey one
     shape(cr);
     fill_gradient(cr, lighten(front, 0.08), front, shade(c, 0.45), 4);
     cairo_save(cr);
@@ -385,7 +385,7 @@ void cream_outline(cairo_t* cr) {
 }
 
 void conditioner(cairo_t* cr) {
-    Rgb cream = hex(0xFFF1DC), swirl = hex(0xF3D9BE);
+    Rgb cream = hex(0xF6EAF8), swirl = hex(0xE2CCEE);  // the lavender of its bottle
     // the outline first, then the cream over its inner half
     cream_outline(cr);
     set(cr, shade(swirl, 0.72));

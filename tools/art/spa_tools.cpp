@@ -149,16 +149,64 @@ void folded_towel(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
     cairo_stroke(cr);
 }
 
-void tray(cairo_t* cr, double w, double h, Rgb c) {
-    cairo_move_to(cr, 6, h * 0.3);
-    cairo_line_to(cr, w - 6, h * 0.3);
-    cairo_curve_to(cr, w - 10, h - 4, w - 20, h - 4, w - 26, h - 4);
-    cairo_line_to(cr, 26, h - 4);
-    cairo_curve_to(cr, 20, h - 4, 10, h - 4, 6, h * 0.3);
+enum class TrayHolds { Soap, Cucumbers, Ice };
+
+// A shallow tray seen a little from above: its rim, and the water in it with
+// what it holds peeking out.
+void tray(cairo_t* cr, double w, double h, Rgb c, TrayHolds holds) {
+    const double top = h * 0.36, rx = w / 2 - 8, ry = h * 0.26;
+    cairo_move_to(cr, 8, top);
+    cairo_line_to(cr, w - 8, top);
+    cairo_curve_to(cr, w - 12, h - 5, w - 22, h - 5, w - 28, h - 5);
+    cairo_line_to(cr, 28, h - 5);
+    cairo_curve_to(cr, 22, h - 5, 12, h - 5, 8, top);
     cairo_close_path(cr);
     fill_outlined(cr, c, 3);
-    ellipse(cr, w / 2, h * 0.3, w / 2 - 6, h * 0.22);
-    fill_gradient(cr, shade(c, 0.85), lighten(c, 0.3), shade(c, 0.6), 3);
+    ellipse(cr, w / 2, top, rx, ry);
+    fill_gradient(cr, lighten(c, 0.45), c, shade(c, 0.6), 3);
+    // the water inside the rim
+    cairo_save(cr);
+    ellipse(cr, w / 2, top + 1, rx - 7, ry - 4);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, top - ry, 0, top + ry);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.62, 0.83, 0.98);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.84, 0.94, 1.0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    if (holds == TrayHolds::Cucumbers) {
+        // slices floating, seen at a slant
+        for (double x : {w * 0.3, w * 0.5, w * 0.7}) {
+            cairo_save(cr);
+            cairo_translate(cr, x, top + (x == w * 0.5 ? -2 : 2));
+            cairo_scale(cr, 1, 0.45);
+            cucumber_slice(cr, 0, 0, 17, x);
+            cairo_restore(cr);
+        }
+    } else if (holds == TrayHolds::Soap) {
+        for (int i = 0; i < 7; ++i) {
+            double x = w * (0.2 + i * 0.1), y = top + ((i % 3) - 1) * 4, r = 3 + (i % 3) * 1.5;
+            cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+            set(cr, pal::kWhite, 0.9);
+            cairo_fill_preserve(cr);
+            set(cr, hex(0x7FB2E0), 0.8);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+    } else {
+        // ice cubes keep the pads cool
+        for (double x : {w * 0.32, w * 0.5, w * 0.68}) {
+            rounded_rect(cr, x - 9, top - 6, 18, 13, 4);
+            fill_gradient(cr, pal::kWhite, hex(0xD8EEFF), hex(0x8FB8E0), 1.5);
+        }
+    }
+    // ripples
+    set(cr, pal::kWhite, 0.7);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, w * 0.18, top + 4);
+    cairo_curve_to(cr, w * 0.24, top + 7, w * 0.3, top + 7, w * 0.36, top + 4);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void applier(cairo_t* cr, double w, double h, Rgb tip, int kind) {
@@ -190,21 +238,32 @@ void applier(cairo_t* cr, double w, double h, Rgb tip, int kind) {
 }
 
 // Tweezers pointing left; the tips sit at the picture's upper-left end.
+// Broad arms in a deep steel blue with sky grips, so that they read on the
+// pink desk.
 void tweezers(cairo_t* cr, double w, double h, bool open) {
-    const double spread = open ? 14 : 1;
-    const double tipx = 5, tipy = 20;
+    const double spread = open ? 12 : 1;
+    const double tipx = 6, tipy = 20;
+    const Rgb steel = hex(0x6F8FB8);
     for (int side : {-1, 1}) {
-        cairo_move_to(cr, w - 8, h * 0.55);
-        cairo_curve_to(cr, w * 0.6, h * 0.55 + side * (spread + 6), w * 0.3, tipy + side * spread,
-                       tipx, tipy + side * spread * 0.4);
-        cairo_line_to(cr, tipx + 4, tipy + side * spread * 0.4 + 4);
-        cairo_curve_to(cr, w * 0.3, tipy + side * spread + 6, w * 0.6, h * 0.55 + side * (spread + 6) + 8,
-                       w - 8, h * 0.55 + 8);
+        const double base = h * 0.55 + side * 9;
+        cairo_move_to(cr, w - 10, base - 6);
+        cairo_curve_to(cr, w * 0.6, base - 6 + side * spread, w * 0.3, tipy + side * spread - 3, tipx,
+                       tipy + side * spread * 0.4 - 1);
+        cairo_line_to(cr, tipx + 3, tipy + side * spread * 0.4 + 4);
+        cairo_curve_to(cr, w * 0.3, tipy + side * spread + 7, w * 0.6, base + 6 + side * spread, w - 10, base + 6);
         cairo_close_path(cr);
-        fill_outlined(cr, kChrome, 2.5, 0.45);
+        fill_gradient(cr, lighten(steel, 0.4), steel, shade(steel, 0.5), 2.5);
+        // a grip on each arm
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.56, (base + tipy + side * spread) / 2 + side * spread * 0.3 + 2);
+        cairo_rotate(cr, std::atan2(base - tipy, w - 10 - tipx) * 0.9);
+        rounded_rect(cr, -22, -4, 44, 8, 4);
+        fill_outlined(cr, pal::kSky, 1.8, 0.3);
+        cairo_restore(cr);
     }
-    rounded_rect(cr, w - 22, h * 0.5 - 2, 18, 14, 5);
-    fill_outlined(cr, pal::kRose, 2);
+    rounded_rect(cr, w - 24, h * 0.55 - 12, 18, 24, 6);
+    fill_outlined(cr, pal::kRose, 2.2);
+    gloss(cr, w * 0.45, h * 0.4, 22, 2.5, 0.6);
 }
 
 void remover(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
@@ -313,27 +372,64 @@ void dryer(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
 }
 
+// A facial steamer: a round water tank on a foot, a swan-neck arm arching
+// over to a bell nozzle at the top (under the steam the face spa lets out)
+// and steam wisps curling from it.
 void steamer(cairo_t* cr, double w, double h) {
     Rgb c = pal::kMint;
     const double cx = w / 2;
-    ellipse(cr, cx, h - 22, w / 2 - 6, 18);
-    fill_outlined(cr, shade(c, 0.9), 3);
-    rounded_rect(cr, cx - 36, h * 0.45, 72, h * 0.45, 20);
-    fill_outlined(cr, c, 3);
-    rounded_rect(cr, cx - 10, h * 0.2, 20, h * 0.3, 8);
-    fill_outlined(cr, lighten(c, 0.2), 2.5);
-    // nozzle cup opening upwards, where the steam comes out
-    cairo_move_to(cr, cx - 34, 10);
-    cairo_line_to(cr, cx + 34, 10);
-    cairo_line_to(cr, cx + 14, h * 0.24);
-    cairo_line_to(cr, cx - 14, h * 0.24);
-    cairo_close_path(cr);
-    fill_outlined(cr, pal::kPink, 3);
-    ellipse(cr, cx, 11, 34, 6);
-    fill_outlined(cr, shade(pal::kPink, 0.8), 2);
-    cairo_arc(cr, cx, h * 0.66, 9, 0, 2 * M_PI);
+    // the foot
+    ellipse(cr, cx, h - 16, w / 2 - 14, 11);
+    fill_outlined(cr, shade(c, 0.85), 3);
+    rounded_rect(cr, cx - 10, h - 36, 20, 22, 6);
+    fill_outlined(cr, shade(c, 0.9), 2.5);
+    // the swan neck, behind the tank's top
+    cairo_move_to(cr, cx + 14, h - 80);
+    cairo_curve_to(cr, cx + 50, h - 110, cx + 44, 40, cx + 6, 34);
+    set(cr, shade(c, 0.6));
+    cairo_set_line_width(cr, 17);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx + 14, h - 80);
+    cairo_curve_to(cr, cx + 50, h - 110, cx + 44, 40, cx + 6, 34);
+    set(cr, lighten(c, 0.15));
+    cairo_set_line_width(cr, 11);
+    cairo_stroke(cr);
+    // the round tank with its water window and dial
+    ellipse(cr, cx - 6, h - 66, 40, 34);
+    fill_outlined(cr, c, 3, 0.3);
+    rounded_rect(cr, cx - 30, h - 82, 16, 32, 7);
+    fill_gradient(cr, pal::kWhite, pal::kWhite, shade(c, 0.6), 2);
+    rounded_rect(cr, cx - 28, h - 66, 12, 14, 5);
+    set(cr, hex(0x8CC8F2));
+    cairo_fill(cr);
+    cairo_arc(cr, cx + 12, h - 62, 8, 0, 2 * M_PI);
     fill_outlined(cr, pal::kGold, 2);
-    gloss(cr, cx - 14, h * 0.52, 12, 8, 0.6);
+    gloss(cr, cx - 10, h - 88, 18, 6, 0.6);
+    // the bell nozzle, opening up and to the left
+    cairo_save(cr);
+    cairo_translate(cr, cx - 2, 34);
+    cairo_rotate(cr, -0.5);
+    cairo_move_to(cr, -7, 8);
+    cairo_line_to(cr, -15, -10);
+    cairo_curve_to(cr, -8, -14, 8, -14, 15, -10);
+    cairo_line_to(cr, 7, 8);
+    cairo_close_path(cr);
+    fill_outlined(cr, pal::kPink, 2.5);
+    ellipse(cr, 0, -11, 15, 4);
+    fill_gradient(cr, shade(pal::kPink, 0.7), pal::kPink, shade(pal::kPink, 0.6), 2);
+    cairo_restore(cr);
+    // steam curling up
+    for (int i = 0; i < 3; ++i) {
+        double x0 = cx - 16 + i * 9, y0 = 21 - i * 1.5;
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 - 9, y0 - 5, x0 + 7, y0 - 8, x0 - 2, y0 - 12);
+        set(cr, hex(0xB8C8E0), 0.8);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke_preserve(cr);
+        set(cr, pal::kWhite, 0.95);
+        cairo_set_line_width(cr, 3.5);
+        cairo_stroke(cr);
+    }
 }
 
 void toolpanel(cairo_t* cr, double w, double h) {
@@ -392,7 +488,7 @@ void add_spa_tool_pictures(Catalog& cat) {
     });
 
     cat.screen("Classes/SpaScene.cpp");
-    cat.add("soap_trey.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kSky); });
+    cat.add("soap_trey.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kSky, TrayHolds::Soap); });
     auto soap = [](cairo_t* cr, double x, double y, double w, double h) {
         rounded_rect(cr, x, y, w, h, h * 0.45);
         fill_outlined(cr, pal::kLavender, 3, 0.4);
@@ -471,12 +567,12 @@ void add_spa_tool_pictures(Catalog& cat) {
         cairo_set_line_width(cr, 7);
         cairo_stroke(cr);
     });
-    cat.add("cuke_tray.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kMint); });
+    cat.add("cuke_tray.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kMint, TrayHolds::Cucumbers); });
     cat.add("spa_cuke.png", 70, 70, [](cairo_t* cr) { cucumber_slice(cr, 35, 35, 32, 0.2); });
     cat.add("spa_cuke2.png", 70, 70, [](cairo_t* cr) { cucumber_slice(cr, 35, 35, 32, 0.7); });
     cat.add("steamer.png", 140, 170, [](cairo_t* cr) { steamer(cr, 140, 170); });
     // A peach tray, so that the lavender pads on it stand out.
-    cat.add("Spa_darkspot_tray.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kPeach); });
+    cat.add("Spa_darkspot_tray.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kPeach, TrayHolds::Ice); });
     for (int i = 1; i <= 2; ++i)
         cat.add(fmt("Spa_darkspot_desk_%d.png", i), 70, 46, [i](cairo_t* cr) {
             // a gel under-eye pad, curved like the lower lid

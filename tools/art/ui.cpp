@@ -129,38 +129,59 @@ void add_interface_pictures(Catalog& cat) {
     const double c = kRound / 2;
     round_button(cat, "setting.png", pal::kLavender, [c](cairo_t* cr) { gear(cr, c, c, 24); });
     round_button(cat, "Refresh.png", pal::kMint, [c](cairo_t* cr) { refresh(cr, c, c, 22); });
+    // The level-complete frame drops over the finished face: a ring of
+    // flowers with a window the face shows through, the banner above the
+    // brows and a plaque with the stars under the chin; the next-level button
+    // sits in between, over the lips.
     cat.add("LC_Frame.png", 600, 560, [](cairo_t* cr) {
-        rounded_rect(cr, 20, 70, 560, 470, 48);
+        auto ring = [](cairo_t* ct, double grow) {
+            rounded_rect(ct, 22 - grow, 44 - grow, 556 + 2 * grow, 470 + 2 * grow, 60 + grow);
+            cairo_new_sub_path(ct);
+            rounded_rect(ct, 48 + grow, 70 + grow, 504 - 2 * grow, 418 - 2 * grow, 42 - grow);
+        };
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_save(cr);
+        cairo_translate(cr, 3, 5);
+        ring(cr, 0);
         set(cr, pal::kPlum, 0.2);
         cairo_fill(cr);
-        rounded_rect(cr, 14, 60, 560, 470, 48);
-        fill_gradient(cr, pal::kCream, hex(0xFCE4EC), shade(pal::kPink, 0.6), 6);
-        rounded_rect(cr, 34, 80, 520, 430, 36);
+        cairo_restore(cr);
+        ring(cr, 0);
+        fill_gradient(cr, pal::kCream, hex(0xFCE4EC), shade(pal::kPink, 0.6), 4);
+        rounded_rect(cr, 35, 57, 530, 444, 51);
         set(cr, pal::kPink);
-        cairo_set_line_width(cr, 4);
-        static const double dash[] = {14, 10};
+        cairo_set_line_width(cr, 3);
+        static const double dash[] = {12, 9};
         cairo_set_dash(cr, dash, 2, 0);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
-        // ribbon banner
-        cairo_move_to(cr, 40, 40);
-        cairo_line_to(cr, 560, 40);
-        cairo_line_to(cr, 530, 90);
-        cairo_line_to(cr, 560, 140);
-        cairo_line_to(cr, 40, 140);
-        cairo_line_to(cr, 70, 90);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        // flowers round the ring
+        static const double kFlowers[][3] = {{40, 240, 20}, {560, 240, 20}, {44, 400, 17}, {556, 400, 17},
+                                             {50, 110, 17}, {550, 110, 17}};
+        for (int i = 0; i < 6; ++i)
+            flower_badge(cr, kFlowers[i][0], kFlowers[i][1], kFlowers[i][2], i % 2 ? pal::kLavender : pal::kPink,
+                         i % 2 ? hex(0x9C7FD9) : pal::kRose);
+        // ribbon banner over the top of the ring
+        cairo_move_to(cr, 70, 10);
+        cairo_line_to(cr, 530, 10);
+        cairo_line_to(cr, 506, 44);
+        cairo_line_to(cr, 530, 78);
+        cairo_line_to(cr, 70, 78);
+        cairo_line_to(cr, 94, 44);
         cairo_close_path(cr);
         fill_outlined(cr, pal::kRose, 4);
-        outlined_text(cr, "Well done!", 300, 90, 50);
-        // three stars; the next-level button sits below the words, over the
-        // lower part of the frame
+        outlined_text(cr, "Well done!", 300, 44, 42);
+        // the plaque under the chin: words and three stars
+        rounded_rect(cr, 112, 446, 376, 104, 30);
+        fill_gradient(cr, pal::kCream, hex(0xFCE4EC), shade(pal::kPink, 0.6), 4);
+        outlined_text(cr, "Level complete", 300, 474, 30);
         for (int i = 0; i < 3; ++i) {
-            double x = 170 + i * 130, y = i == 1 ? 200 : 218, r = i == 1 ? 58 : 46;
+            double x = 230 + i * 70, y = i == 1 ? 516 : 520, r = i == 1 ? 24 : 20;
             star_path(cr, x, y, r, r * 0.48, 5);
-            fill_outlined(cr, pal::kGold, 4, 0.35);
+            fill_outlined(cr, pal::kGold, 3, 0.35);
             gloss(cr, x - r * 0.15, y - r * 0.25, r * 0.3, r * 0.12, 0.7);
         }
-        outlined_text(cr, "Level complete", 300, 292, 40);
     });
     cat.add("LC_lvl_btn.png", 260, 100, [](cairo_t* cr) {
         glossy_pill(cr, 0, 0, 260, 100, pal::kMint);
