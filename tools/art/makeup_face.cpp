@@ -231,7 +231,7 @@ void shadow_one(cairo_t* cr, Pt eye, const ShadowItem& it) {
     cairo_restore(cr);
     if (it.look == ShadowLook::Wing) {
         cairo_save(cr);
-        cairo_translate(cr, c.x + s * 64, c.y + 38);
+        cairo_translate(cr, c.x + s * 58, c.y + 36);
         cairo_rotate(cr, s * 0.6);
         soft_spot(cr, 0, 0, 30, 14, it.colour, 0.95);
         cairo_restore(cr);

@@ -125,7 +125,7 @@ inline constexpr LashItem kLash[kItemCount] = {
     {"doll", 9, 22, 0.8, 1.0, 6, 0, 4, hex(0x2A1622)},
     {"cat wing", 5, 16, 0.5, 0.6, 7, 26, 0, hex(0x1E1020)},
     {"flutter", 7, 24, 1.0, 0.8, 5, 0, 2, hex(0x3A1E2E)},
-    {"sweet", 5, 18, 0.6, 0.6, 6, 0, 2, hex(0x3A1E2E)},
+    {"sweet", 5, 18, 0.6, 0.6, 6, 0, 0, hex(0x3A1E2E)},
     {"bold", 6, 20, 0.5, 0.9, 10, 10, 0, hex(0x1E1020)},
     {"spiky", 11, 18, 0.1, 1.0, 5, 0, 5, hex(0x2A1622)},
     {"wispy", 12, 16, 0.6, 0.9, 4, 0, 0, hex(0x4A2A38)},

@@ -467,15 +467,15 @@ void thumb(cairo_t* cr, int c, int n) {
             makeup::hair(cr, n);
             break;
         case 2:
-            fit(cr, {293, 618}, 140, 100);
+            fit(cr, {288, 620}, 172, 112);
             eye_stack(cr, n, 5, 0);
             break;
         case 3:
-            fit(cr, {296, 634}, 160, 130);
+            fit(cr, {290, 640}, 184, 146);
             eye_stack(cr, 1, 5, n);
             break;
         case 4:
-            fit(cr, {290, 630}, 158, 122);
+            fit(cr, {284, 632}, 184, 132);
             eye_stack(cr, 1, n, 0);
             break;
         case 5:
