@@ -126,6 +126,9 @@ void MakeUpScene::itemEffect(int code) {
 
 // Hair: one burst over the head, left to fade on its own. Every other item:
 // stars fly from where the finger touched to where the item goes, then go.
+// The touch point is already in the screen's own units, so it is used as it
+// is (scaling it again would start the stars left of the thumbnail on a
+// narrow screen).
 void MakeUpScene::faceEffect(int code) {
   if (code == kHair) {
     addEmitter(kHairEffect, kHairEffectAt, kSparkleZ, kHairEffectScale * sy_, kHairEffectScale * sy_);
