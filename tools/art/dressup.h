@@ -14,7 +14,7 @@ using geo::Pt;
 inline constexpr double kCx = geo::kBodyCentreX;
 
 // The screen that names these pictures.
-inline constexpr const char* kSource = "later:Classes/DressUpScene.cpp";
+inline constexpr const char* kSource = "Classes/DressUpScene.cpp";
 
 // Head: a round skull above a soft round chin.
 inline constexpr Pt kSkull{368, 860};

@@ -569,6 +569,7 @@ void add_dressup_pictures(Catalog& cat) {
     du::add_gowns(cat);
     du::add_hair_twins(cat);
     du::add_makeup_twins(cat);
+    du::add_accessories(cat);
     du::add_scene_pictures(cat);
 }
 
