@@ -77,8 +77,12 @@ inline Buffer brass(double hz, double len, double release = 0.15) {
     double ph = 0;
     for (size_t i = 0; i < b.size(); ++i) {
         double t = double(i) / kRate;
-        double env = t < 0.03 ? t / 0.03 : (t < len ? 0.85 + 0.15 * std::exp(-(t - 0.03) / 0.1)
-                                                    : 0.85 * std::exp(-(t - len) / (release / 3)));
+        // Attack, a settling sustain, and a release from wherever the sustain
+        // has got to (a release from a fixed level would step and click).
+        auto sustain = [](double u) { return 0.85 + 0.15 * std::exp(-(u - 0.03) / 0.1); };
+        double env = t < 0.03 ? t / 0.03
+                   : t < len  ? sustain(t)
+                              : sustain(std::max(len, 0.03)) * std::exp(-(t - len) / (release / 3));
         double bright = 0.35 + 0.65 * std::exp(-t / 0.25);
         double vib = 1.0 + 0.004 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.3);
         ph += kTwoPi * hz * vib / kRate;
