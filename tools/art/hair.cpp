@@ -373,8 +373,8 @@ void foam(cairo_t* cr, Rgb c, uint32_t seed) {
     cairo_fill(cr);
     cairo_restore(cr);
     // lather hanging from the wet locks' pointed ends, below the hair's outline
-    for (double x : {170.0, 205.0, 560.0, 598.0})
-        for (int i = 0; i < 3; ++i) bubble(cr, c, x + d.range(-8, 8), 262 - i * 14, d.range(9, 14));
+    for (const auto& k : hair::kWetClumps)
+        for (int i = 0; i < 2; ++i) bubble(cr, c, k.x + d.range(-5, 5), k.tip + 30 - i * 16, d.range(9, 13));
 }
 
 // The silhouette of the wet hair with its tips, a little grown, that the
