@@ -431,7 +431,15 @@ void draw_style(cairo_t* cr, const HairItem& h) {
         case HairCut::Pixie: {
             Lock S{660, 590, 0, 210, 216, 222, 222};
             S.end = 0;
-            mass(cr, c, {[](cairo_t* x) { crown(x, Fringe::Pixie, 0.98, -0.05); }, [S](cairo_t* x) { both(x, S, 0.98); }},
+            auto swoop = [](cairo_t* x) {  // the side-swept fringe, ending in a point
+                cairo_new_sub_path(x);
+                cairo_move_to(x, 480, 850);
+                cairo_curve_to(x, 440, 780, 360, 748, 276, 726);
+                cairo_curve_to(x, 330, 770, 400, 806, 430, 870);
+                cairo_close_path(x);
+            };
+            mass(cr, c, {[](cairo_t* x) { crown(x, Fringe::Pixie, 0.96, -0.05, 7); }, swoop,
+                         [S](cairo_t* x) { both(x, S, 0.98); }},
                  [c](cairo_t* x) {
                      soft_spot(x, kMid, 770, 150, 26, shade(c, 0.62), 0.45);
                      lines(x, c, {{{260, 880, 300, 840, 330, 790, 320, 750}}, {{420, 910, 430, 860, 450, 820, 470, 790}},

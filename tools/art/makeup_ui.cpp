@@ -463,6 +463,15 @@ void thumb(cairo_t* cr, int c, int n) {
     switch (c) {
         case 1:
             fit(cr, {384, 625}, 560, 780);
+            // a neck and shoulders for the head to sit on
+            cairo_move_to(cr, 340, 430);
+            cairo_line_to(cr, 340, 330);
+            cairo_curve_to(cr, 300, 300, 200, 290, 170, 200);
+            cairo_line_to(cr, 598, 200);
+            cairo_curve_to(cr, 568, 290, 468, 300, 428, 330);
+            cairo_line_to(cr, 428, 430);
+            cairo_close_path(cr);
+            fill_gradient(cr, shade(girl(1).skin, 0.92), girl(1).skin, shade(girl(1).skin, 0.66), 5);
             face::whole_face(cr, girl(1), true, face::Body::NeckOnly, face::kBrowColour);
             makeup::hair(cr, n);
             break;
