@@ -264,16 +264,19 @@ void brow_one(cairo_t* cr, Pt c, const BrowItem& it) {
         return Pt{inner.x + (outer.x - inner.x) * t, inner.y + (outer.y - inner.y) * t + it.arch * bump};
     };
     auto width = [&](double t) {
-        if (t < it.peak) return it.thick * (0.8 + 0.2 * t / it.peak);
-        double u = (t - it.peak) / (1 - it.peak);
-        return it.thick * (1 - (1 - it.taper) * std::pow(u, 1.3));
+        double w = t < it.peak ? it.thick * (0.8 + 0.2 * t / it.peak)
+                               : it.thick * (1 - (1 - it.taper) * std::pow((t - it.peak) / (1 - it.peak), 1.3));
+        // a round inner end and a soft point at the outer end
+        w *= std::sqrt(std::sin(M_PI / 2 * std::min(1.0, t / 0.07)));
+        w *= std::pow(std::min(1.0, (1 - t) / 0.14), 0.6);
+        return std::max(w, 0.6);
     };
     auto normal = [&](double t) {
         Pt a = centre(std::max(0.0, t - 0.01)), b = centre(std::min(1.0, t + 0.01));
         double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
         return Pt{-s * dy / l, s * dx / l};
     };
-    const int N = 36;
+    const int N = 60;
     auto outline = [&](double grow) {
         cairo_new_path(cr);
         for (int i = 0; i <= N; ++i) {
