@@ -5,6 +5,10 @@
 // out afterwards, so that they stay clear whatever the paint. The same
 // drawing makes the popup thumbnail (the paint on a small face) and the
 // full-body twin of the dress-up (the paint carried onto the small face).
+//
+// The brush paints only while the finger is over the paint's box, and its
+// tip lands 80 units above the finger: the strip below the lips is out of
+// its reach, so nothing that matters is drawn there.
 #include <array>
 #include <cmath>
 #include <functional>
@@ -18,6 +22,9 @@ using namespace geo;
 namespace {
 
 constexpr double kMid = 383;  // the face's middle line
+// The lowest line the brush's tip paints in full: the finger's lowest place
+// over the paint's box (y 397), 80 up, less the opaque core of the tip.
+constexpr double kReachBottom = 397 + 80 - 22;
 
 const Rgb kInk = hex(0x3A2240);   // dark face-paint lines
 const Rgb kSnow = hex(0xFFFDF8);  // face-paint white
@@ -550,11 +557,6 @@ void paint_bunny(cairo_t* cr) {
         for (int i = 0; i < 3; ++i) dot(cr, kMid - 26 - i * 12, 484 - (i % 2) * 9, 3, hex(0x9A7A8A));
     });
     whiskers(cr, hex(0x9A7A8A), kMid - 70, 490, 95);
-    // two front teeth under the lower lip
-    for (int s : {-1, 1}) {
-        rounded_rect(cr, kMid + (s < 0 ? -19 : 1), 396, 18, 26, 5);
-        paint_fill(cr, kSnow, 2);
-    }
     nose_pad(cr, kNosePink, 34, 20);
     eye_flicks(cr, hex(0x6A4A6A), 26, 0);
 }
@@ -638,7 +640,7 @@ void paint_puppy(cairo_t* cr) {
     ellipse(cr, 0, 0, 72, 60);
     cairo_restore(cr);
     paint_fill(cr, brown, 0);
-    // muzzle, spots, nose and a tongue out under the lip
+    // muzzle, spots and nose
     mirrored(cr, [&] {
         ellipse(cr, kMid - 36, 486, 44, 32);
         flat(cr, kSnow, 0.95);
@@ -647,13 +649,6 @@ void paint_puppy(cairo_t* cr) {
     dot(cr, 292, 720, 14, brown);
     dot(cr, 318, 742, 8, brown);
     nose_pad(cr, kInk, 46, 28);
-    cairo_move_to(cr, kMid - 16, 428);
-    cairo_curve_to(cr, kMid - 18, 396, kMid + 18, 396, kMid + 16, 428);
-    cairo_close_path(cr);
-    paint_fill(cr, hex(0xF06C8E), 2);
-    cairo_move_to(cr, kMid, 424);
-    cairo_line_to(cr, kMid, 408);
-    line(cr, shade(hex(0xF06C8E), 0.7), 2);
 }
 
 void paint_flowers(cairo_t* cr, int k) {
@@ -819,6 +814,7 @@ void draw_paint(cairo_t* cr, int n) {
     cairo_save(cr);
     face_path(cr);
     cairo_clip(cr);
+    cairo_push_group(cr);
     const int theme = (n - 1) / kPerTheme, k = (n - 1) % kPerTheme + 1;
     switch (theme) {
         case 0: paint_butterflies(cr, k); break;
@@ -830,6 +826,13 @@ void draw_paint(cairo_t* cr, int n) {
         case 2: paint_flowers(cr, k); break;
         default: paint_eye_masks(cr, k); break;
     }
+    // The paint fades out softly just where the brush's tip stops reaching.
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, kReachBottom, 0, kReachBottom + 16);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
     cairo_restore(cr);
 }
 

@@ -116,25 +116,25 @@ void paint_brush(cairo_t* cr) {
     cairo_translate(cr, tipX, tipY);
     cairo_rotate(cr, angle);
     // handle
-    cairo_move_to(cr, 58, -6);
-    cairo_curve_to(cr, 100, -9, len - 14, -9, len - 4, -6);
-    cairo_curve_to(cr, len + 2, -3, len + 2, 3, len - 4, 6);
-    cairo_curve_to(cr, len - 14, 9, 100, 9, 58, 6);
+    cairo_move_to(cr, 58, -7);
+    cairo_curve_to(cr, 100, -12, len - 16, -12, len - 5, -8);
+    cairo_curve_to(cr, len + 3, -4, len + 3, 4, len - 5, 8);
+    cairo_curve_to(cr, len - 16, 12, 100, 12, 58, 7);
     cairo_close_path(cr);
     fill_outlined(cr, pal::kRose, 3);
-    gloss(cr, 110, -3, 40, 2, 0.6);
+    gloss(cr, 110, -4, 44, 3, 0.6);
     // ferrule
-    rounded_rect(cr, 36, -8, 26, 16, 3);
+    rounded_rect(cr, 34, -10, 28, 20, 4);
     fill_gradient(cr, hex(0xF4F4F8), hex(0xB8B8C8), hex(0x7A7A8A), 2.5);
     // bristles, wet with paint at the tip
-    cairo_move_to(cr, 38, -8);
-    cairo_curve_to(cr, 22, -9, 6, -5, 0, 0);
-    cairo_curve_to(cr, 6, 5, 22, 9, 38, 8);
+    cairo_move_to(cr, 36, -10);
+    cairo_curve_to(cr, 20, -12, 6, -6, 0, 0);
+    cairo_curve_to(cr, 6, 6, 20, 12, 36, 10);
     cairo_close_path(cr);
     fill_outlined(cr, hex(0xE8C48A), 2.5);
-    cairo_move_to(cr, 18, -6);
-    cairo_curve_to(cr, 10, -5, 4, -3, 0, 0);
-    cairo_curve_to(cr, 4, 3, 10, 5, 18, 6);
+    cairo_move_to(cr, 18, -8);
+    cairo_curve_to(cr, 10, -7, 4, -4, 0, 0);
+    cairo_curve_to(cr, 4, 4, 10, 7, 18, 8);
     cairo_close_path(cr);
     fill_outlined(cr, hex(0xB78CF0), 1.5);
     cairo_restore(cr);
