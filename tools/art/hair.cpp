@@ -537,23 +537,34 @@ void terry(cairo_t* cr, Rgb c) {
     cairo_stroke(cr);
 }
 
-// One twisted fold of the turban: a band sweeping from a side up to the
-// knot at the front, lighter on its crest with a shadow under it.
-void fold(cairo_t* cr, Pt a, Pt c1, Pt c2, Pt knot, double w, Rgb c) {
+// One twisted fold of the turban: a band of cloth that is broad where it
+// wraps round the side and narrows into the knot at the front, following a
+// curve from `a` through `bend` to `knot`; lighter on its crest.
+void fold(cairo_t* cr, Pt a, Pt bend, Pt knot, double wide, double narrow, Rgb c) {
+    const int n = 24;
+    std::vector<Pt> left, right;
+    for (int i = 0; i <= n; ++i) {
+        double t = double(i) / n, u = 1 - t;
+        Pt p{u * u * a.x + 2 * u * t * bend.x + t * t * knot.x, u * u * a.y + 2 * u * t * bend.y + t * t * knot.y};
+        Pt d{2 * u * (bend.x - a.x) + 2 * t * (knot.x - bend.x), 2 * u * (bend.y - a.y) + 2 * t * (knot.y - bend.y)};
+        double len = std::hypot(d.x, d.y), hw = (wide + (narrow - wide) * t) / 2;
+        // a soft swell in the middle of the band reads as twisted cloth
+        hw *= 1 + 0.18 * std::sin(t * M_PI);
+        Pt nrm{-d.y / len, d.x / len};
+        left.push_back({p.x + nrm.x * hw, p.y + nrm.y * hw});
+        right.push_back({p.x - nrm.x * hw, p.y - nrm.y * hw});
+    }
+    cairo_new_path(cr);
+    for (Pt p : left) cairo_line_to(cr, p.x, p.y);
+    for (auto it = right.rbegin(); it != right.rend(); ++it) cairo_line_to(cr, it->x, it->y);
+    cairo_close_path(cr);
+    fill_gradient(cr, lighten(c, 0.42), shade(c, 0.97), shade(c, 0.6), 3);
+    // the crest and a crease along the band
     cairo_move_to(cr, a.x, a.y);
-    cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, knot.x, knot.y);
-    set(cr, shade(c, 0.62), 0.9);
-    cairo_set_line_width(cr, w + 8);
-    cairo_stroke(cr);
-    cairo_move_to(cr, a.x, a.y + 2);
-    cairo_curve_to(cr, c1.x, c1.y + 2, c2.x, c2.y + 2, knot.x, knot.y + 2);
-    set(cr, lighten(c, 0.4));
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
-    cairo_move_to(cr, a.x, a.y + 6);
-    cairo_curve_to(cr, c1.x, c1.y + 6, c2.x, c2.y + 6, knot.x, knot.y + 6);
+    cairo_curve_to(cr, a.x + (bend.x - a.x) * 2 / 3, a.y + (bend.y - a.y) * 2 / 3,
+                   knot.x + (bend.x - knot.x) * 2 / 3, knot.y + (bend.y - knot.y) * 2 / 3, knot.x, knot.y);
     set(cr, pal::kWhite, 0.45);
-    cairo_set_line_width(cr, w * 0.25);
+    cairo_set_line_width(cr, wide * 0.18);
     cairo_stroke(cr);
 }
 
@@ -569,11 +580,6 @@ void head_towel(cairo_t* cr) {
     soft_spot(cr, 196, 640, 44, 190, shade(c, 0.72), 0.45);
     soft_spot(cr, 584, 640, 44, 190, shade(c, 0.72), 0.45);
     gloss(cr, 300, 915, 70, 14, 0.4);
-    // three twisted folds meeting at the knot
-    const Pt knot{392, 880};
-    fold(cr, {170, 700}, {190, 820}, {290, 890}, knot, 26, c);
-    fold(cr, {612, 700}, {590, 830}, {490, 900}, knot, 26, c);
-    fold(cr, {250, 930}, {300, 950}, {350, 930}, knot, 20, c);
     // folded hems along the bottom of the side flaps
     for (int side : {-1, 1}) {
         const double x0 = side < 0 ? 174 : 608, x1 = side < 0 ? 234 : 548;
@@ -612,6 +618,13 @@ void head_towel(cairo_t* cr) {
     cairo_set_dash(cr, stitch, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
+    // twisted folds wrapping round from both sides and over the crown, all
+    // meeting at the knot
+    const Pt knot{392, 872};
+    fold(cr, {236, 930}, {300, 922}, knot, 40, 16, c);
+    fold(cr, {540, 926}, {480, 922}, knot, 40, 16, c);
+    fold(cr, {186, 740}, {250, 850}, knot, 62, 20, c);
+    fold(cr, {594, 740}, {530, 852}, knot, 62, 20, c);
     cairo_restore(cr);
     // the knot: a round twist where the folds meet
     ellipse(cr, knot.x, knot.y + 4, 40, 32);
