@@ -851,7 +851,7 @@ namespace {
 
 // The full-body face is smaller and a little rounder: the paint is carried
 // over by this map, and the features are cut at the small face's own places.
-constexpr double kBodyScaleX = 0.27, kBodyScaleY = 0.3025;
+constexpr double kBodyScaleX = 0.285, kBodyScaleY = 0.3025;
 constexpr Pt kCloseEyeMid{(kEyeL.x + kEyeR.x) / 2, kEyeL.y};
 
 void clear_body_features(cairo_t* cr) {
