@@ -340,7 +340,7 @@ void HairSpa::levelTouchBegan(Vec2 point) {
   const StepTool& t = toolOf(step_);
   if (!hit(desk_[t.tool], point)) return;
   Node* held = desk_[t.held];
-  if (t.family == Family::Rub) held->stopAllActions();  // a hand still sliding away comes back at once
+  if (t.family == Family::Rub) takeUp(held);  // only the hand slides back to its desk
   held->setZOrder(t.heldZ);
   if (t.family == Family::Rinse) desk_[t.stream]->setZOrder(t.streamZ);
   dragged_ = step_;

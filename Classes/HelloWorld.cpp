@@ -135,15 +135,10 @@ void HelloWorld::touchBegan(Vec2 point) {
 }
 
 void HelloWorld::sound_method() {
-  if (MUSIC == 1) {
-    audio().pauseBackgroundMusic();
-    sound_->setPicture(kSoundOff);
-    MUSIC = 0;
-  } else {
-    audio().resumeBackgroundMusic();
-    sound_->setPicture(kSoundOn);
-    MUSIC = 1;
-  }
+  const bool turnOn = MUSIC == 0;
+  switchSound(turnOn);
+  sound_->setPicture(turnOn ? kSoundOn : kSoundOff);
+  MUSIC = turnOn ? 1 : 0;
 }
 
 void HelloWorld::backKey() { AdCall_Jni::BackButtonClicked(); }

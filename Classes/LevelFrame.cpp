@@ -25,6 +25,8 @@ using namespace engine;
 namespace {
 
 constexpr double kBounceSeconds = 0.2;
+// The audio player clamps volumes to 0..1, so this is full volume.
+constexpr float kEffectsFull = 5.0f;
 
 TweenPtr eased(TweenPtr move, Ease ease) {
   if (ease == Ease::BackInOut) return act::backInOut(std::move(move));
@@ -75,6 +77,14 @@ bool GameScreen::hit(const Node* node, Vec2 point) { return node && node->boundi
 
 void GameScreen::playSound(const char* file) {
   if (MUSIC == 1) audio().playEffect(file, false);
+}
+
+void GameScreen::switchSound(bool on) {
+  if (on)
+    audio().resumeBackgroundMusic();
+  else
+    audio().pauseBackgroundMusic();
+  audio().setEffectsVolume(on ? kEffectsFull : 0.0f);
 }
 
 void GameScreen::after(double seconds, std::function<void(float)> callback) {
@@ -174,7 +184,6 @@ constexpr const char* kSoundOnPicture = "music_on.png";
 constexpr const char* kSoundOffPicture = "music_off.png";
 constexpr const char* kRestartPicture = "Refresh.png";
 constexpr double kPanelSlideSeconds = 0.5;
-constexpr float kEffectsFull = 5.0f;
 
 // The level-complete frame of levels 1 and 2: parked above the screen, dropped in.
 struct CompletePiece {
@@ -295,11 +304,7 @@ void LevelFrame::closePanel() {
 
 void LevelFrame::applySound(bool on) {
   soundButton_->setNormalPicture(on ? kSoundOnPicture : kSoundOffPicture);
-  if (on)
-    audio().resumeBackgroundMusic();
-  else
-    audio().pauseBackgroundMusic();
-  audio().setEffectsVolume(on ? kEffectsFull : 0.0f);
+  switchSound(on);
 }
 
 void LevelFrame::settings_Action(MenuButton* sender) {

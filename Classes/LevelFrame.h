@@ -73,12 +73,18 @@ class GameScreen : public engine::Layer {
   engine::Sprite* addBackground(const char* picture);
   engine::ParticleEmitter* addEmitter(const char* plist, engine::Vec2 design, int z, float scaleX, float scaleY);
   void glide(engine::Node* node, const Glide& g);
+  // A tool taken up again while it still slides back to its desk stops
+  // where it is and follows the finger from there.
+  static void takeUp(engine::Node* tool) { tool->stopAllActions(); }
   // Press bounce: to factor x (sx, sy) over 0.2 s and back.
   void pressBounce(engine::Node* node, float factor);
   // Whether the point (layer space) lies inside the node's bounding box.
   static bool hit(const engine::Node* node, engine::Vec2 point);
   // A one-shot effect, only while sound is on.
   static void playSound(const char* file);
+  // What the sound switch does on every screen: the music resumed and the
+  // effects at full volume, or the music paused and the effects silent.
+  static void switchSound(bool on);
   // A one-shot timer on this screen.
   void after(double seconds, std::function<void(float)> callback);
 

@@ -332,12 +332,15 @@ void SpaScene::turnPage(DeskPager::Turn turn, int asked) {
   logLine("Next : %d", asked);
   if (asked < 0 || asked >= kPages) return;
   TapSound2();
+  // Slide k runs between pages k and k + 1.
+  const int slide = turn == DeskPager::Turn::Forward ? asked - 1 : asked;
+  if (slide < 0 || slide >= kPages - 1) return;
   if (turn == DeskPager::Turn::Forward) {
-    (this->*kForward[asked - 1])();
+    (this->*kForward[slide])();
     prevArrow_->setOpacity(kArrowFull);
     nextArrow_->setOpacity(asked == kPages - 1 ? kArrowDim : kArrowFull);
   } else {
-    (this->*kBackward[asked])();
+    (this->*kBackward[slide])();
     if (asked == 0) prevArrow_->setOpacity(kArrowDim);
     nextArrow_->setOpacity(kArrowFull);
   }

@@ -122,12 +122,14 @@ void SpaScene::pickUp(int tool, Vec2 point) {
     if (tool == kHoldSoap) {
       liftedSoap_->setZOrder(kHeldZ);
     } else if (tool == w.applicator) {
+      takeUp(pieces_[w.applicatorPiece]);
       pieces_[w.applicatorPiece]->setZOrder(kHeldZ);
       pieces_[w.applicatorPiece]->setPosition(point);
     } else if (tool == w.shower) {
       showerHead_->setZOrder(kHeldZ);
       showerWater_[k]->setZOrder(kHeldWaterZ);
     } else {
+      takeUp(towelsInHand_[k]);
       towelsInHand_[k]->setZOrder(kHeldZ);
       towelsInHand_[k]->setPosition(point);
       playSound(kTowelSound);
@@ -135,7 +137,10 @@ void SpaScene::pickUp(int tool, Vec2 point) {
     return;
   }
   switch (tool) {
-    case kHoldTweezers: pieces_[kTweezers]->setZOrder(kHeldZ); break;
+    case kHoldTweezers:
+      takeUp(pieces_[kTweezers]);
+      pieces_[kTweezers]->setZOrder(kHeldZ);
+      break;
     case kHoldRemover: squeezingHand_->setZOrder(kHeldZ); break;
     case kHoldBrush: pieces_[kBrush]->setZOrder(kHeldZ); break;
     case kHoldSteamer: pieces_[kSteamer]->setZOrder(kHeldZ); break;

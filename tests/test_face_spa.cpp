@@ -335,6 +335,36 @@ TEST_F(FaceSpaTest, AShowerLoopsItsSoundUntilReleaseAndIsSilencedWhenTheScreenGo
   EXPECT_EQ(device->started.at(device->stopped[1]), device->started.at(device->stopped[0]));
 }
 
+// A tool let go slides back to its desk; taken up again during that slide
+// it stops and follows the finger.
+TEST_F(FaceSpaTest, AToolTakenUpAgainWhileItSlidesBackFollowsTheFinger) {
+  struct Case {
+    int desk;
+    Vec2 tool, letGo, again;  // picked up, let go, picked up again the next frame
+    const char* picture;
+    Vec2 held;  // where the picture stands from the finger
+  };
+  const Case cases[] = {
+      {1, kTowel, {380, 500}, kTowel, "spasection_towel-1.png", {0, 0}},              // drops away
+      {2, kApplier, {380, 500}, {130, 100}, "spasection_lotion_aaply.png", {-10, 30}},  // by its bottle
+      {5, kTweezers, {280, 110}, {220, 135}, "spasection_twizzer_open.png", {-60, 30}},  // where it is
+  };
+  for (const Case& c : cases) {
+    open();
+    toDesk(c.desk);
+    h.down(c.tool.x, c.tool.y);
+    h.move(c.letGo.x, c.letGo.y);
+    h.up(c.letGo.x, c.letGo.y);
+    h.down(c.again.x, c.again.y);
+    h.move(500, 500);
+    h.wait(0.5);  // longer than any slide back
+    const Placement p = place(c.picture);
+    EXPECT_NEAR(p.x, 500 + c.held.x, 1) << c.picture;
+    EXPECT_NEAR(p.y, 500 + c.held.y, 1) << c.picture;
+    h.up(500, 500);
+  }
+}
+
 // ---------------------------------------------------------------- tweezers and pimples
 
 TEST_F(FaceSpaTest, TheTweezersSendEveryHairTheyReachOffTheScreen) {

@@ -171,6 +171,23 @@ TEST_F(LevelFrameTest, ALevelBuiltWithSoundOffStaysSilent) {
   EXPECT_EQ(h.audio().playCount("spa_sound.mp3"), 0);
 }
 
+TEST_F(LevelFrameTest, SoundSwitchedOffInALevelAndOnAtTheTitleBringsBackTheEffectsToo) {
+  enterLevel(1);
+  h.tap(74, 812);
+  h.wait(0.6);
+  h.tap(74, 572);  // sound off
+  h.tap(74, 692);  // home
+  h.wait(3.0);     // the fade, then the title's buttons come in
+  ASSERT_EQ(h.sceneName(), "HelloWorld");
+  h.tap(384, 70);  // the title's sound button
+  EXPECT_EQ(MUSIC, 1);
+  EXPECT_EQ(h.audio().musicState(), engine::Audio::MusicState::Playing);
+  EXPECT_FLOAT_EQ(h.audio().effectsVolume(), 1);
+  h.tap(384, 70);  // and off again from the title
+  EXPECT_EQ(MUSIC, 0);
+  EXPECT_FLOAT_EQ(h.audio().effectsVolume(), 0);
+}
+
 // The greeting each level plays a second after it is built.
 TEST_F(LevelFrameTest, GreetingsComeOneSecondAfterBuilding) {
   const std::pair<int, const char*> greetings[] = {{2, "spa_sound.mp3"}, {3, "makeup_sound.mp3"}};
