@@ -17,6 +17,8 @@ std::function<void(const std::string&)>& sink() {
   static std::function<void(const std::string&)> s;
   return s;
 }
+
+bool toStderr = true;
 }  // namespace
 
 void logLine(const char* format, ...) {
@@ -26,8 +28,13 @@ void logLine(const char* format, ...) {
   std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
   std::lock_guard<std::mutex> guard(lock());
-  std::fprintf(stderr, "%s\n", buffer);
+  if (toStderr) std::fprintf(stderr, "%s\n", buffer);
   if (sink()) sink()(buffer);
+}
+
+void setLogToStderr(bool on) {
+  std::lock_guard<std::mutex> guard(lock());
+  toStderr = on;
 }
 
 void setLogSink(std::function<void(const std::string&)> s) {

@@ -10,5 +10,8 @@ void logLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Every logged line is also handed to the sink (tests capture lines with it).
 void setLogSink(std::function<void(const std::string&)> sink);
+// Whether lines also go straight to stderr (the default); a platform that
+// sorts the lines itself in its sink turns this off.
+void setLogToStderr(bool on);
 
 }  // namespace engine

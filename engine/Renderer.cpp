@@ -91,6 +91,9 @@ struct Renderer::Impl {
   uint64_t projectionSerial = 1;
   Size visible{768, 1024};
   int drawCalls = 0, lastFrameDrawCalls = 0;
+  // The frame's place in the window, and the colour around it.
+  GLint present[4] = {0, 0, 0, 0};
+  float border[3] = {0, 0, 0};
 
   // What GL is known to hold; ~0 means unknown.
   GLuint boundProgram = ~0u, boundTexture = ~0u;
@@ -183,7 +186,8 @@ void Renderer::beginFrame(const View& view) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   const Size frame = view.frameSize();
   m.visible = view.visibleSize();
-  glViewport(0, 0, GLsizei(frame.width), GLsizei(frame.height));
+  GLint place[4] = {0, 0, GLint(frame.width), GLint(frame.height)};
+  if (m.present[2] > 0) std::copy(m.present, m.present + 4, place);
   m.setProjection(m.visible.width, m.visible.height, false);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_STENCIL_TEST);
@@ -192,8 +196,22 @@ void Renderer::beginFrame(const View& view) {
   glEnable(GL_BLEND);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   m.mask = 0xf;
+  if (m.present[2] > 0) {
+    glClearColor(m.border[0], m.border[1], m.border[2], 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(place[0], place[1], place[2], place[3]);
+  }
+  glViewport(place[0], place[1], place[2], place[3]);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::setPresentation(int x, int y, int width, int height, float red, float green, float blue) {
+  Impl& m = *impl_;
+  m.present[0] = x, m.present[1] = y, m.present[2] = width, m.present[3] = height;
+  m.border[0] = red, m.border[1] = green, m.border[2] = blue;
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Transform& toWorld) {

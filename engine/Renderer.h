@@ -38,6 +38,11 @@ class Renderer {
   // Starts a frame on the window: clears to black and maps the visible
   // design area (origin 0,0, y up) onto the frame's pixels.
   void beginFrame(const View& view);
+  // Where frames land in the window: a rectangle of window pixels (x, y of
+  // its bottom-left corner), the window around it cleared to the border
+  // colour. A width of 0 (the default) draws the frame from the window's
+  // bottom-left corner at its own size.
+  void setPresentation(int x, int y, int width, int height, float red, float green, float blue);
   void drawSprite(const Sprite& sprite, const Transform& toWorld);
   // A sprite drawn as a quad of the given size (design units) rather than its frame's.
   void drawSprite(const Sprite& sprite, const Transform& toWorld, Size quadSize);

@@ -242,12 +242,17 @@ void Store::setInt(const std::string& key, int value) {
 
 bool Store::flush() {
   if (path_.empty()) {
-    logLine("store: flush before open: no file to write, values kept in memory");
+    if (!failureLogged_) logLine("store: flush before open: no file to write, values kept in memory");
+    failureLogged_ = true;
     return false;
   }
   std::string why = replaceFile(path_, format(values_));
-  if (why.empty()) return true;
-  logLine("store: %s: not saved: %s; values kept in memory", path_.c_str(), why.c_str());
+  if (why.empty()) {
+    failureLogged_ = false;
+    return true;
+  }
+  if (!failureLogged_) logLine("store: %s: not saved: %s; values kept in memory", path_.c_str(), why.c_str());
+  failureLogged_ = true;
   return false;
 }
 

@@ -33,7 +33,8 @@ class Store {
   int getInt(const std::string& key) const;
   // Changes the value in memory only; an unsavable key is logged and ignored.
   void setInt(const std::string& key, int value);
-  // Writes every value to the file; false, with one log line, on failure.
+  // Writes every value to the file; false on failure. A failure is logged
+  // once, not again at every flush, until a flush succeeds again.
   bool flush();
 
   const std::string& path() const { return path_; }
@@ -42,6 +43,7 @@ class Store {
  private:
   std::string path_;
   std::map<std::string, int> values_;
+  bool failureLogged_ = false;
 };
 
 }  // namespace engine

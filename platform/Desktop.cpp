@@ -6,96 +6,192 @@
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
+#include "platform/DesktopLog.h"
 #include "platform/Harness.h"
+#include "platform/Presentation.h"
 #include "platform/Window.h"
 
 namespace platform {
 
 namespace {
 
-// Window points to drawable pixels (they differ on high-density screens).
-engine::Vec2 toPixels(SDL_Window* w, int x, int y) {
-  int ww = 1, wh = 1, pw = 1, ph = 1;
-  SDL_GetWindowSize(w, &ww, &wh);
-  SDL_GL_GetDrawableSize(w, &pw, &ph);
-  return {float(x) * float(pw) / float(std::max(1, ww)), float(y) * float(ph) / float(std::max(1, wh))};
-}
+// The bars beside the frame: the soft lavender of the game's backgrounds.
+constexpr float kBar[3] = {0xE4 / 255.0f, 0xD8 / 255.0f, 0xF5 / 255.0f};
+constexpr double kFrameReportSeconds = 10;
 
 bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
 
-}  // namespace
+bool isFullscreenKey(const SDL_KeyboardEvent& k) {
+  if (k.repeat) return false;
+  return k.keysym.sym == SDLK_F11 ||
+         ((k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT));
+}
 
-int runDesktop(Harness& h) {
-  Window* window = h.window();
-  engine::Director& d = h.director();
-  if (!window || !h.renderer()) return 1;
-  SDL_Window* sdl = window->sdl();
-  bool running = true, inBackground = false, fingerDown = false;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = double(SDL_GetPerformanceFrequency());
-  while (running && !h.quitRequested()) {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT:
-          running = false;
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (e.button.button == SDL_BUTTON_LEFT && !fingerDown) {
-            fingerDown = true;
-            d.touchBegan(toPixels(sdl, e.button.x, e.button.y));
-          }
-          break;
-        case SDL_MOUSEMOTION:
-          if (fingerDown) d.touchMoved(toPixels(sdl, e.motion.x, e.motion.y));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.button == SDL_BUTTON_LEFT && fingerDown) {
-            fingerDown = false;
-            d.touchEnded(toPixels(sdl, e.button.x, e.button.y));
-          }
-          break;
-        case SDL_KEYUP:
-          if (isBackKey(e.key.keysym.sym)) d.keyReleased(engine::kBackKey);
-          break;
-        case SDL_WINDOWEVENT:
-          switch (e.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: {
-              int w = 0, hh = 0;
-              window->pixelSize(w, hh);
-              d.view().setFrameSize(float(w), float(hh));
-              break;
-            }
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-            case SDL_WINDOWEVENT_MINIMIZED:
-              if (!inBackground) {
-                inBackground = true;
-                h.background();
-              }
-              break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_RESTORED:
-              if (inBackground) {
-                inBackground = false;
-                h.foreground();
-              }
-              break;
-          }
-          break;
+class Loop {
+ public:
+  Loop(Harness& h, const DesktopLoop& options)
+      : h_(h), d_(h.director()), window_(*h.window()), options_(options) {
+    const engine::Size frame = d_.view().frameSize();
+    frameWidth_ = int(frame.width), frameHeight_ = int(frame.height);
+    place();
+  }
+
+  int run() {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const double interval = d_.view().frameInterval();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double due = 0;  // when the next frame may be drawn, in seconds of the counter
+    double reportFrom = double(last) / freq;
+    int drawn = 0;
+    while (running_ && !h_.quitRequested()) {
+      SDL_Event e;
+      if (background() && !redraw_) {
+        if (SDL_WaitEvent(&e)) handle(e);
+        last = SDL_GetPerformanceCounter();  // no game time passes in the background
+      }
+      while (SDL_PollEvent(&e)) handle(e);
+      if (!running_ || h_.quitRequested()) break;
+      if (background()) {
+        if (redraw_) draw();
+        continue;
+      }
+      const Uint64 now = SDL_GetPerformanceCounter();
+      d_.tick(std::min(0.1, double(now - last) / freq));
+      last = now;
+      draw();
+      ++drawn;
+      // Pace to the frame interval whether or not the swap waited for the display.
+      const double after = double(SDL_GetPerformanceCounter()) / freq;
+      due += interval;
+      if (due < after - interval) due = after;  // fell behind: start afresh
+      if (due > after) SDL_Delay(Uint32((due - after) * 1000));
+      if (options_.reportFrameRate && after - reportFrom >= kFrameReportSeconds) {
+        note("desktop: %d frames drawn in %.1f s", drawn, after - reportFrom);
+        drawn = 0;
+        reportFrom = after;
       }
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = std::min(0.1, double(now - last) / freq);
-    last = now;
-    d.tick(dt);
-    d.drawFrame(*h.renderer());
-    window->swap();
-    // Without vsync, keep to the frame interval.
-    double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-    double rest = d.view().frameInterval() - spent;
-    if (rest > 0.002) SDL_Delay(Uint32(rest * 1000));
+    return 0;
   }
-  return 0;
+
+ private:
+  bool background() const { return minimised_ || !focused_; }
+
+  // The frame's place for the window's present size.
+  void place() {
+    int w = 0, hh = 0;
+    window_.pixelSize(w, hh);
+    box_ = fitFrame(frameWidth_, frameHeight_, w, hh);
+    h_.renderer()->setPresentation(box_.x, hh - box_.y - box_.height, box_.width, box_.height, kBar[0], kBar[1],
+                                   kBar[2]);
+    redraw_ = true;
+  }
+
+  void draw() {
+    d_.drawFrame(*h_.renderer());
+    window_.swap();
+    redraw_ = false;
+  }
+
+  // A mouse point (window points, y down) in the frame's pixels.
+  FramePoint toGame(int x, int y) const {
+    int ww = 1, wh = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(window_.sdl(), &ww, &wh);
+    window_.pixelSize(pw, ph);
+    const engine::Vec2 pixel{float(x) * float(pw) / float(std::max(1, ww)), float(y) * float(ph) / float(std::max(1, wh))};
+    return toFrame(box_, frameWidth_, frameHeight_, pixel);
+  }
+
+  void goBackground() {
+    if (!paused_) h_.background();
+    paused_ = true;
+  }
+
+  void comeBack() {
+    if (background() || !paused_) return;
+    paused_ = false;
+    h_.foreground();
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        running_ = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+          const FramePoint p = toGame(e.button.x, e.button.y);
+          if (!p.inside) break;  // a touch on a bar is no touch
+          fingerDown_ = true;
+          d_.touchBegan(p.at);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (fingerDown_) d_.touchMoved(toGame(e.motion.x, e.motion.y).at);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && fingerDown_) {
+          fingerDown_ = false;
+          d_.touchEnded(toGame(e.button.x, e.button.y).at);
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (isFullscreenKey(e.key)) window_.toggleFullscreen();
+        break;
+      case SDL_KEYUP:
+        if (isBackKey(e.key.keysym.sym) && !(e.key.keysym.mod & KMOD_ALT)) d_.keyReleased(engine::kBackKey);
+        break;
+      case SDL_WINDOWEVENT:
+        windowEvent(e.window);
+        break;
+    }
+  }
+
+  void windowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        place();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        redraw_ = true;
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        minimised_ = true;
+        goBackground();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        focused_ = false;
+        goBackground();
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        minimised_ = false;
+        comeBack();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused_ = true;
+        comeBack();
+        break;
+    }
+  }
+
+  Harness& h_;
+  engine::Director& d_;
+  Window& window_;
+  DesktopLoop options_;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  Letterbox box_;
+  bool running_ = true, fingerDown_ = false;
+  bool minimised_ = false, focused_ = true, paused_ = false, redraw_ = true;
+};
+
+}  // namespace
+
+int runDesktop(Harness& h, const DesktopLoop& options) {
+  if (!h.window() || !h.renderer()) return 1;
+  return Loop(h, options).run();
 }
 
 int runHeadless(Harness& h) {

@@ -3,10 +3,80 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/Log.h"
+#include "platform/Options.h"
 
 namespace platform {
+
+namespace {
+
+// Room for the window manager's title bar and borders around the window.
+constexpr int kFrameTop = 72, kFrameSides = 8;
+constexpr int kIconSize = 64;
+
+struct Rgb {
+  uint8_t r, g, b;
+};
+// The flower of the title: pink petals with a darker edge around a smiling
+// golden heart (the palette's pink, gold and plum).
+constexpr Rgb kPetal{0xF7, 0xA8, 0xC4}, kPetalEdge{0xC0, 0x5A, 0x86};
+constexpr Rgb kHeart{0xF2, 0xC1, 0x4E}, kHeartEdge{0xA8, 0x7E, 0x2A}, kFace{0x5B, 0x2A, 0x4E};
+
+bool within(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+
+// What colour the flower has at a point of the icon (y down), if any.
+bool flowerAt(float x, float y, Rgb& out) {
+  const float c = kIconSize / 2.0f, petalRadius = 12, petalReach = 16, heartRadius = 11, edge = 2.2f;
+  if (within(x, y, c, c, heartRadius)) {
+    const bool eye = within(x, y, c - 4, c - 2.5f, 1.6f) || within(x, y, c + 4, c - 2.5f, 1.6f);
+    const float d = std::hypot(x - c, y - (c + 0.5f));
+    const bool smile = y > c + 2 && d > 4.3f && d < 6.0f;
+    out = eye || smile ? kFace : within(x, y, c, c, heartRadius - edge) ? kHeart : kHeartEdge;
+    return true;
+  }
+  bool edgeHit = false;
+  for (int k = 0; k < 5; ++k) {
+    const float a = float(M_PI) * (-0.5f + 0.4f * float(k));
+    const float px = c + petalReach * std::cos(a), py = c + petalReach * std::sin(a);
+    if (within(x, y, px, py, petalRadius - edge)) {
+      out = kPetal;
+      return true;
+    }
+    edgeHit = edgeHit || within(x, y, px, py, petalRadius);
+  }
+  if (edgeHit) out = kPetalEdge;
+  return edgeHit;
+}
+
+// The flower drawn with 4 x 4 samples a pixel, so its edges are smooth.
+SDL_Surface* flowerIcon() {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return nullptr;
+  auto* pixels = static_cast<uint8_t*>(icon->pixels);
+  for (int y = 0; y < kIconSize; ++y) {
+    for (int x = 0; x < kIconSize; ++x) {
+      int r = 0, g = 0, b = 0, covered = 0;
+      for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) {
+          Rgb c{};
+          if (!flowerAt(float(x) + (float(sx) + 0.5f) / 4, float(y) + (float(sy) + 0.5f) / 4, c)) continue;
+          r += c.r, g += c.g, b += c.b, ++covered;
+        }
+      }
+      uint8_t* p = pixels + y * icon->pitch + x * 4;
+      p[0] = uint8_t(covered ? r / covered : 0);
+      p[1] = uint8_t(covered ? g / covered : 0);
+      p[2] = uint8_t(covered ? b / covered : 0);
+      p[3] = uint8_t(covered * 255 / 16);
+    }
+  }
+  return icon;
+}
+
+}  // namespace
 
 bool initVideo(bool headless) {
   static bool done = false, ok = false;
@@ -22,14 +92,14 @@ bool initVideo(bool headless) {
 }
 
 void Window::defaultSize(int& width, int& height) {
-  width = 576, height = 1024;
+  width = 768, height = 1024;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-  // Leave room for the title bar.
-  int h = std::max(320, usable.h - 60);
-  int w = h * 9 / 16;
-  if (w > usable.w) w = usable.w, h = w * 16 / 9;
-  width = w, height = h;
+  // A height that is a multiple of 4 keeps the width a whole 3/4 of it.
+  int h = (usable.h - kFrameTop - kFrameSides) / 4 * 4;
+  if (h * 3 / 4 > usable.w - 2 * kFrameSides) h = (usable.w - 2 * kFrameSides) / 3 * 4;
+  h = std::max(h, kMinHeight);
+  width = h * 3 / 4, height = h;
 }
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, bool headless,
@@ -58,7 +128,16 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     engine::logLine("OpenGL ES 2 context cannot be made: %s", SDL_GetError());
     return nullptr;
   }
-  SDL_GL_SetSwapInterval(headless ? 0 : 1);
+  if (headless) {
+    SDL_GL_SetSwapInterval(0);
+    return w;
+  }
+  w->synced_ = SDL_GL_SetSwapInterval(1) == 0;
+  SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
+  if (SDL_Surface* icon = flowerIcon()) {
+    SDL_SetWindowIcon(w->window_, icon);
+    SDL_FreeSurface(icon);
+  }
   return w;
 }
 
@@ -70,5 +149,12 @@ Window::~Window() {
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
 void Window::pixelSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Window::toggleFullscreen() {
+  if (SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    engine::logLine("fullscreen cannot be switched: %s", SDL_GetError());
+}
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 // The game's window and its OpenGL ES 2 context, on SDL. Headless runs use
 // SDL's offscreen video driver: the same context, drawn for real, only
-// never shown.
+// never shown. On the desktop the window has the title's flower as its
+// icon, can be made any size down to a minimum, and switches to fullscreen
+// and back; the game's frame keeps the shape it had at launch and is shown
+// scaled inside it (see Presentation.h).
 #include <memory>
 #include <string>
 
@@ -17,10 +20,16 @@ class Window {
   static std::unique_ptr<Window> open(const std::string& title, int width, int height, bool headless,
                                       const engine::ContextAttributes& attributes);
   ~Window();
-  // The largest 9:16 window that fits the display (desktop default).
+  // The largest 3:4 window (the design's own shape) that fits the usable
+  // desktop area with its frame: the desktop's default size.
   static void defaultSize(int& width, int& height);
   void swap();
+  // The drawable size in pixels (more than the window's size on dense screens).
   void pixelSize(int& width, int& height) const;
+  void toggleFullscreen();
+  bool fullscreen() const;
+  // Whether swapping waits for the display (vsync).
+  bool synced() const { return synced_; }
   SDL_Window* sdl() const { return window_; }
   bool headless() const { return headless_; }
 
@@ -28,6 +37,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool headless_ = false;
+  bool synced_ = false;
 };
 
 // Brings up SDL's video and audio for this process once (driver names as

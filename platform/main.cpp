@@ -1,10 +1,9 @@
 // bloom: the game on the Linux desktop, headless, or driven by a script.
-//
-//   bloom [--headless] [--size WxH] [--data DIR] [--seed N] [--script FILE]
-//         [--shots DIR] [--monkey N] [--demo]
+// `bloom --help` lists the options (platform/Options.cpp).
 #include <SDL.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,60 +13,25 @@
 #include <sstream>
 #include <string>
 
+#include "DemoScreen.h"
 #include "GameApp.h"
 #include "GameState.h"
-#include "DemoScreen.h"
 #include "engine/Log.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopHost.h"
+#include "platform/DesktopLog.h"
 #include "platform/Harness.h"
+#include "platform/Options.h"
 #include "platform/Script.h"
 #include "platform/Window.h"
 
 namespace {
 
-struct Options {
-  bool headless = false, demo = false;
-  int width = 0, height = 0;
-  std::string data, script, shots = ".";
-  unsigned seed = 1;
-  long monkey = -1;
-};
-
-void usage() {
-  std::fprintf(stderr,
-               "usage: bloom [--headless] [--size WxH] [--data DIR] [--seed N] [--script FILE] "
-               "[--shots DIR] [--monkey N] [--demo]\n");
-}
-
-bool parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--demo") o.demo = true;
-    else if (a == "--size" && value(v)) {
-      if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
-    } else if (a == "--data" && value(v)) o.data = v;
-    else if (a == "--seed" && value(v)) o.seed = unsigned(std::strtoul(v.c_str(), nullptr, 10));
-    else if (a == "--script" && value(v)) o.script = v;
-    else if (a == "--shots" && value(v)) o.shots = v;
-    else if (a == "--monkey" && value(v)) o.monkey = std::strtol(v.c_str(), nullptr, 10);
-    else return false;
-  }
-  return true;
-}
-
-// $XDG_DATA_HOME/bloom, else ~/.local/share/bloom.
+// $XDG_DATA_HOME/bloom, else ~/.local/share/bloom; empty when neither says where.
 std::string defaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/bloom";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/bloom";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/bloom";
+  return {};
 }
 
 std::string readAll(const std::string& file, bool& ok) {
@@ -83,16 +47,39 @@ std::string readAll(const std::string& file, bool& ok) {
   return s.str();
 }
 
+// A scripted, monkey or headless run ends at once on SIGINT or SIGTERM, with
+// the status a shell gives a run stopped by that signal.
+extern "C" void stopRun(int signal) {
+  const char message[] = "bloom: stopped by a signal\n";
+  [[maybe_unused]] ssize_t n = ::write(2, message, sizeof message - 1);
+  ::_exit(128 + signal);
+}
+
+void stopOnSignals() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  struct sigaction action{};
+  action.sa_handler = stopRun;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  if (!parse(argc, argv, o)) {
-    usage();
+  const platform::ParsedOptions parsed = platform::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "bloom: %s\nTry 'bloom --help' for the options.\n", parsed.error.c_str());
     return 2;
   }
-  const bool driven = !o.script.empty() || o.monkey >= 0;
+  platform::Options o = parsed.options;
+  if (o.help || o.version) {
+    std::fputs(o.help ? platform::helpText().c_str() : platform::versionText().c_str(), stdout);
+    return 0;
+  }
+  const bool driven = o.driven();
   if (driven) o.headless = true;
+  if (o.headless) stopOnSignals();
   if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     std::fprintf(stderr,
                  "bloom: no display to open a window on.\n"
@@ -101,22 +88,30 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::string scriptText;
   std::vector<platform::Command> commands;
   if (!o.script.empty()) {
     bool ok = false;
-    scriptText = readAll(o.script, ok);
+    const std::string text = readAll(o.script, ok);
     if (!ok) {
       std::fprintf(stderr, "bloom: cannot read script %s\n", o.script.c_str());
       return 2;
     }
-    platform::ParseResult parsed = platform::parseScript(scriptText);
-    if (!parsed.error.empty()) {
-      std::fprintf(stderr, "bloom: %s: %s\n", o.script.c_str(), parsed.error.c_str());
+    platform::ParseResult script = platform::parseScript(text);
+    if (!script.error.empty()) {
+      std::fprintf(stderr, "bloom: %s: %s\n", o.script.c_str(), script.error.c_str());
       return 2;
     }
-    commands = std::move(parsed.commands);
+    commands = std::move(script.commands);
   }
+
+  std::string dataDir = o.data.empty() ? defaultDataDir() : o.data;
+  // Headless runs keep their log beside their data; the desktop in the state directory.
+  platform::startLog(o.headless ? (dataDir.empty() ? "" : dataDir + "/bloom.log") : platform::defaultLogFile(),
+                     o.verbose);
+  if (dataDir.empty())
+    engine::logLine(
+        "bloom: neither HOME nor XDG_DATA_HOME is set, so there is no place to keep progress: playing "
+        "without saving (give --data DIR to keep it)");
 
   auto game = std::make_unique<GameApp>();
   platform::HarnessOptions ho;
@@ -125,35 +120,53 @@ int main(int argc, char** argv) {
   ho.graphics = !o.headless || !o.script.empty();
   ho.seed = o.seed;
   ho.shotsDir = o.shots;
-  ho.dataDir = o.data.empty() ? defaultDataDir() : o.data;
-  if (o.width > 0) {
-    ho.width = o.width, ho.height = o.height;
-  } else if (!o.headless) {
-    platform::initVideo(false);
-    platform::Window::defaultSize(ho.width, ho.height);
-  }
+  ho.dataDir = dataDir;  // empty: a temporary directory, removed at the end
+  if (!o.assets.empty()) ho.assetDir = o.assets;
   std::error_code ec;
-  std::filesystem::create_directories(ho.dataDir, ec);
+  if (!dataDir.empty()) std::filesystem::create_directories(dataDir, ec);
   if (!o.shots.empty()) std::filesystem::create_directories(o.shots, ec);
 
-  platform::Harness harness(ho);
-  platform::registerDesktopHost(harness.host(), harness.dataDir());
+  std::unique_ptr<platform::Harness> harness;
+  {
+    std::unique_ptr<platform::QuietLibraries> quiet;
+    if (!o.verbose) quiet = std::make_unique<platform::QuietLibraries>();
+    if (o.width > 0) {
+      ho.width = o.width, ho.height = o.height;
+    } else if (!o.headless) {
+      platform::initVideo(false);
+      platform::Window::defaultSize(ho.width, ho.height);
+    }
+    harness = std::make_unique<platform::Harness>(ho);
+  }
+  platform::Harness& h = *harness;
+  if (o.headless)
+    platform::registerRecordingHost(h.host(), !driven);
+  else
+    platform::registerDesktopHost(h.host(), h.dataDir(), platform::desktopHooks(h.window() ? h.window()->sdl() : nullptr));
+
   if (o.demo) {
     engine::Director::current()->view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
-    harness.run(DemoScreen::createScene());
-  } else if (!harness.launch(std::move(game))) {
+    h.run(DemoScreen::createScene());
+  } else if (!h.launch(std::move(game))) {
     return 1;
   }
 
+  int status = 0;
   if (!o.script.empty()) {
-    platform::ScriptOutcome outcome = platform::runScript(harness, commands, readGameVariable);
-    if (outcome.exitCode != 0) std::fprintf(stderr, "bloom: %s: %s\n", o.script.c_str(), outcome.message.c_str());
-    return outcome.exitCode;
+    platform::ScriptOutcome outcome = platform::runScript(h, commands, readGameVariable);
+    if (outcome.exitCode != 0) engine::logLine("bloom: %s: %s", o.script.c_str(), outcome.message.c_str());
+    status = outcome.exitCode;
+  } else if (o.monkey >= 0) {
+    platform::runMonkey(h, o.monkey, o.seed);
+    platform::note("bloom: monkey sent %ld events; the game is still standing", o.monkey);
+  } else if (o.headless) {
+    status = platform::runHeadless(h);
+  } else {
+    platform::DesktopLoop loop;
+    loop.reportFrameRate = o.verbose;
+    status = platform::runDesktop(h, loop);
   }
-  if (o.monkey >= 0) {
-    platform::runMonkey(harness, o.monkey, o.seed);
-    std::fprintf(stderr, "bloom: monkey sent %ld events; the game is still standing\n", o.monkey);
-    return 0;
-  }
-  return o.headless ? platform::runHeadless(harness) : platform::runDesktop(harness);
+  harness.reset();
+  platform::stopLog();
+  return status;
 }

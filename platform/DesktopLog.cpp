@@ -1,0 +1,167 @@
+#include "platform/DesktopLog.h"
+
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long kLogLimit = 256 * 1024;
+
+// How the game's own chatter begins: the settings button's tag, the touch
+// points of the screens, the face spa's pages, the hue sliders' values.
+constexpr const char* kDiagnosticStarts[] = {"tag=", "x==>", "X==>", "Next : ", "Slide Method Value"};
+// News rather than trouble: a first launch has no saved game yet.
+constexpr const char* kNews[] = {"no saved game yet"};
+
+struct LogState {
+  std::mutex lock;
+  std::string path;
+  FILE* file = nullptr;
+  long written = 0;
+  bool verbose = false;
+  int terminal = -1;  // the real standard error, also while libraries are quietened
+};
+
+LogState& state() {
+  static LogState s;
+  return s;
+}
+
+// Moves a full log aside so that the file stays small.
+void rotateIfFull(LogState& s) {
+  if (!s.file || s.written < kLogLimit) return;
+  std::fclose(s.file);
+  std::error_code ec;
+  fs::rename(s.path, s.path + ".1", ec);
+  s.file = std::fopen(s.path.c_str(), "a");
+  s.written = 0;
+}
+
+void writeAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) return;
+    done += size_t(n);
+  }
+}
+
+void route(const std::string& line, bool diagnostic) {
+  LogState& s = state();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (s.file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%H:%M:%S", &local);
+    const int n = std::fprintf(s.file, "%s %s\n", stamp, line.c_str());
+    std::fflush(s.file);
+    s.written += n > 0 ? n : 0;
+    rotateIfFull(s);
+  }
+  if (!diagnostic || s.verbose) writeAll(s.terminal >= 0 ? s.terminal : 2, line + "\n");
+}
+
+}  // namespace
+
+std::string defaultLogFile() {
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return std::string(xdg) + "/bloom/bloom.log";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/state/bloom/bloom.log";
+  return {};
+}
+
+bool isDiagnosticLine(const std::string& line) {
+  for (const char* start : kDiagnosticStarts)
+    if (line.rfind(start, 0) == 0) return true;
+  for (const char* news : kNews)
+    if (line.find(news) != std::string::npos) return true;
+  return false;
+}
+
+void startLog(const std::string& file, bool verbose) {
+  LogState& s = state();
+  {
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.verbose = verbose;
+    if (s.terminal < 0) s.terminal = ::dup(2);
+    if (!file.empty()) {
+      std::error_code ec;
+      fs::create_directories(fs::path(file).parent_path(), ec);
+      if (fs::file_size(file, ec) >= uintmax_t(kLogLimit) && !ec) fs::rename(file, file + ".1", ec);
+      s.path = file;
+      s.file = std::fopen(file.c_str(), "a");
+      s.written = 0;
+    }
+  }
+  engine::setLogToStderr(false);
+  engine::setLogSink([](const std::string& line) { route(line, isDiagnosticLine(line)); });
+  if (!file.empty() && !s.file) engine::logLine("log: cannot write %s; lines go to standard error only", file.c_str());
+}
+
+void stopLog() {
+  engine::setLogSink(nullptr);
+  engine::setLogToStderr(true);
+  LogState& s = state();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
+  if (s.terminal >= 0) ::close(s.terminal);
+  s.terminal = -1;
+}
+
+void note(const char* format, ...) {
+  char buffer[2048];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  route(buffer, true);
+}
+
+QuietLibraries::QuietLibraries() {
+  FILE* catcher = std::tmpfile();
+  if (!catcher) return;
+  std::fflush(stderr);
+  saved_ = ::dup(2);
+  catcher_ = ::dup(fileno(catcher));
+  std::fclose(catcher);
+  if (saved_ < 0 || catcher_ < 0 || ::dup2(catcher_, 2) < 0) {
+    if (saved_ >= 0) ::close(saved_);
+    if (catcher_ >= 0) ::close(catcher_);
+    saved_ = catcher_ = -1;
+  }
+}
+
+QuietLibraries::~QuietLibraries() {
+  if (saved_ < 0) return;
+  std::fflush(stderr);
+  ::dup2(saved_, 2);
+  ::close(saved_);
+  std::string caught;
+  char chunk[4096];
+  ::lseek(catcher_, 0, SEEK_SET);
+  for (ssize_t n; (n = ::read(catcher_, chunk, sizeof chunk)) > 0;) caught.append(chunk, size_t(n));
+  ::close(catcher_);
+  size_t start = 0;
+  while (start < caught.size()) {
+    size_t end = caught.find('\n', start);
+    if (end == std::string::npos) end = caught.size();
+    if (end > start) route("library: " + caught.substr(start, end - start), true);
+    start = end + 1;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// Where the game's log lines go on the desktop. Every line is written to a
+// log file (on the desktop ~/.local/state/bloom/bloom.log, kept small: past
+// 256 KiB the old one moves to bloom.log.1). Warnings and errors also reach
+// standard error always; the game's own diagnostic lines (touch points,
+// panel tags, pages asked for, slider values, what the host was asked) reach
+// it only when verbose.
+#include <string>
+
+namespace platform {
+
+// $XDG_STATE_HOME/bloom/bloom.log, else ~/.local/state/bloom/bloom.log;
+// empty when neither variable says where.
+std::string defaultLogFile();
+
+// Starts sorting the engine's lines (an empty file: standard error only).
+void startLog(const std::string& file, bool verbose);
+// Back to the engine's plain standard error (tests, the end of a run).
+void stopLog();
+
+// Whether a line is one of the game's diagnostic lines rather than a warning.
+bool isDiagnosticLine(const std::string& line);
+
+// A diagnostic line of the platform's own: the log file, and standard error
+// only when verbose.
+void note(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// While it lives, what libraries write straight to standard error (the sound
+// system's start-up chatter and the like) is caught and goes to the log file
+// as diagnostic lines instead. The game's own warnings still reach the
+// terminal meanwhile.
+class QuietLibraries {
+ public:
+  QuietLibraries();
+  ~QuietLibraries();
+  QuietLibraries(const QuietLibraries&) = delete;
+  QuietLibraries& operator=(const QuietLibraries&) = delete;
+
+ private:
+  int saved_ = -1;
+  int catcher_ = -1;
+};
+
+}  // namespace platform

@@ -1,0 +1,327 @@
+// The desktop around the game: the command line, the frame's place in a
+// resized window and how touches come back through it, where log lines go,
+// and the desktop host (the question before leaving, the parental gate, the
+// photo copied into the pictures folder, the recording host of scripted runs).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/HostBridge.h"
+#include "engine/Log.h"
+#include "engine/Services.h"
+#include "engine/Store.h"
+#include "platform/DesktopHost.h"
+#include "platform/DesktopLog.h"
+#include "platform/Options.h"
+#include "platform/Presentation.h"
+#include "TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::LogCapture;
+using testing_support::TempDir;
+
+// ---------------------------------------------------------------- command line
+
+TEST(DesktopOptions, GoodWordsSetTheirOptions) {
+  const auto parsed = platform::parseOptions(
+      {"--size", "768x1024", "--seed=42", "--monkey", "3", "--data", "d", "--assets", "a", "--verbose", "--headless"});
+  ASSERT_EQ(parsed.error, "");
+  const platform::Options& o = parsed.options;
+  EXPECT_EQ(o.width, 768);
+  EXPECT_EQ(o.height, 1024);
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_EQ(o.monkey, 3);
+  EXPECT_EQ(o.data, "d");
+  EXPECT_EQ(o.assets, "a");
+  EXPECT_TRUE(o.verbose && o.headless && o.driven());
+}
+
+TEST(DesktopOptions, BadWordsAreRefusedByName) {
+  TempDir dir;
+  const struct {
+    std::vector<std::string> words;
+    std::string named;  // what the message must name
+  } cases[] = {
+      {{"--sise", "768x1024"}, "\"--sise\""},
+      {{"--size"}, "--size needs a value"},
+      {{"--size", "768"}, "\"768\""},
+      {{"--size", "239x320"}, "too small"},
+      {{"--size", "240x319"}, "too small"},
+      {{"--size", "8193x1024"}, "too large"},
+      {{"--size", "-768x1024"}, "\"-768x1024\""},
+      {{"--seed", "abc"}, "--seed: \"abc\""},
+      {{"--seed", "12x"}, "\"12x\""},
+      {{"--seed", "99999999999"}, "\"99999999999\""},
+      {{"--monkey", "0"}, "--monkey: \"0\""},
+      {{"--monkey", "-5"}, "\"-5\""},
+      {{"--script", dir.path()}, "is a directory"},
+      {{"--headless=yes"}, "takes no value"},
+      {{"--data", ""}, "--data"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = platform::parseOptions(c.words);
+    EXPECT_NE(parsed.error.find(c.named), std::string::npos) << c.words[0] << ": " << parsed.error;
+  }
+  // The smallest and largest sizes are still good.
+  EXPECT_EQ(platform::parseOptions({"--size", "240x320"}).error, "");
+  EXPECT_EQ(platform::parseOptions({"--size", "8192x8192"}).error, "");
+}
+
+TEST(DesktopOptions, HelpNamesEveryOptionWithItsMeaning) {
+  const std::string help = platform::helpText();
+  for (const char* option : {"--help", "--version", "--size WxH", "--headless", "--data DIR", "--assets DIR",
+                             "--seed N", "--script FILE", "--shots DIR", "--monkey N", "--demo", "--verbose"})
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  EXPECT_TRUE(platform::parseOptions({"--help"}).options.help);
+  EXPECT_EQ(platform::versionText().rfind("bloom ", 0), 0u);
+}
+
+// ---------------------------------------------------------------- the frame in the window
+
+TEST(DesktopPresentation, TheFrameKeepsItsShapeCentredWithBarsOnTheSidesLeft) {
+  const struct {
+    int windowWidth, windowHeight;
+    platform::Letterbox box;
+  } cases[] = {
+      {768, 1024, {0, 0, 768, 1024}},     // as launched
+      {1400, 900, {362, 0, 675, 900}},    // wider: bars left and right
+      {420, 1000, {0, 220, 420, 560}},    // narrower: bars above and below
+      {1920, 1080, {555, 0, 810, 1080}},  // fullscreen on a wide display
+      {1536, 2048, {0, 0, 1536, 2048}},   // twice the size, as drawn
+  };
+  for (const auto& c : cases) {
+    const platform::Letterbox b = platform::fitFrame(768, 1024, c.windowWidth, c.windowHeight);
+    EXPECT_EQ(b.x, c.box.x) << c.windowWidth << "x" << c.windowHeight;
+    EXPECT_EQ(b.y, c.box.y) << c.windowWidth << "x" << c.windowHeight;
+    EXPECT_EQ(b.width, c.box.width) << c.windowWidth << "x" << c.windowHeight;
+    EXPECT_EQ(b.height, c.box.height) << c.windowWidth << "x" << c.windowHeight;
+  }
+}
+
+TEST(DesktopPresentation, TouchesComeBackThroughTheSameTransform) {
+  const platform::Letterbox wide = platform::fitFrame(768, 1024, 1400, 900);
+  // The frame's corners and centre, seen in the window, land where they were drawn.
+  for (engine::Vec2 framePoint : {engine::Vec2{0, 0}, engine::Vec2{384, 512}, engine::Vec2{600, 664}}) {
+    const float s = float(wide.height) / 1024;
+    const engine::Vec2 window{float(wide.x) + framePoint.x * s, float(wide.y) + framePoint.y * s};
+    const platform::FramePoint p = platform::toFrame(wide, 768, 1024, window);
+    EXPECT_TRUE(p.inside);
+    EXPECT_NEAR(p.at.x, framePoint.x, 0.01);
+    EXPECT_NEAR(p.at.y, framePoint.y, 0.01);
+  }
+  // A point on a bar is outside, and held to the frame's edge.
+  const platform::FramePoint bar = platform::toFrame(wide, 768, 1024, {10, 450});
+  EXPECT_FALSE(bar.inside);
+  EXPECT_FLOAT_EQ(bar.at.x, 0);
+  const platform::FramePoint right = platform::toFrame(wide, 768, 1024, {1399, 450});
+  EXPECT_FALSE(right.inside);
+  EXPECT_FLOAT_EQ(right.at.x, 768);
+}
+
+// ---------------------------------------------------------------- log lines
+
+TEST(DesktopLog, TheGamesChatterIsDiagnosticAndProblemsAreWarnings) {
+  for (const char* line : {"tag=1001", "x==>12.000000,y==>40.000000", "X==>1.0,Y==2.0", "Next : 3",
+                           "Slide Method Value St =====  2.5"})
+    EXPECT_TRUE(platform::isDiagnosticLine(line)) << line;
+  for (const char* line : {"missing picture \"a.png\"", "store: x: not saved: disk full; values kept in memory",
+                           "audio: sound \"b.mp3\" is missing"})
+    EXPECT_FALSE(platform::isDiagnosticLine(line)) << line;
+}
+
+TEST(DesktopLog, EveryLineAndWhatLibrariesSayGoToTheLogFile) {
+  TempDir dir;
+  const std::string file = dir.file("state/bloom.log");
+  platform::startLog(file, false);
+  engine::logLine("tag=%d", 1001);
+  engine::logLine("missing picture \"%s\"", "nothing.png");
+  platform::note("host: %s (recorded)", "showInterstitial");
+  {
+    platform::QuietLibraries quiet;
+    std::fprintf(stderr, "ALSA lib pcm.c: Unknown PCM default\n");
+  }
+  platform::stopLog();
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* part : {"tag=1001", "missing picture \"nothing.png\"", "host: showInterstitial (recorded)",
+                           "library: ALSA lib pcm.c: Unknown PCM default"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// ---------------------------------------------------------------- the store
+
+TEST(DesktopStore, ASaveThatFailsIsReportedOnceAndTheValuesStayInMemory) {
+  TempDir dir;
+  engine::Store store;
+  store.open(dir.file("no such folder/bloom-store.txt"));
+  LogCapture log;
+  for (int i = 0; i < 16; ++i) {
+    store.setInt("CHAR_1_UNLOCK_LVL_" + std::to_string(i) + "_KEY", 1);
+    EXPECT_FALSE(store.flush());
+  }
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_EQ(store.getInt("CHAR_1_UNLOCK_LVL_15_KEY"), 1);
+}
+
+// ---------------------------------------------------------------- the desktop host
+
+class DesktopHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("HOME", home.path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+    engine::services().quit = [this] { ++quits; };
+    platform::DesktopHostHooks hooks;
+    hooks.ask = [this](const std::string& message, const std::vector<std::string>& buttons) {
+      asked.push_back(message);
+      return answer ? answer(message, buttons) : -1;
+    };
+    hooks.open = [this](const std::string& target) { opened.push_back(target); };
+    platform::registerDesktopHost(host, data.path(), hooks);
+  }
+  void TearDown() override {
+    engine::services().quit = nullptr;
+    if (savedHome) setenv("HOME", savedHome->c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+  }
+  void call(const char* method) { host.call(method, method[0] == 'S' || method[0] == 's' ? "(Z)V" : "()V", true); }
+  void takePhoto(const std::string& bytes) { data.write("Image_Save.png", bytes); }
+
+  std::optional<std::string> savedHome = getenv("HOME") ? std::optional<std::string>(getenv("HOME")) : std::nullopt;
+  TempDir home, data;
+  engine::HostBridge host;
+  std::function<int(const std::string&, const std::vector<std::string>&)> answer;
+  std::vector<std::string> asked, opened;
+  int quits = 0;
+};
+
+TEST_F(DesktopHostTest, TheBackKeyOfTheTitleAsksBeforeLeaving) {
+  const struct {
+    int button;  // 0 Yes, 1 No, -1 the box closed
+    int quits;
+  } cases[] = {{0, 1}, {1, 0}, {-1, 0}};
+  for (const auto& c : cases) {
+    quits = 0;
+    answer = [&](const std::string&, const std::vector<std::string>& buttons) {
+      EXPECT_EQ(buttons, (std::vector<std::string>{"Yes", "No"}));
+      return c.button;
+    };
+    call("BackButtonClicked");
+    EXPECT_EQ(asked.back(), "Leave Bloom?");
+    EXPECT_EQ(quits, c.quits) << c.button;
+  }
+}
+
+// Reads "Ask a grown-up: what is A + B?" and picks the button with the sum, or one without.
+int solve(const std::string& question, const std::vector<std::string>& buttons, bool right) {
+  int a = 0, b = 0;
+  EXPECT_EQ(std::sscanf(question.c_str(), "Ask a grown-up: what is %d + %d?", &a, &b), 2) << question;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if ((buttons[i] == std::to_string(a + b)) == right) return int(i);
+  return -1;
+}
+
+TEST_F(DesktopHostTest, OnlyTheRightAnswerToTheParentalGateOpensThePage) {
+  data.write("settings.ini", "more_games_url = https://example.org/more\nrate_url=https://example.org/rate\n");
+  for (bool right : {false, true}) {
+    answer = [right](const std::string& q, const std::vector<std::string>& buttons) {
+      EXPECT_EQ(buttons.size(), 3u);
+      return solve(q, buttons, right);
+    };
+    call("OpenMoreGame");
+    call("openRateGame");
+  }
+  EXPECT_EQ(asked.size(), 4u);
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/more", "https://example.org/rate"}));
+}
+
+TEST_F(DesktopHostTest, APageThatIsNotAWebAddressIsNeverOffered) {
+  data.write("settings.ini", "more_games_url=file:///etc/passwd\n");
+  LogCapture log;
+  call("OpenMoreGame");
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(opened.empty());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("not an http or https address"), std::string::npos);
+}
+
+TEST(DesktopGate, EveryQuestionHasThreeDifferentAnswersOneOfThemRight) {
+  std::mt19937 random(3);
+  std::set<std::string> questions;
+  for (int i = 0; i < 50; ++i) {
+    const platform::GateQuestion q = platform::gateQuestion(random);
+    questions.insert(q.text);
+    ASSERT_EQ(q.answers.size(), 3u);
+    EXPECT_EQ(std::set<std::string>(q.answers.begin(), q.answers.end()).size(), 3u) << q.text;
+    EXPECT_EQ(solve(q.text, q.answers, true), q.right) << q.text;
+  }
+  EXPECT_GT(questions.size(), 10u);  // a new question each time, not one to learn by heart
+}
+
+TEST_F(DesktopHostTest, SavedPhotosGoToThePicturesFolderUnderNewNamesAndShareOpensTheCopy) {
+  fs::create_directories(home.file("config"));
+  std::ofstream(home.file("config/user-dirs.dirs")) << "# written by xdg-user-dirs-update\n"
+                                                    << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  takePhoto("first");
+  call("SaveImageAndroidJNI");
+  call("shareGame");  // the same photo: not copied again, the copy is opened
+  takePhoto("second, a new photo");
+  std::filesystem::last_write_time(data.file("Image_Save.png"), fs::file_time_type::clock::now() + std::chrono::seconds(5));
+  call("SaveImageAndroidJNI");
+
+  std::vector<std::string> contents;
+  for (const auto& entry : fs::directory_iterator(home.file("Bilder"))) {
+    std::ifstream in(entry.path());
+    contents.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(entry.path().filename().string().rfind("Bloom ", 0), 0u) << entry.path();
+  }
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"first", "second, a new photo"}));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(fs::path(opened[0]).parent_path(), fs::path(home.file("Bilder")));
+}
+
+TEST_F(DesktopHostTest, WithoutAPhotoOrAHomeNothingIsSavedAndOneLineSaysWhy) {
+  LogCapture log;
+  call("SaveImageAndroidJNI");  // no photo taken yet
+  takePhoto("photo");
+  unsetenv("HOME");
+  const fs::path cwd = fs::current_path();
+  fs::current_path(data.path());
+  call("shareGame");  // no home: no pictures folder, and no guess
+  fs::current_path(cwd);
+  ASSERT_EQ(log.lines.size(), 2u);
+  EXPECT_NE(log.lines[0].find("no photograph"), std::string::npos);
+  EXPECT_NE(log.lines[1].find("HOME is not set"), std::string::npos);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), fs::directory_iterator()), 1);  // the photo alone
+}
+
+TEST(DesktopRecordingHost, ScriptedRunsCountEveryCallAndTouchNothing) {
+  for (bool mayQuit : {false, true}) {
+    engine::HostBridge host;
+    int quits = 0;
+    engine::services().quit = [&] { ++quits; };
+    platform::registerRecordingHost(host, mayQuit);
+    for (const char* method : {"BackButtonClicked", "OpenMoreGame", "openRateGame", "showInterstitial"})
+      EXPECT_TRUE(host.call(method, "()V")) << method;
+    for (const char* method : {"SaveImageAndroidJNI", "shareGame"}) EXPECT_TRUE(host.call(method, "(Z)V", true));
+    EXPECT_EQ(host.callCount("BackButtonClicked"), 1);
+    EXPECT_EQ(quits, mayQuit ? 1 : 0);
+    engine::services().quit = nullptr;
+  }
+}
+
+}  // namespace
