@@ -16,6 +16,7 @@
 // effects; DressUpScene_photo.cpp ends dressing and takes the photograph.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "LevelFrame.h"
 #include "SideDesk.h"
@@ -122,7 +123,6 @@ class DressUpScene : public LevelFrame {
   engine::Sprite* shareButton_ = nullptr;
   engine::Sprite* backgroundButton_ = nullptr;
   engine::Slider* slider_ = nullptr;
-  engine::Node* lastEffect_ = nullptr;  // the newest sparkle
   SideDesk desk_;
 
   int hueTarget_ = 0;  // 0 none, 1 hair, 2 dress, 3 bag, 4 shoes

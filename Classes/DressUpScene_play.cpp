@@ -123,7 +123,7 @@ void DressUpScene::sparkle(int effect) {
   const Sparkle& s = kSparkles[effect];
   playSound(s.sound);
   Vocal_Sound();
-  for (int k = 0; k < s.count; ++k) lastEffect_ = addEmitter(s.plist, s.at[k], kSparkleZ, sy_, sy_);
+  for (int k = 0; k < s.count; ++k) addEmitter(s.plist, s.at[k], kSparkleZ, sy_, sy_);
 }
 
 void DressUpScene::Particaldress() { sparkle(kDressSparkle); }
