@@ -456,7 +456,7 @@ void eye_stack(cairo_t* cr, int iris, int lash, int shadow) {
 void thumb(cairo_t* cr, int c, int n) {
     static const Rgb borders[10] = {pal::kPink, pal::kRose, pal::kSky, pal::kLavender, hex(0xB084C8),
                                     pal::kPeach, pal::kPink, pal::kRose, pal::kGold, pal::kMint};
-    const bool skin = c >= 2 && c <= 7;
+    const bool skin = (c >= 2 && c <= 7) || c == 9;
     card(cr, borders[c], skin ? Backdrop::Skin : Backdrop::Card);
     cairo_save(cr);
     window_clip(cr);
@@ -508,6 +508,17 @@ void thumb(cairo_t* cr, int c, int n) {
             break;
         case 9:
             fit(cr, {384, 292}, 176, 120);
+            // the neck and collarbones it lies on
+            cairo_move_to(cr, kNeckLeft, 420);
+            cairo_line_to(cr, kNeckLeft, kNeckBottomY + 20);
+            cairo_curve_to(cr, kNeckLeft - 20, 240, 220, 215, 175, 195);
+            cairo_move_to(cr, kNeckRight, 420);
+            cairo_line_to(cr, kNeckRight, kNeckBottomY + 20);
+            cairo_curve_to(cr, kNeckRight + 20, 240, 546, 215, 591, 195);
+            set(cr, shade(girl(1).skin, 0.72));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            soft_spot(cr, 384, 380, 60, 30, shade(girl(1).skin, 0.8), 0.35);
             necklace(cr, n);
             break;
     }
