@@ -161,6 +161,27 @@ TEST_F(DressUpTest, TheWardrobeColoursStartOverOnEveryVisitButTheMakeupColoursSt
   EXPECT_TRUE(parked(s->slider()));
 }
 
+// A number with no picture (a damaged install, a stale hand-over) leaves an
+// empty layer with one log line; the layer still takes items and colours.
+TEST_F(DressUpTest, AMissingPictureLeavesAnEmptyLayerThatStillTakesItemsAndColours) {
+  testing_support::LogCapture log;
+  BRIDGE_HAIR = 99;
+  DressUpScene* s = open();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->layer(L::kHair)->pictureName(), "dressup_hair_99.png");
+  EXPECT_EQ(s->layer(L::kHair)->contentSize().width, 0);
+  EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                          [](const std::string& l) { return l.find("dressup_hair_99.png") != std::string::npos; }),
+            1);
+  openCategory(kHairStyles);
+  pickItem(3);
+  EXPECT_EQ(s->layer(L::kHair)->pictureName(), "dressup_hair_3.png");
+  EXPECT_GT(s->layer(L::kHair)->contentSize().width, 0);
+  s->slider()->setValue(2.0f);
+  EXPECT_FLOAT_EQ(hueOf(L::kHair), 2.0f);
+  EXPECT_NE(s->layer(L::kHair)->programState(), nullptr);  // still drawn through the hue shader
+}
+
 // ---------------------------------------------------------------- the column
 
 TEST_F(DressUpTest, TheColumnPagesBetweenItsTwoPagesAndClosesTheWardrobe) {
