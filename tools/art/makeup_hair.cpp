@@ -295,7 +295,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
                                   {{206, 560, 202, 460, 206, 360, 212, 270}}, {{556, 560, 560, 460, 556, 360, 550, 270}}});
                      shine(x, c);
                  });
-            band(cr, {206, 760}, {232, 800}, 14, acc);
+            band(cr, {256, 792}, {286, 826}, 14, acc);
             break;
         }
         case HairCut::Waves: {
@@ -466,7 +466,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
                                   {{196, 600, 190, 500, 192, 400, 200, 310}}});
                      shine(x, c);
                  });
-            band(cr, {226, 760}, {262, 790}, 12, acc);
+            band(cr, {240, 772}, {272, 802}, 12, acc);
             break;
         }
         case HairCut::SpaceBuns: {
@@ -504,8 +504,8 @@ void draw_style(cairo_t* cr, const HairItem& h) {
             break;
         }
         case HairCut::HalfUp: {
-            Lock L{720, 262, 0, 150, 160, 220, 238};
-            L.wave = 6, L.waves = 2, L.end = 18;
+            Lock L{720, 262, 0, 136, 156, 220, 238};
+            L.wave = 12, L.waves = 2.6, L.end = 24;
             mass(cr, c, {[](cairo_t* x) { crown(x, Fringe::Centre, 1.0, 0.15); }, [L](cairo_t* x) { both(x, L, 1.0); }},
                  [c](cairo_t* x) {
                      underside(x, c);
