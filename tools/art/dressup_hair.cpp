@@ -517,8 +517,6 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
             fill_hair(cr, p);
             cut_face(cr, f);
             cap(cr, p, f);
-            lock_path(cr, {304, 860}, {312, 790}, 12, -6);
-            fill_hair(cr, p, 2);
             for (auto [x, y] : {std::pair{438.0, 880.0}, {446.0, 900.0}, {434.0, 918.0}})
                 little_flower(cr, {x, y}, 9, acc);
             break;

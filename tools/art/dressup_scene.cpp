@@ -602,6 +602,27 @@ std::vector<Stack> dressup_stacks() {
         at(fmt("dressup_cap_%d.png", n));
         v.push_back(s);
     }
+    // Each girl in mid-blink: closed lashes beneath the closed lids, the eye
+    // shadow moved above them.
+    for (int g = 1; g <= 3; ++g) {
+        const int n = g * 5;
+        Stack s{fmt("dressup_blink_%d", g), {}};
+        auto at = [&](std::string name, double x = 434, double y = 512) { s.layers.push_back({name, x, y}); };
+        const geo::Pt eyes = geo::kBodyEyeLine.at;
+        at(fmt("dressup_bg_%d.png", g), 384, 512);
+        at(fmt("dressup_character_%d.png", g));
+        at(fmt("dressup_blush_%d.png", n));
+        at("DU_white_eyes.png");
+        at(fmt("dressup_eye_%d.png", n), eyes.x, eyes.y);
+        at("DU_liner.png");
+        at(fmt("dressup_close_eyelash_%d.png", n), eyes.x, eyes.y);
+        at(fmt("dressup_eyebrow_%d.png", n));
+        at(fmt("dressup_close_%d.png", g));
+        at(fmt("dressup_lips_%d.png", n));
+        at(fmt("dressup_eye_shadow_%d.png", n), eyes.x, eyes.y);
+        at(fmt("dressup_hair_%d.png", n));
+        v.push_back(s);
+    }
     return v;
 }
 

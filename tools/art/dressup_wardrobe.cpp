@@ -310,30 +310,49 @@ Pt on_crown(double t, double lift = 0) {  // t -1 (left) .. 1 (right)
 }
 
 void veil(cairo_t* cr, bool long_veil) {
-    const double end = long_veil ? 560 : 700;
-    cairo_move_to(cr, kCx - 60, 950);
-    cairo_curve_to(cr, kCx - 110, 900, kCx - 98, 780, kCx - 112, end);
-    cairo_curve_to(cr, kCx - 96, end - 10, kCx - 84, end - 4, kCx - 76, end + 8);
-    cairo_curve_to(cr, kCx - 80, 800, kCx - 78, 860, kCx - 74, 900);
-    cairo_line_to(cr, kCx + 74, 900);
-    cairo_curve_to(cr, kCx + 78, 860, kCx + 80, 800, kCx + 76, end + 8);
-    cairo_curve_to(cr, kCx + 84, end - 4, kCx + 96, end - 10, kCx + 112, end);
-    cairo_curve_to(cr, kCx + 98, 780, kCx + 110, 900, kCx + 60, 950);
-    cairo_curve_to(cr, kCx + 30, 976, kCx - 30, 976, kCx - 60, 950);
-    cairo_close_path(cr);
-    set(cr, pal::kWhite, 0.42);
-    cairo_fill_preserve(cr);
-    set(cr, pal::kWhite, 0.9);
-    cairo_set_line_width(cr, 2);
+    // sheer tulle falling from the crown behind the head: it shows above the
+    // hair and at both sides, never over the face
+    const double end = long_veil ? 560 : 690;
+    cairo_push_group(cr);
+    auto shape = [&](cairo_t* c) {
+        cairo_new_path(c);
+        cairo_move_to(c, kCx, 984);
+        cairo_curve_to(c, kCx - 70, 984, kCx - 104, 930, kCx - 108, 860);
+        cairo_curve_to(c, kCx - 112, 780, kCx - 100, 720, kCx - 116, end);
+        cairo_curve_to(c, kCx - 100, end - 8, kCx - 80, end - 6, kCx - 62, end + 6);
+        cairo_curve_to(c, kCx - 70, 700, kCx - 60, 760, kCx - 62, 800);
+        cairo_line_to(c, kCx + 62, 800);
+        cairo_curve_to(c, kCx + 60, 760, kCx + 70, 700, kCx + 62, end + 6);
+        cairo_curve_to(c, kCx + 80, end - 6, kCx + 100, end - 8, kCx + 116, end);
+        cairo_curve_to(c, kCx + 100, 720, kCx + 112, 780, kCx + 108, 860);
+        cairo_curve_to(c, kCx + 104, 930, kCx + 70, 984, kCx, 984);
+        cairo_close_path(c);
+    };
+    shape(cr);
+    set(cr, pal::kWhite, 0.4);
+    cairo_fill(cr);
+    shape(cr);
+    set(cr, pal::kWhite, 0.95);
+    cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     // soft folds
-    set(cr, pal::kWhite, 0.5);
+    set(cr, pal::kWhite, 0.55);
     cairo_set_line_width(cr, 3);
-    for (int s : {-1, 1}) {
-        cairo_move_to(cr, kCx + s * 80, 930);
-        cairo_curve_to(cr, kCx + s * 96, 860, kCx + s * 92, 780, kCx + s * 98, end + 20);
-    }
+    for (int s : {-1, 1})
+        for (double dx : {88.0, 100.0}) {
+            cairo_move_to(cr, kCx + s * (dx - 10), 950);
+            cairo_curve_to(cr, kCx + s * (dx + 6), 860, kCx + s * dx, 780, kCx + s * (dx + 8), end + 16);
+        }
     cairo_stroke(cr);
+    // the head, the face and the neck stay clear
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    set(cr, pal::kWhite);
+    ellipse(cr, kCx, 858, 76, 106);
+    cairo_fill(cr);
+    head_outline(cr);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 
 void motif(cairo_t* cr, int m, Pt p, double r, Rgb gemc, Rgb metal) {
@@ -835,6 +854,16 @@ Region thumb_region(const T&, Region r) {
 }
 Region thumb_region(const HeadPiece& h, Region r) { return h.veil ? Region{250, 640, 486, 1000} : r; }
 
+// A thumbnail shows the item as worn, except a pair of shoes, of which one
+// shoe shows large.
+template <class T>
+void thumb_draw(cairo_t* cr, const T& it, void (*draw)(cairo_t*, const T&)) {
+    draw(cr, it);
+}
+void thumb_draw(cairo_t* cr, const Shoe& it, void (*)(cairo_t*, const Shoe&)) {
+    shoe_one(cr, it, {kFootR.x + 1, kFootR.y}, 1);
+}
+
 template <class T>
 void numbered(Catalog& cat, const char* pattern, const char* thumb, const T (&table)[15], Region r,
               void (*draw)(cairo_t*, const T&), Rgb (*card)(const T&), void (*under)(cairo_t*) = nullptr) {
@@ -847,7 +876,7 @@ void numbered(Catalog& cat, const char* pattern, const char* thumb, const T (&ta
         cat.add(fmt(thumb, n), kThumbW, kThumbH, [&it, draw, r, card, under](cairo_t* cr) {
             thumbnail(cr, kThumbW, kThumbH, thumb_region(it, r), card(it), [&it, draw, under](cairo_t* c) {
                 if (under) under(c);
-                draw(c, it);
+                thumb_draw(c, it, draw);
             });
         });
     }
@@ -875,11 +904,11 @@ void add_accessories(Catalog& cat) {
                             fill_gradient(cr, lighten(hair, 0.15), shade(hair, 0.85), shade(hair, 0.6), 2.5);
                         });
     cat.section("dressup_shoes", kSource);
-    numbered<Shoe>(cat, "dressup_shoes_%d.png", "dressup_shoes_thumb_%d.png", kShoes, {322, 24, 470, 112}, shoes,
+    numbered<Shoe>(cat, "dressup_shoes_%d.png", "dressup_shoes_thumb_%d.png", kShoes, {400, 34, 470, 118}, shoes,
                    [](const Shoe& s) { return lighten(s.colour, 0.3); });
     cat.section("dressup_gloves", kSource);
     numbered<Bottom>(cat, "dressup_bottom_%d.png", "dressup_bottom_thumb_%d.png", kBottoms, {200, 590, 300, 730},
-                     bottom, [](const Bottom&) { return pal::kLavender; }, [](cairo_t* cr) {
+                     bottom, [](const Bottom&) { return pal::kSky; }, [](cairo_t* cr) {
                          // a soft arm to show the glove or bracelet on
                          const Rgb skin = girl(1).skin;
                          forearm_path(cr, kArmL, 0);
