@@ -812,6 +812,10 @@ void paint_eye_masks(cairo_t* cr, int k) {
 
 void draw_paint(cairo_t* cr, int n) {
     cairo_save(cr);
+    // Inside the face, and inside the paint's own picture with a margin.
+    const Layer& l = kMaskLayer;
+    rounded_rect(cr, l.at.x - l.w / 2 + 4, l.at.y - l.h / 2 + 4, l.w - 8, l.h - 8, 40);
+    cairo_clip(cr);
     face_path(cr);
     cairo_clip(cr);
     cairo_push_group(cr);
