@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -377,6 +378,33 @@ void foam(cairo_t* cr, Rgb c, uint32_t seed) {
         for (int i = 0; i < 2; ++i) bubble(cr, c, k.x + d.range(-5, 5), k.tip + 30 - i * 16, d.range(9, 13));
 }
 
+// Lines that follow the fall of the hair from the crown to the tips, on its
+// left side (x at the heights kFallYs); the right side mirrors them.
+constexpr double kFallYs[] = {975, 900, 800, 700, 600, 500, 400, 300, 250};
+constexpr double kFalls[4][9] = {
+    {378, 342, 300, 236, 232, 226, 228, 240, 240},
+    {372, 300, 252, 204, 196, 192, 196, 208, 208},
+    {366, 268, 214, 188, 182, 178, 182, 194, 200},
+    {362, 232, 174, 158, 152, 150, 154, 166, 176},
+};
+
+// Traces fall line `r` on `side` (-1 left, 1 right) as a smooth curve, each
+// point pushed sideways by `wave(i, y)`.
+void trace_fall(cairo_t* cr, int side, int r, const std::function<double(int, double)>& wave) {
+    const double mirror = 2 * kFaceCentre.x + 4;
+    std::vector<Pt> pts;
+    for (int i = 0; i < 9; ++i) {
+        double x = kFalls[r][i] + wave(i, kFallYs[i]), y = kFallYs[i];
+        pts.push_back({side < 0 ? x : mirror - x, y});
+    }
+    cairo_move_to(cr, pts[0].x, pts[0].y);
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        Pt p0 = pts[i ? i - 1 : 0], p1 = pts[i], p2 = pts[i + 1], p3 = pts[std::min(i + 2, pts.size() - 1)];
+        cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+                       p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+    }
+}
+
 // The silhouette of the wet hair with its tips, a little grown, that the
 // conditioner covers whole.
 void cream_outline(cairo_t* cr) {
@@ -396,21 +424,36 @@ void conditioner(cairo_t* cr) {
     cairo_save(cr);
     cream_outline(cr);
     cairo_clip(cr);
-    // creamy swirls: little soft-serve curls scattered over the hair
-    Dice d(31);
-    for (int i = 0; i < 70; ++i) {
-        double x = d.range(130, 640), y = d.range(230, 980), r = d.range(14, 26);
+    // the cream lies in soft ridges along the fall of the hair ...
+    for (int side : {-1, 1})
+        for (int r = 0; r < 4; ++r)
+            for (int pass = 0; pass < 2; ++pass) {
+                trace_fall(cr, side, r, [&](int i, double y) {
+                    return (pass ? 3.0 : 0.0) + (i == 0 ? 0 : 5 * std::sin(y / 38.0 + r * 1.7)) + 12;
+                });
+                set(cr, pass ? pal::kWhite : swirl, pass ? 0.9 : 0.8);
+                cairo_set_line_width(cr, pass ? 4 : 9);
+                cairo_stroke(cr);
+            }
+    // ... with a few piped swirls of it on top
+    static const double kDollops[][3] = {{300, 880, 26}, {470, 870, 24}, {384, 930, 22}, {176, 640, 22},
+                                         {596, 620, 22}, {170, 420, 20}, {600, 400, 20}, {200, 300, 18},
+                                         {574, 300, 18}};
+    for (const auto& k : kDollops) {
+        const double x = k[0], y = k[1], r = k[2];
+        ellipse(cr, x, y, r, r * 0.8);
+        fill_gradient(cr, pal::kWhite, cream, shade(swirl, 0.8), 2.5);
         cairo_new_sub_path(cr);
-        for (int j = 0; j <= 24; ++j) {
-            double a = j * 0.42, rr = r * (1 - j / 30.0);
+        for (int j = 0; j <= 20; ++j) {
+            double a = j * 0.55, rr = r * 0.8 * (1 - j / 22.0);
             double px = x + rr * std::cos(a), py = y + rr * std::sin(a) * 0.75;
             if (j == 0)
                 cairo_move_to(cr, px, py);
             else
                 cairo_line_to(cr, px, py);
         }
-        set(cr, swirl, 0.9);
-        cairo_set_line_width(cr, 4);
+        set(cr, swirl);
+        cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
     // soft shade along the face window and the crown's gloss
@@ -431,16 +474,6 @@ void conditioner(cairo_t* cr) {
 // crown under the shower, part there and flow down both sides of the head to
 // the tips, where drops gather. `frame` 1..3 moves the waves and the drops.
 void water_frame(cairo_t* cr, int frame) {
-    // left-side ribbons as (y, x) points from the crown down; the right side
-    // mirrors them about the face's centre line
-    static const double kYs[] = {975, 900, 800, 700, 600, 500, 400, 300, 250};
-    static const double kRibbons[4][9] = {
-        {378, 342, 300, 236, 232, 226, 228, 240, 240},
-        {372, 300, 252, 204, 196, 192, 196, 208, 208},
-        {366, 268, 214, 188, 182, 178, 182, 194, 200},
-        {362, 232, 174, 158, 152, 150, 154, 166, 176},
-    };
-    const double mirror = 2 * kFaceCentre.x + 4;
     Rgb water = hex(0xA8DAFA);
     cairo_save(cr);
     hair::spa_path(cr, 0.12);
@@ -448,21 +481,10 @@ void water_frame(cairo_t* cr, int frame) {
     cairo_clip(cr);
     for (int side : {-1, 1})
         for (int r = 0; r < 4; ++r) {
-            std::vector<Pt> pts;
-            for (int i = 0; i < 9; ++i) {
-                double x = kRibbons[r][i], y = kYs[i];
-                // the waves travel down a little each frame
-                double wave = i == 0 ? 0 : 6 * std::sin(y / 45.0 + frame * 2.1 + r * 1.3);
-                x += wave;
-                pts.push_back({side < 0 ? x : mirror - x, y});
-            }
-            // a smooth curve through the points
-            cairo_move_to(cr, pts[0].x, pts[0].y);
-            for (size_t i = 0; i + 1 < pts.size(); ++i) {
-                Pt p0 = pts[i ? i - 1 : 0], p1 = pts[i], p2 = pts[i + 1], p3 = pts[std::min(i + 2, pts.size() - 1)];
-                cairo_curve_to(cr, p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-                               p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-            }
+            // the waves travel down a little each frame
+            trace_fall(cr, side, r, [&](int i, double y) {
+                return i == 0 ? 0 : 6 * std::sin(y / 45.0 + frame * 2.1 + r * 1.3);
+            });
             cairo_path_t* path = cairo_copy_path(cr);
             set(cr, water, 0.4);
             cairo_set_line_width(cr, 20);
