@@ -277,7 +277,7 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
 }
 
 // ---------------------------------------------------------------- head pieces
-enum class Piece { Tiara, Crown, FlowerCrown, Veil, Headband, Comb, Vine, Clips };
+enum class Piece { Tiara, Crown, FlowerCrown, Headband, Comb, Vine, Clips };
 struct HeadPiece {
     Piece kind;
     Rgb metal, gem;
