@@ -160,7 +160,7 @@ void blob(cairo_t* cr, double cx, double cy, double rx, double ry, Dice& d) {
 // One mud splotch: warm mid-brown, half see-through, with a lighter rim so it
 // reads on light and deep skin alike.
 void mud(cairo_t* cr, double x, double y, double rx, double ry, Dice& d) {
-    const Rgb kMud = hex(0x9A6B45), kRim = hex(0xE2BE92);
+    const Rgb kMud = hex(0xA47650), kRim = hex(0xE2BE92);
     blob(cr, x, y, rx, ry, d);
     cairo_path_t* path = cairo_copy_path(cr);
     set(cr, kMud, 0.55);
