@@ -259,34 +259,38 @@ void Paint_Scene::refill(RenderTarget& canvas) {
   canvas.end();
 }
 
-void Paint_Scene::drawTexture() {
+void Paint_Scene::drawTexture() { stampAll({stamp_->position()}); }
+
+// One canvas update: the texture cache drops what no node uses, the mask
+// goes under the canvas, and every tip is stamped with colour writes held to
+// the alpha channel.
+void Paint_Scene::stampAll(const std::vector<Vec2>& tips) {
   TextureCache::shared().removeUnused();
   mask_->setZOrder(kMaskUnderCanvasZ);
   canvas_->begin();
   stamp_->setColorMask(kAlphaOnly);
-  canvas_->drawNode(*stamp_);
+  for (Vec2 tip : tips) {
+    stamp_->setPosition(tip);
+    canvas_->drawNode(*stamp_);
+    stamps_.push_back(tip);
+  }
   stamp_->setColorMask({});
   canvas_->end();
-  stamps_.push_back(stamp_->position());
 }
 
 // One stamp where the tip is now; in a stroke that stamped on its last move
 // as well, the way between is filled at a quarter of the tip's width, so
 // that however fast the finger goes the paint is one unbroken line.
 void Paint_Scene::stampAt(Vec2 tip) {
+  std::vector<Vec2> tips;
   if (strokeStamped_) {
     const float step = std::max(1.0f, stamp_->boundingBox().size.width * kStampSpacing);
     const Vec2 way = tip - lastTip_;
-    const float length = std::sqrt(way.x * way.x + way.y * way.y);
-    const int between = int(std::ceil(length / step)) - 1;
-    for (int i = 1; i <= between; ++i) {
-      const float t = float(i) / float(between + 1);
-      stamp_->setPosition(lastTip_ + Vec2{way.x * t, way.y * t});
-      drawTexture();
-    }
+    const int between = int(std::ceil(std::sqrt(way.x * way.x + way.y * way.y) / step)) - 1;
+    for (int i = 1; i <= between; ++i) tips.push_back(lastTip_ + way * (float(i) / float(between + 1)));
   }
-  stamp_->setPosition(tip);
-  drawTexture();
+  tips.push_back(tip);
+  stampAll(tips);
   strokeStamped_ = true;
   lastTip_ = tip;
 }

@@ -76,6 +76,7 @@ class Paint_Scene : public LevelFrame {
   // The snapshot and every stamp since, drawn again into the canvas.
   void refill(engine::RenderTarget& canvas);
   void stampAt(engine::Vec2 tip);
+  void stampAll(const std::vector<engine::Vec2>& tips);
   void parkPopup();
   void startBrushSound();
   void stopBrushSound();
