@@ -585,15 +585,13 @@ void shoe_one(cairo_t* cr, const Shoe& sh, Pt f, double s) {
         cairo_new_path(ct);
         switch (sh.kind) {
             case ShoeKind::Sandal:
-                // straps: toe band and ankle strap
-                cairo_move_to(ct, 8, 0);
-                cairo_curve_to(ct, 10, 10, 22, 10, 24, 0);
+                // a wide band over the toes, a strap round the ankle and one
+                // up the back of the heel
+                cairo_move_to(ct, 2, 0);
+                cairo_curve_to(ct, 4, 13, 24, 13, 27, 0);
                 cairo_close_path(ct);
-                cairo_move_to(ct, -16, 0);
-                cairo_curve_to(ct, -16, 8, -12, 14, -6, 20);
-                cairo_line_to(ct, -1, 20);
-                cairo_curve_to(ct, -6, 12, -8, 6, -8, 0);
-                cairo_close_path(ct);
+                rounded_rect(ct, -19, 15, 22, 6, 3);
+                rounded_rect(ct, -19, -1, 5, 19, 2.5);
                 break;
             case ShoeKind::Boot:
                 cairo_move_to(ct, -19, 0);
