@@ -302,15 +302,15 @@ void icon_hair(cairo_t* cr) {
 }
 
 void icon_dress(cairo_t* cr) {
-    cairo_move_to(cr, -10, -30);
-    cairo_line_to(cr, -12, -14);
-    cairo_curve_to(cr, -14, -6, -10, -2, -8, 0);
-    cairo_curve_to(cr, -20, 10, -30, 20, -32, 30);
-    cairo_curve_to(cr, -10, 34, 10, 34, 32, 30);
-    cairo_curve_to(cr, 30, 20, 20, 10, 8, 0);
-    cairo_curve_to(cr, 10, -2, 14, -6, 12, -14);
-    cairo_line_to(cr, 10, -30);
-    cairo_curve_to(cr, 6, -22, -6, -22, -10, -30);
+    // a strapless gown: sweetheart bodice, full skirt
+    cairo_move_to(cr, -12, -22);
+    cairo_curve_to(cr, -8, -29, -3, -27, 0, -21);
+    cairo_curve_to(cr, 3, -27, 8, -29, 12, -22);
+    cairo_curve_to(cr, 12, -12, 9, -6, 8, -2);
+    cairo_curve_to(cr, 20, 8, 30, 20, 32, 30);
+    cairo_curve_to(cr, 10, 34, -10, 34, -32, 30);
+    cairo_curve_to(cr, -30, 20, -20, 8, -8, -2);
+    cairo_curve_to(cr, -9, -6, -12, -12, -12, -22);
     cairo_close_path(cr);
     white_line(cr);
     ellipse(cr, 0, 0, 9, 3);
@@ -415,21 +415,21 @@ void icon_tiara(cairo_t* cr) {
 }
 
 void icon_shoe(cairo_t* cr) {
-    cairo_move_to(cr, -30, 6);
-    cairo_curve_to(cr, -30, -4, -20, -8, -10, -4);
-    cairo_curve_to(cr, 0, 2, 10, 6, 22, 6);
-    cairo_curve_to(cr, 30, 6, 32, 14, 30, 18);
-    cairo_line_to(cr, -26, 18);
+    // a high-heeled pump seen from the side, toe to the left
+    cairo_scale(cr, 1.3, 1.3);
+    cairo_translate(cr, 0, -6);
+    cairo_move_to(cr, -30, 16);
+    cairo_curve_to(cr, -30, 8, -24, 4, -16, 4);
+    cairo_curve_to(cr, -8, 4, 0, 8, 6, 6);
+    cairo_curve_to(cr, 14, 3, 20, -6, 26, -8);
+    cairo_line_to(cr, 28, -4);
+    cairo_line_to(cr, 25, 26);
+    cairo_line_to(cr, 20, 26);
+    cairo_line_to(cr, 19, 8);
+    cairo_curve_to(cr, 10, 11, 0, 16, -6, 16);
     cairo_close_path(cr);
     white_line(cr);
-    // heel
-    cairo_move_to(cr, 16, 18);
-    cairo_line_to(cr, 26, 18);
-    cairo_line_to(cr, 24, 34);
-    cairo_line_to(cr, 20, 34);
-    cairo_close_path(cr);
-    white_line(cr, 2.5);
-    ellipse(cr, -18, 2, 7, 5);
+    ellipse(cr, -14, 8, 6, 3.5);
     set(cr, pal::kRose);
     cairo_fill(cr);
 }
