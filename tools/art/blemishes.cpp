@@ -182,7 +182,7 @@ void dirt(cairo_t* cr, uint32_t seed, bool greasy) {
     // hand-placed on forehead, cheeks, nose side and chin, clear of the
     // features; the two layers dirty different places
     static const Splotch kFirst[] = {{318, 735, 30, 20}, {452, 722, 34, 22}, {250, 530, 24, 30},
-                                     {506, 548, 24, 32}, {298, 446, 20, 16}, {452, 482, 22, 18}};
+                                     {498, 548, 24, 32}, {298, 446, 20, 16}, {452, 482, 22, 18}};
     static const Splotch kSecond[] = {{390, 744, 28, 16}, {262, 676, 22, 16}, {300, 500, 26, 20},
                                       {478, 520, 22, 18}, {462, 440, 18, 14}};
     cairo_push_group(cr);
@@ -288,7 +288,7 @@ void stray_hair(cairo_t* cr, double w, double h, int variant) {
     // right), with round ends, all inside the picture
     const double out = variant <= 2 ? -1 : 1;
     const double sway = variant % 2 ? 1.0 : 0.7;
-    const double m = 2.5;  // margin for the line's round ends
+    const double m = 3.5;  // margin for the line's round ends
     const double root_x = w / 2 - out * (w / 2 - m - 1) * 0.6, tip_x = w / 2 + out * (w / 2 - m - 0.5) * sway;
     cairo_move_to(cr, root_x, m + 0.5);
     cairo_curve_to(cr, root_x - out * 1.5, h * 0.45, tip_x - out * 0.5, h * 0.7, tip_x, h - m - 0.5);
@@ -422,8 +422,8 @@ void add_blemish_pictures(Catalog& cat) {
         design_space(cr, kPouchR);
         pouch(cr, kPouchR);
     });
-    cat.add("cukeTake.png", kCukeEyeL.w, kCukeEyeL.h, [](cairo_t* cr) { cucumber_slice(cr, 55, 55, 52, 0.2); });
-    cat.add("cukeTake2.png", kCukeEyeR.w, kCukeEyeR.h, [](cairo_t* cr) { cucumber_slice(cr, 55, 55, 52, 0.7); });
+    cat.add("cukeTake.png", kCukeEyeL.w, kCukeEyeL.h, [](cairo_t* cr) { cucumber_slice(cr, 55, 55, 50, 0.2); });
+    cat.add("cukeTake2.png", kCukeEyeR.w, kCukeEyeR.h, [](cairo_t* cr) { cucumber_slice(cr, 55, 55, 50, 0.7); });
     // Hit markers: only their boxes matter, they are never seen.
     for (const char* m : {"pimple_dott.png", "pimple_dott_2.png"})
         cat.add(m, 30, 30, [](cairo_t*) {});

@@ -211,7 +211,7 @@ void tray(cairo_t* cr, double w, double h, Rgb c, TrayHolds holds) {
 
 void applier(cairo_t* cr, double w, double h, Rgb tip, int kind) {
     const double cx = w / 2;
-    rounded_rect(cr, cx - 6, h * 0.42, 12, h * 0.56, 6);  // handle
+    rounded_rect(cr, cx - 6, h * 0.42, 12, h * 0.54, 6);  // handle
     fill_outlined(cr, kWood, 2.5);
     if (kind == 0) {  // spatula
         rounded_rect(cr, cx - 15, 4, 30, h * 0.44, 14);
@@ -227,7 +227,7 @@ void applier(cairo_t* cr, double w, double h, Rgb tip, int kind) {
         cairo_close_path(cr);
         fill_outlined(cr, tip, 2);
     } else {  // sponge on a stick
-        rounded_rect(cr, cx - 17, 4, 34, h * 0.4, 12);
+        rounded_rect(cr, cx - 16, 5, 32, h * 0.4, 12);
         fill_outlined(cr, tip, 2.5);
         set(cr, pal::kWhite, 0.6);
         for (int i = 0; i < 6; ++i) {
@@ -290,7 +290,7 @@ void squeeze_hand(cairo_t* cr, bool squeezing) {
     // the hand grips the stick from above
     Rgb s = kSkinHand;
     cairo_save(cr);
-    cairo_translate(cr, 62, 48);
+    cairo_translate(cr, 62, 51);
     cairo_rotate(cr, squeezing ? 0.28 : 0.18);
     for (int i = 0; i < 4; ++i) {
         rounded_rect(cr, -28 + i * 15, -4, 16, squeezing ? 34 : 40, 8);
@@ -310,7 +310,7 @@ void squeeze_hand(cairo_t* cr, bool squeezing) {
         cairo_set_line_width(cr, 2.5);
         for (double a : {-0.6, 0.2, 1.0}) {
             cairo_move_to(cr, tip.x + std::cos(a) * 11, tip.y - std::sin(a) * 11);
-            cairo_line_to(cr, tip.x + std::cos(a) * 15, tip.y - std::sin(a) * 15);
+            cairo_line_to(cr, tip.x + std::cos(a) * 13.5, tip.y - std::sin(a) * 13.5);
         }
         cairo_stroke(cr);
     }
@@ -568,8 +568,8 @@ void add_spa_tool_pictures(Catalog& cat) {
         cairo_stroke(cr);
     });
     cat.add("cuke_tray.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kMint, TrayHolds::Cucumbers); });
-    cat.add("spa_cuke.png", 70, 70, [](cairo_t* cr) { cucumber_slice(cr, 35, 35, 32, 0.2); });
-    cat.add("spa_cuke2.png", 70, 70, [](cairo_t* cr) { cucumber_slice(cr, 35, 35, 32, 0.7); });
+    cat.add("spa_cuke.png", 70, 70, [](cairo_t* cr) { cucumber_slice(cr, 35, 35, 31, 0.2); });
+    cat.add("spa_cuke2.png", 70, 70, [](cairo_t* cr) { cucumber_slice(cr, 35, 35, 31, 0.7); });
     cat.add("steamer.png", 140, 170, [](cairo_t* cr) { steamer(cr, 140, 170); });
     // A peach tray, so that the lavender pads on it stand out.
     cat.add("Spa_darkspot_tray.png", 160, 60, [](cairo_t* cr) { tray(cr, 160, 60, pal::kPeach, TrayHolds::Ice); });
@@ -579,7 +579,7 @@ void add_spa_tool_pictures(Catalog& cat) {
             double s = i == 1 ? 1 : -1;
             cairo_save(cr);
             cairo_translate(cr, 35, 23);
-            cairo_scale(cr, s, 1);
+            cairo_scale(cr, s * 0.93, 1);
             cairo_move_to(cr, -32, -10);
             cairo_curve_to(cr, -16, 4, 16, 4, 32, -10);
             cairo_curve_to(cr, 24, 20, -24, 20, -32, -10);
@@ -631,15 +631,15 @@ void add_spa_tool_pictures(Catalog& cat) {
     });
     cat.add("Spa_watch_second.png", 8, 50, [](cairo_t* cr) {
         // anchored at its bottom middle: it turns about the clock's centre
-        cairo_move_to(cr, 4, 1);
-        cairo_line_to(cr, 7, 46);
-        cairo_line_to(cr, 1, 46);
+        cairo_move_to(cr, 4, 3);
+        cairo_line_to(cr, 6.2, 46);
+        cairo_line_to(cr, 1.8, 46);
         cairo_close_path(cr);
         set(cr, pal::kRose);
         cairo_fill(cr);
     });
     cat.add("Spa_watch_center.png", 16, 16, [](cairo_t* cr) {
-        cairo_arc(cr, 8, 8, 5.5, 0, 2 * M_PI);
+        cairo_arc(cr, 8, 8, 5, 0, 2 * M_PI);
         fill_outlined(cr, pal::kGold, 2);
     });
 }
