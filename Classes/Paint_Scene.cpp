@@ -186,9 +186,9 @@ bool Paint_Scene::buildLevel() {
   return true;
 }
 
-// Each layer shows the item the makeup level handed over. An item number
-// with no picture (none chosen, or out of range) leaves an empty layer; the
-// picture cache says so once.
+// Each layer shows the item the makeup level handed over ("none" is the
+// transparent picture 0). A number that no picture exists for leaves an
+// empty layer, and the picture cache says so once.
 void Paint_Scene::buildGirl() {
   for (int i = 0; i < kLayerCount; ++i) {
     const GirlLayer& g = kGirlLayers[i];
