@@ -70,18 +70,23 @@ Stack face_spa(int g, const char* mask) {
     auto& v = s.layers;
     v.push_back({"spasection_bg.png", 384, 512});
     v.push_back({"eye_white.png", 384, 512});
+    const bool clean = mask && std::string(mask) == "complete";  // every treatment done
     v.push_back({fmt("spa_char_%d.png", g), 384, 512});
-    v.push_back({"Spa_darkspot_1.png", kDarkSpotL.at.x, kDarkSpotL.at.y});
-    v.push_back({"Spa_darkspot_2.png", kDarkSpotR.at.x, kDarkSpotR.at.y});
+    if (!clean) {
+        v.push_back({"Spa_darkspot_1.png", kDarkSpotL.at.x, kDarkSpotL.at.y});
+        v.push_back({"Spa_darkspot_2.png", kDarkSpotR.at.x, kDarkSpotR.at.y});
+    }
     v.push_back({"spa_eyes.png", 384, 512});
     v.push_back({"spa_eyes_back.png", kEyesBack.at.x, kEyesBack.at.y});
     v.push_back({"spa_lips.png", 384, 512});
     v.push_back({"spa_eyebrow.png", 384, 512});
-    pimples(v);
+    if (!clean) pimples(v);
     v.push_back({"spasection_head towel.png", kHeadTowel.at.x, kHeadTowel.at.y});
-    v.push_back({"spasection_dirty-face.png", kDirt1.at.x, kDirt1.at.y, 200 / 255.0});
-    v.push_back({"Spa_dirty_face_2.png", kDirt2.at.x, kDirt2.at.y, 200 / 255.0});
-    for (const auto& h : kStrayHairs) v.push_back({fmt("cut_%d.png", h.picture), h.at.x, h.at.y});
+    if (!clean) {
+        v.push_back({"spasection_dirty-face.png", kDirt1.at.x, kDirt1.at.y, 200 / 255.0});
+        v.push_back({"Spa_dirty_face_2.png", kDirt2.at.x, kDirt2.at.y, 200 / 255.0});
+        for (const auto& h : kStrayHairs) v.push_back({fmt("cut_%d.png", h.picture), h.at.x, h.at.y});
+    }
     if (mask) {
         std::string m = mask;
         if (m == "soap") v.push_back({"spasection_soap_mask.png", kSoapMask.at.x, kSoapMask.at.y});
@@ -106,6 +111,10 @@ Stack face_spa(int g, const char* mask) {
     v.push_back({"spasection_towel.png", 638, 80});
     v.push_back({"next_btn.png", 714, 235});
     v.push_back({"prev_btn.png", 55, 235});
+    if (clean) {  // the finished face under the level-complete frame
+        v.push_back({"LC_Frame.png", 384, 512});
+        v.push_back({"LC_lvl_btn.png", 384, 410});
+    }
     return s;
 }
 
@@ -126,6 +135,7 @@ const std::vector<Stack>& review_stacks() {
         v.push_back(face_spa(1, "soap"));
         v.push_back(face_spa(2, "lotion2"));
         v.push_back(face_spa(3, "rest"));
+        v.push_back(face_spa(3, "complete"));
         return v;
     }();
     return all;
