@@ -270,20 +270,40 @@ void gown(cairo_t* cr, const Gown& g) {
     const Rgb c = g.colour, line = shade(c, 0.6);
     cairo_push_group(cr);
     if (g.train) {
-        // the train spreads on the floor behind the skirt
-        cairo_move_to(cr, kCx - 150, 300);
-        cairo_curve_to(cr, kCx - 210, 200, kCx - 226, 80, kCx - 214, 40);
-        cairo_curve_to(cr, kCx - 100, 22, kCx + 100, 22, kCx + 214, 40);
-        cairo_curve_to(cr, kCx + 226, 80, kCx + 210, 200, kCx + 150, 300);
-        cairo_close_path(cr);
-        fill_gradient(cr, shade(c, 0.9), shade(c, 0.78), line, 3);
-        for (int s : {-1, 1}) {
-            cairo_move_to(cr, kCx + s * 140, 280);
-            cairo_curve_to(cr, kCx + s * 180, 180, kCx + s * 200, 100, kCx + s * 196, 44);
-        }
-        set(cr, shade(c, 0.65), 0.6);
+        // the train fans out on the floor at both sides of the skirt; in the
+        // middle it stays behind the hem, clear of the shoes
+        auto train = [](cairo_t* c) {
+            cairo_new_path(c);
+            cairo_move_to(c, kCx - 120, 380);
+            cairo_curve_to(c, kCx - 190, 260, kCx - 230, 120, kCx - 228, 34);
+            cairo_curve_to(c, kCx - 180, 40, kCx - 130, 76, kCx - 60, 104);
+            cairo_curve_to(c, kCx - 20, 114, kCx + 20, 114, kCx + 60, 104);
+            cairo_curve_to(c, kCx + 130, 76, kCx + 180, 40, kCx + 228, 34);
+            cairo_curve_to(c, kCx + 230, 120, kCx + 190, 260, kCx + 120, 380);
+            cairo_close_path(c);
+        };
+        train(cr);
+        fill_gradient(cr, lighten(c, 0.3), shade(c, 0.85), line, 3);
+        cairo_save(cr);
+        train(cr);
+        cairo_clip(cr);
+        set(cr, shade(c, 0.7), 0.6);
         cairo_set_line_width(cr, 2.5);
+        for (int s : {-1, 1})
+            for (double k : {0.6, 0.85}) {
+                cairo_move_to(cr, kCx + s * 120 * k, 360);
+                cairo_curve_to(cr, kCx + s * 180 * k, 240, kCx + s * 220 * k, 120, kCx + s * 224 * k, 40);
+            }
         cairo_stroke(cr);
+        cairo_restore(cr);
+        // pearls along its edge
+        for (int s : {-1, 1})
+            for (int k = 0; k < 6; ++k) {
+                double t = k / 5.0;
+                double x = kCx + s * (228 - 150 * t), y = 34 + 64 * t * (2 - t);
+                cairo_arc(cr, x, y, 4.2, 0, 2 * M_PI);
+                fill_gradient(cr, pal::kWhite, hex(0xF3E6EC), hex(0xC8B8C4), 1.2);
+            }
     }
     if (g.deco == Deco::Tulle || g.deco == Deco::Layers) {
         // a petticoat peeking under the hem
