@@ -272,15 +272,15 @@ void gown(cairo_t* cr, const Gown& g) {
     if (g.train) {
         // the train fans out on the floor at both sides of the skirt; in the
         // middle it stays behind the hem, clear of the shoes
-        auto train = [](cairo_t* c) {
-            cairo_new_path(c);
-            cairo_move_to(c, kCx - 120, 380);
-            cairo_curve_to(c, kCx - 190, 260, kCx - 230, 120, kCx - 228, 34);
-            cairo_curve_to(c, kCx - 180, 40, kCx - 130, 76, kCx - 60, 104);
-            cairo_curve_to(c, kCx - 20, 114, kCx + 20, 114, kCx + 60, 104);
-            cairo_curve_to(c, kCx + 130, 76, kCx + 180, 40, kCx + 228, 34);
-            cairo_curve_to(c, kCx + 230, 120, kCx + 190, 260, kCx + 120, 380);
-            cairo_close_path(c);
+        auto train = [](cairo_t* t) {
+            cairo_new_path(t);
+            cairo_move_to(t, kCx - 120, 380);
+            cairo_curve_to(t, kCx - 190, 260, kCx - 222, 120, kCx - 220, 34);
+            cairo_curve_to(t, kCx - 180, 40, kCx - 130, 76, kCx - 60, 104);
+            cairo_curve_to(t, kCx - 20, 114, kCx + 20, 114, kCx + 60, 104);
+            cairo_curve_to(t, kCx + 130, 76, kCx + 180, 40, kCx + 220, 34);
+            cairo_curve_to(t, kCx + 222, 120, kCx + 190, 260, kCx + 120, 380);
+            cairo_close_path(t);
         };
         train(cr);
         fill_gradient(cr, lighten(c, 0.3), shade(c, 0.85), line, 3);
@@ -300,7 +300,7 @@ void gown(cairo_t* cr, const Gown& g) {
         for (int s : {-1, 1})
             for (int k = 0; k < 6; ++k) {
                 double t = k / 5.0;
-                double x = kCx + s * (228 - 150 * t), y = 34 + 64 * t * (2 - t);
+                double x = kCx + s * (220 - 144 * t), y = 34 + 64 * t * (2 - t);
                 cairo_arc(cr, x, y, 4.2, 0, 2 * M_PI);
                 fill_gradient(cr, pal::kWhite, hex(0xF3E6EC), hex(0xC8B8C4), 1.2);
             }
