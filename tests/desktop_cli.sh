@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The bloom program as a user meets it on the command line: --help and
+# --version, bad options and values refused by name, no guessing of a data
+# directory without HOME, diagnostics in the log file and not on the
+# terminal, and scripted or monkey runs that stop on SIGTERM and SIGINT.
+#   desktop_cli.sh BLOOM_BINARY
+set -uo pipefail
+bloom="$(realpath "$1")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# --help and --version: standard output, status 0.
+out="$("$bloom" --help 2>"$work/err")"; status=$?
+[ $status -eq 0 ] || fail "--help exits $status"
+for option in --size --headless --data --seed --script --shots --monkey --verbose --version; do
+  grep -q -- "$option" <<<"$out" || fail "--help does not list $option"
+done
+[ -s "$work/err" ] && fail "--help writes to standard error"
+"$bloom" --version | grep -q '^bloom ' || fail "--version"
+
+# Bad words: status 2 and a message naming the word.
+while IFS='|' read -r args named; do
+  # shellcheck disable=SC2086
+  "$bloom" $args >/dev/null 2>"$work/err"; status=$?
+  [ $status -eq 2 ] || fail "bloom $args exits $status, not 2"
+  grep -qF -- "$named" "$work/err" || fail "bloom $args: the message does not name $named: $(cat "$work/err")"
+done <<LIST
+--colour pink|--colour
+--size 200x300|200x300
+--size 768x9000|768x9000
+--size big|big
+--seed seven|seven
+--monkey 0|0
+--script $work|is a directory
+LIST
+
+# With neither HOME nor XDG_DATA_HOME the game says so and writes nothing where it stands.
+mkdir -p "$work/here"
+printf 'wait 0.5\nexpect scene HelloWorld\n' >"$work/title.script"
+(cd "$work/here" && env -i PATH="$PATH" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+   "$bloom" --headless --script "$work/title.script" 2>"$work/err"); status=$?
+[ $status -eq 0 ] || fail "without HOME the script exits $status: $(cat "$work/err")"
+grep -q "no place to keep progress" "$work/err" || fail "without HOME nothing says progress is not kept"
+[ -z "$(ls -A "$work/here")" ] && : || fail "without HOME files appeared in the current folder: $(ls -A "$work/here")"
+
+# The game's chatter (touch points, panel tags) goes to the log, not to the terminal.
+printf 'wait 2.5\ntap 384 70\nexpect var MUSIC 0\n' >"$work/play.script"  # the title's sound button
+"$bloom" --headless --data "$work/data" --script "$work/play.script" 2>"$work/err" || fail "play script: $(cat "$work/err")"
+grep -q 'x==>' "$work/data/bloom.log" || fail "the touch point is not in the log file"
+grep -q 'x==>' "$work/err" && fail "the touch point reached standard error without --verbose"
+"$bloom" --headless --verbose --data "$work/data" --script "$work/play.script" 2>"$work/err"
+grep -q 'x==>' "$work/err" || fail "--verbose does not show the touch point"
+
+# A long scripted or monkey run ends at once on a signal, with the signal's status.
+stop_by() {  # stop_by SIGNAL STATUS ARGS...
+  local signal=$1 expected=$2 data="$work/run-$1"
+  shift 2
+  "$bloom" --headless --data "$data" "$@" 2>/dev/null &
+  local pid=$!
+  # Running once its saved game is on disk.
+  for _ in $(seq 600); do [ -s "$data/bloom-store.txt" ] && break; sleep 0.1; done
+  kill -"$signal" "$pid"
+  wait "$pid"; local status=$?
+  [ "$status" -eq "$expected" ] || fail "bloom $* stopped by $signal exits $status, not $expected"
+}
+printf 'wait 100000\n' >"$work/long.script"
+stop_by TERM 143 --script "$work/long.script"
+stop_by INT 130 --monkey 100000000
+
+[ $failures -eq 0 ] && echo "command line: all good"
+exit $((failures > 0))
