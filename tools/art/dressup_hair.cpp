@@ -99,10 +99,13 @@ struct Paint {
 };
 
 Paint paint_of(Rgb c) {
-    // the shine keeps some colour even on near-black hair
-    Rgb sat = c;
-    double mx = std::max({c.r, c.g, c.b});
-    if (mx < 0.45) sat = mix(c, Rgb{c.r / mx * 0.75, c.g / mx * 0.75, c.b / mx * 0.75}, 0.6);
+    // The hue slider turns the hair's colour: near-black hair is lifted a
+    // little towards its own hue, so that it still reads dark but answers
+    // the slider, and its shine keeps some colour.
+    const double mx = std::max({c.r, c.g, c.b});
+    auto towards = [&](double top) { return Rgb{c.r / mx * top, c.g / mx * top, c.b / mx * top}; };
+    if (mx < 0.35) c = mix(c, towards(0.42), 0.45);
+    const Rgb sat = mx < 0.45 ? mix(c, towards(0.75), 0.6) : c;
     return {c, lighten(sat, 0.45), shade(c, 0.6)};
 }
 
