@@ -327,7 +327,7 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
             lock_lines(cr, p, 800);
             cut_face(cr, f);
             cap(cr, p, f);
-            rounded_rect(cr, 418, 866, 22, 8, 4);  // a clip at the side
+            rounded_rect(cr, 300, 876, 22, 8, 4);  // a clip at the side
             fill_outlined(cr, acc, 1.5, 0.3);
             break;
         }
@@ -351,7 +351,12 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
                 rounded_rect(cr, 428, 868, 8, 20, 3);
                 fill_outlined(cr, acc, 1.4, 0.3);
             } else {
-                little_flower(cr, {430, 884}, 9, acc);
+                cairo_save(cr);  // a slim clip above the left temple
+                cairo_translate(cr, 312, 900);
+                cairo_rotate(cr, 0.9);
+                rounded_rect(cr, -11, -3.5, 22, 7, 3.5);
+                cairo_restore(cr);
+                fill_outlined(cr, acc, 1.4, 0.3);
             }
             break;
         }
