@@ -216,7 +216,7 @@ void head(cairo_t* cr, const GirlLook& g, Body body) {
 
 void eye_whites(cairo_t* cr) {
     for (Pt c : {kEyeL, kEyeR}) {
-        eye_opening(cr, c, 5);
+        eye_opening(cr, c, 1);  // a hair wider than the hole: it may lie above the girl too
         cairo_pattern_t* p = cairo_pattern_create_linear(0, c.y + kEyeTop, 0, c.y - kEyeBottom);
         cairo_pattern_add_color_stop_rgb(p, 0, 0.84, 0.84, 0.92);
         cairo_pattern_add_color_stop_rgb(p, 0.35, 0.99, 0.99, 1.0);
