@@ -511,7 +511,8 @@ TEST_F(PaintPixels, ChoosingAnotherMaskCoversEverythingAgain) {
   const engine::Image again = screen();
   EXPECT_LE(largestDifference(covered, again, {218, 397}, {548, 777}), 2);
   paintTip({300, 540}, {470, 540}, 10);
-  const uint8_t* p = at(screen(), {383, 540});
+  const engine::Image painted = screen();
+  const uint8_t* p = at(painted, {383, 540});
   EXPECT_LT(p[0], 5);  // the new mask, cyan
   EXPECT_GT(p[1], 250);
 }
