@@ -850,7 +850,7 @@ template <class T>
 Region thumb_region(const T&, Region r) {
     return r;
 }
-Region thumb_region(const HeadPiece& h, Region r) { return h.veil ? Region{250, 640, 486, 1000} : r; }
+Region thumb_region(const HeadPiece& h, Region r) { return h.veil ? Region{246, 660, 490, 1004} : r; }
 
 // A thumbnail shows the item as worn, except a pair of shoes, of which one
 // shoe shows large.
@@ -887,7 +887,7 @@ void add_accessories(Catalog& cat) {
     numbered<Bouquet>(cat, "dressup_bag_%d.png", "dressup_bag_thumb_%d.png", kBouquets, {300, 340, 470, 650}, bouquet,
                       [](const Bouquet& b) { return lighten(b.colour, 0.3); });
     cat.section("dressup_head_pieces", kSource);
-    numbered<HeadPiece>(cat, "dressup_cap_%d.png", "dressup_cap_thumb_%d.png", kHeadPieces, {284, 880, 452, 1000},
+    numbered<HeadPiece>(cat, "dressup_cap_%d.png", "dressup_cap_thumb_%d.png", kHeadPieces, {280, 790, 456, 1004},
                         head_piece, [](const HeadPiece&) { return pal::kLavender; }, [](cairo_t* cr) {
                             // a head with brown hair to show the piece on
                             const Rgb skin = girl(2).skin, hair = hex(0x8B4A2B);
@@ -898,8 +898,26 @@ void add_accessories(Catalog& cat) {
                             cairo_scale(cr, 74, 104);
                             cairo_arc(cr, 0, 0, 1, -0.1, M_PI + 0.1);
                             cairo_restore(cr);
+                            cairo_curve_to(cr, 310, 890, 340, 908, kCx, 908);
+                            cairo_curve_to(cr, 396, 908, 426, 890, kCx + 74 * std::cos(0.1), 858 - 104 * std::sin(0.1));
                             cairo_close_path(cr);
                             fill_gradient(cr, lighten(hair, 0.15), shade(hair, 0.85), shade(hair, 0.6), 2.5);
+                            // a happy face under it
+                            for (Pt e : {kBodyEyeL, kBodyEyeR}) {
+                                ellipse(cr, e.x, e.y, 4.5, 6);
+                                set(cr, kLashes);
+                                cairo_fill(cr);
+                                cairo_arc(cr, e.x - 1.4, e.y + 2, 1.6, 0, 2 * M_PI);
+                                set(cr, pal::kWhite);
+                                cairo_fill(cr);
+                            }
+                            cairo_move_to(cr, kCx - 9, 804);
+                            cairo_curve_to(cr, kCx - 4, 797, kCx + 4, 797, kCx + 9, 804);
+                            set(cr, shade(skin, 0.5));
+                            cairo_set_line_width(cr, 2.4);
+                            cairo_stroke(cr);
+                            soft_spot(cr, du::kCheekL.x, du::kCheekL.y, 10, 7, pal::kRose, 0.4);
+                            soft_spot(cr, du::kCheekR.x, du::kCheekR.y, 10, 7, pal::kRose, 0.4);
                         });
     cat.section("dressup_shoes", kSource);
     numbered<Shoe>(cat, "dressup_shoes_%d.png", "dressup_shoes_thumb_%d.png", kShoes, {400, 34, 470, 118}, shoes,
