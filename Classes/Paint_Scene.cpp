@@ -289,8 +289,13 @@ void Paint_Scene::stampAt(Vec2 tip) {
     const int between = int(std::ceil(std::sqrt(way.x * way.x + way.y * way.y) / step)) - 1;
     for (int i = 1; i <= between; ++i) tips.push_back(lastTip_ + way * (float(i) / float(between + 1)));
   }
-  tips.push_back(tip);
-  stampAll(tips);
+  if (tips.empty()) {
+    stamp_->setPosition(tip);
+    drawTexture();
+  } else {
+    tips.push_back(tip);
+    stampAll(tips);
+  }
   strokeStamped_ = true;
   lastTip_ = tip;
 }
