@@ -129,7 +129,12 @@ void legs(cairo_t* cr, Rgb skin) {
     std::vector<std::function<void(cairo_t*)>> parts;
     for (const Leg* l : {&kLegL, &kLegR}) {
         parts.push_back([l](cairo_t* c) { tube(c, l->hip, l->knee, kThighW, kKneeW); });
-        parts.push_back([l](cairo_t* c) { tube(c, l->knee, l->ankle, kKneeW, kAnkleW); });
+        // a soft calf below the knee
+        parts.push_back([l](cairo_t* c) {
+            const Pt calf{l->knee.x + (l->ankle.x - l->knee.x) * 0.35, l->knee.y + (l->ankle.y - l->knee.y) * 0.35};
+            tube(c, l->knee, calf, kKneeW, kKneeW + 5);
+            tube(c, calf, l->ankle, kKneeW + 5, kAnkleW);
+        });
         parts.push_back([l](cairo_t* c) { ellipse(c, l->knee.x, l->knee.y, kKneeW / 2 + 2, kKneeW / 2 + 1); });
     }
     for (Pt f : {kFootL, kFootR}) {
@@ -138,7 +143,7 @@ void legs(cairo_t* cr, Rgb skin) {
             cairo_save(c);
             cairo_translate(c, f.x, f.y);
             cairo_rotate(c, s * 0.12);
-            ellipse(c, s * 5, 0, 20, 10);
+            ellipse(c, s * 6, 0, 24, 12);
             cairo_restore(c);
         });
         parts.push_back([f](cairo_t* c) { tube(c, {f.x + (f.x > kCx + 30 ? -6 : 6), f.y + 22}, f, 20, 18); });
@@ -151,8 +156,8 @@ void legs(cairo_t* cr, Rgb skin) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, l->knee.x, l->knee.y + 2, 8, M_PI * 1.15, M_PI * 1.85);
         cairo_stroke(cr);
-        soft_spot(cr, l->knee.x + (l == &kLegL ? 10 : -10), (l->knee.y + l->ankle.y) / 2, 6, 70, shade(skin, 0.85),
-                  0.35);
+        soft_spot(cr, l->knee.x + (l == &kLegL ? 12 : -12), (l->knee.y + l->ankle.y) / 2, 9, 60, shade(skin, 0.88),
+                  0.2);
     }
     // toes
     set(cr, shade(skin, 0.72), 0.8);
@@ -160,7 +165,7 @@ void legs(cairo_t* cr, Rgb skin) {
     for (Pt f : {kFootL, kFootR}) {
         const double s = f.x > kCx + 30 ? 1 : -1;
         for (int i = 0; i < 3; ++i) {
-            double x = f.x + s * (14 + i * 4);
+            double x = f.x + s * (19 + i * 4);
             cairo_move_to(cr, x, f.y + 3 - i);
             cairo_line_to(cr, x + s * 1, f.y - 3 - i);
         }

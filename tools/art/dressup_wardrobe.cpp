@@ -549,7 +549,7 @@ void shoe_one(cairo_t* cr, const Shoe& sh, Pt f, double s) {
     cairo_save(cr);
     cairo_translate(cr, f.x, f.y);
     cairo_rotate(cr, s * 0.12);
-    cairo_scale(cr, s, 1);  // toes point outward: +x is outward
+    cairo_scale(cr, s * 1.2, 1.2);  // toes point outward: +x is outward
     const bool heel = sh.kind == ShoeKind::Pump || sh.kind == ShoeKind::Sandal || sh.kind == ShoeKind::MaryJane ||
                       sh.kind == ShoeKind::Glass || sh.kind == ShoeKind::Boot;
     const double lift = sh.kind == ShoeKind::Platform || sh.kind == ShoeKind::Wedge ? 9 : 0;
