@@ -400,6 +400,13 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
             fill_hair(cr, p);
             curl_puffs(cr, p, {368, 840}, 92, 100, 7, 46, 10, 15);
             cut_face(cr, f);
+            // the neck and the necklace stay clear below the chin
+            cairo_save(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+            ellipse(cr, kCx, 728, 46, 50);
+            set(cr, pal::kWhite);
+            cairo_fill(cr);
+            cairo_restore(cr);
             // a crown of curls over the hairline
             cap_path(cr, f);
             fill_hair(cr, p);
