@@ -1,5 +1,6 @@
 #include "platform/Options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -145,16 +146,34 @@ ParsedOptions parseOptions(const std::vector<std::string>& words) {
 std::string helpText() {
   std::string text =
       "Usage: bloom [OPTION]...\n"
-      "Bloom, a wedding-makeover game for children. Without options it opens the game's window.\n\n";
+      "Bloom, a wedding-makeover game for children.\n"
+      "Without options it opens the game's window.\n\n";
+  // Meanings wrapped at 80 columns beside a column of options.
+  constexpr size_t kColumn = 20, kWidth = 80;
   for (const Option& o : table()) {
-    std::string left = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
-    if (left.size() < 18) left.resize(18, ' ');
-    text += left + "  " + o.meaning + "\n";
+    std::string line = std::string("  ") + o.name + (o.value ? std::string(" ") + o.value : "");
+    line.resize(std::max(line.size() + 2, kColumn), ' ');
+    std::string word;
+    std::string meaning = std::string(o.meaning) + " ";
+    for (char c : meaning) {
+      if (c != ' ') {
+        word += c;
+        continue;
+      }
+      if (line.size() + word.size() > kWidth && line.find_first_not_of(' ') != std::string::npos) {
+        text += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
+        line.assign(kColumn, ' ');
+      }
+      line += word + " ";
+      word.clear();
+    }
+    text += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
   }
   text +=
-      "\nIn the window: the mouse is the finger; Escape or Backspace is the back key;\n"
-      "F11 or Alt+Enter switches fullscreen. The log is in ~/.local/state/bloom/bloom.log.\n"
-      "Exit status: 0 good; 1 an expectation of a script failed; 2 a bad command line or script.\n";
+      "\nIn the window the mouse is the finger, Escape or Backspace the back key, and\n"
+      "F11 or Alt+Enter switches fullscreen. The log: ~/.local/state/bloom/bloom.log.\n"
+      "Exit status: 0 all good; 1 a script's expectation failed; 2 a bad command line\n"
+      "or script.\n";
   return text;
 }
 

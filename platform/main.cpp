@@ -1,9 +1,5 @@
 // bloom: the game on the Linux desktop, headless, or driven by a script.
 // `bloom --help` lists the options (platform/Options.cpp).
-#include <SDL.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,22 +13,15 @@
 #include "GameApp.h"
 #include "GameState.h"
 #include "engine/Log.h"
+#include "platform/Backend.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopHost.h"
 #include "platform/DesktopLog.h"
 #include "platform/Harness.h"
 #include "platform/Options.h"
 #include "platform/Script.h"
-#include "platform/Window.h"
 
 namespace {
-
-// $XDG_DATA_HOME/bloom, else ~/.local/share/bloom; empty when neither says where.
-std::string defaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/bloom";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/bloom";
-  return {};
-}
 
 std::string readAll(const std::string& file, bool& ok) {
   std::ostringstream s;
@@ -45,23 +34,6 @@ std::string readAll(const std::string& file, bool& ok) {
   ok = bool(in);
   s << in.rdbuf();
   return s.str();
-}
-
-// A scripted, monkey or headless run ends at once on SIGINT or SIGTERM, with
-// the status a shell gives a run stopped by that signal.
-extern "C" void stopRun(int signal) {
-  const char message[] = "bloom: stopped by a signal\n";
-  [[maybe_unused]] ssize_t n = ::write(2, message, sizeof message - 1);
-  ::_exit(128 + signal);
-}
-
-void stopOnSignals() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  struct sigaction action{};
-  action.sa_handler = stopRun;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
 }
 
 }  // namespace
@@ -79,7 +51,7 @@ int main(int argc, char** argv) {
   }
   const bool driven = o.driven();
   if (driven) o.headless = true;
-  if (o.headless) stopOnSignals();
+  platform::backend::prepare(o.headless);
   if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     std::fprintf(stderr,
                  "bloom: no display to open a window on.\n"
@@ -104,9 +76,9 @@ int main(int argc, char** argv) {
     commands = std::move(script.commands);
   }
 
-  std::string dataDir = o.data.empty() ? defaultDataDir() : o.data;
-  // Headless runs keep their log beside their data; the desktop in the state directory.
-  platform::startLog(o.headless ? (dataDir.empty() ? "" : dataDir + "/bloom.log") : platform::defaultLogFile(),
+  std::string dataDir = o.data.empty() ? platform::backend::dataDirectory() : o.data;
+  // Headless runs keep their log beside their data; a run with a window where the platform says.
+  platform::startLog(o.headless ? (dataDir.empty() ? "" : dataDir + "/bloom.log") : platform::backend::logFile(),
                      o.verbose);
   if (dataDir.empty())
     engine::logLine(
@@ -133,8 +105,7 @@ int main(int argc, char** argv) {
     if (o.width > 0) {
       ho.width = o.width, ho.height = o.height;
     } else if (!o.headless) {
-      platform::initVideo(false);
-      platform::Window::defaultSize(ho.width, ho.height);
+      platform::backend::defaultWindowSize(ho.width, ho.height);
     }
     harness = std::make_unique<platform::Harness>(ho);
   }
@@ -142,7 +113,7 @@ int main(int argc, char** argv) {
   if (o.headless)
     platform::registerRecordingHost(h.host(), !driven);
   else
-    platform::registerDesktopHost(h.host(), h.dataDir(), platform::desktopHooks(h.window() ? h.window()->sdl() : nullptr));
+    platform::backend::registerHost(h.host(), h.dataDir(), h);
 
   if (o.demo) {
     engine::Director::current()->view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
@@ -162,9 +133,7 @@ int main(int argc, char** argv) {
   } else if (o.headless) {
     status = platform::runHeadless(h);
   } else {
-    platform::DesktopLoop loop;
-    loop.reportFrameRate = o.verbose;
-    status = platform::runDesktop(h, loop);
+    status = platform::backend::run(h, o.verbose);
   }
   harness.reset();
   platform::stopLog();

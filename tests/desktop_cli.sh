@@ -61,12 +61,15 @@ stop_by() {  # stop_by SIGNAL STATUS ARGS...
   "$bloom" --headless --data "$data" "$@" 2>/dev/null &
   local pid=$!
   # Running once its saved game is on disk.
-  for _ in $(seq 600); do [ -s "$data/bloom-store.txt" ] && break; sleep 0.1; done
+  for _ in $(seq 600); do
+    { [ -s "$data/bloom-store.txt" ] || ! kill -0 "$pid" 2>/dev/null; } && break
+    sleep 0.1
+  done
   kill -"$signal" "$pid"
   wait "$pid"; local status=$?
   [ "$status" -eq "$expected" ] || fail "bloom $* stopped by $signal exits $status, not $expected"
 }
-printf 'wait 100000\n' >"$work/long.script"
+printf 'wait 86400\n' >"$work/long.script"  # a day of game time
 stop_by TERM 143 --script "$work/long.script"
 stop_by INT 130 --monkey 100000000
 
