@@ -927,7 +927,7 @@ void add_paint_masks(Catalog& cat) {
     for (int n = 1; n <= kMasks; ++n)
         cat.add(fmt("Paint_thumb_%d.png", n), kThumb, kThumb, [n](cairo_t* cr) { thumbnail(cr, n); });
 
-    cat.section("paint_dressup", "later:Classes/DressUpScene.cpp");
+    cat.section("paint_dressup", "Classes/DressUpScene.cpp");
     // 0: no face paint.
     cat.add("dressup_mask_0.png", int(kBody.w), int(kBody.h), [](cairo_t*) {});
     for (int n = 1; n <= kMasks; ++n) {
