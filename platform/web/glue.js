@@ -1,0 +1,369 @@
+// The browser's side of Bloom's web backend: sound through Web Audio, the
+// saved game in local storage, the photo as a download or on the share
+// sheet, and the back navigation. WebBackend.cpp calls these through EM_JS.
+// Everything here runs inside the module, so FS is the game's file system.
+
+var bloomWeb = (function () {
+  // ---- sound -------------------------------------------------------------
+  // One AudioContext for the whole page. Browsers keep it suspended until
+  // the player first touches the page; sounds started before then begin on
+  // that touch.
+  var audio = {
+    ctx: null,
+    musicGain: null,
+    effectsGain: null,
+    buffers: {},      // path -> AudioBuffer, or a list of callbacks while decoding, or false
+    music: null,      // { path, loop, state, source, startedAt, offset, token }
+    effects: {},      // handle -> { path, loop, source, startedAt, offset, paused, ended }
+    nextHandle: 1,
+    lastError: '',
+    reported: {},
+  };
+
+  function context() {
+    if (audio.ctx) return audio.ctx;
+    var Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx) return null;
+    audio.ctx = new Ctx();
+    audio.musicGain = audio.ctx.createGain();
+    audio.musicGain.connect(audio.ctx.destination);
+    audio.effectsGain = audio.ctx.createGain();
+    audio.effectsGain.connect(audio.ctx.destination);
+    return audio.ctx;
+  }
+
+  function unlock() {
+    var ctx = context();
+    if (ctx && ctx.state === 'suspended') ctx.resume();
+  }
+  ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
+    window.addEventListener(type, unlock, true);
+  });
+
+  function fileExists(path) {
+    try {
+      return FS.analyzePath(path).exists;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // Calls done(buffer) once the file is decoded; done(null) when it cannot be.
+  function withBuffer(path, done) {
+    var known = audio.buffers[path];
+    if (known instanceof AudioBuffer) return done(known);
+    if (known === false) return done(null);
+    if (Array.isArray(known)) return known.push(done);
+    var ctx = context();
+    if (!ctx) return done(null);
+    audio.buffers[path] = [done];
+    var bytes = FS.readFile(path);
+    var copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
+    var finish = function (buffer) {
+      var waiting = audio.buffers[path];
+      audio.buffers[path] = buffer || false;
+      if (!buffer && !audio.reported[path]) {
+        audio.reported[path] = true;
+        console.warn('bloom: the browser cannot decode ' + path);
+      }
+      waiting.forEach(function (f) { f(buffer || null); });
+    };
+    // The promise form where there is one; old Safari has only callbacks.
+    var p = ctx.decodeAudioData(copy, finish, function () { finish(null); });
+    if (p && p.catch) p.catch(function () {});
+  }
+
+  // Decodes the short effects ahead, so that the first tap on a button
+  // already sounds. Long files (the music, the spoken lines) wait for their turn.
+  function preload(folder) {
+    var names;
+    try {
+      names = FS.readdir(folder);
+    } catch (e) {
+      return;
+    }
+    names.forEach(function (name) {
+      if (!/\.mp3$/i.test(name)) return;
+      var path = folder + '/' + name;
+      if (FS.stat(path).size <= 48 * 1024) withBuffer(path, function () {});
+    });
+  }
+
+  function startSource(buffer, loop, offset, gain, onended) {
+    var ctx = context();
+    var source = ctx.createBufferSource();
+    source.buffer = buffer;
+    source.loop = loop;
+    source.connect(gain);
+    source.onended = onended;
+    source.start(0, offset % buffer.duration);
+    return { source: source, startedAt: ctx.currentTime - offset };
+  }
+
+  function position(entry) {
+    if (!entry.source || !entry.source.buffer) return entry.offset || 0;
+    var t = audio.ctx.currentTime - entry.startedAt;
+    return entry.loop ? t % entry.source.buffer.duration : Math.min(t, entry.source.buffer.duration);
+  }
+
+  function silence(entry) {
+    if (!entry.source) return;
+    entry.source.onended = null;
+    try {
+      entry.source.stop();
+    } catch (e) {}
+    entry.source = null;
+  }
+
+  function playMusicNow(m) {
+    withBuffer(m.path, function (buffer) {
+      if (audio.music !== m || m.state !== 'playing' || m.source) return;
+      if (!buffer) {
+        m.state = 'stopped';
+        return;
+      }
+      var s = startSource(buffer, m.loop, m.offset, audio.musicGain, function () {
+        if (audio.music === m && !m.loop) m.state = 'stopped';
+      });
+      m.source = s.source;
+      m.startedAt = s.startedAt;
+    });
+  }
+
+  function playEffectNow(handle) {
+    var e = audio.effects[handle];
+    withBuffer(e.path, function (buffer) {
+      if (audio.effects[handle] !== e || e.paused || e.source) return;
+      if (!buffer) {
+        delete audio.effects[handle];
+        return;
+      }
+      var s = startSource(buffer, e.loop, e.offset, audio.effectsGain, function () {
+        if (audio.effects[handle] === e && !e.paused) delete audio.effects[handle];
+      });
+      e.source = s.source;
+      e.startedAt = s.startedAt;
+    });
+  }
+
+  var sound = {
+    available: function () { return context() ? 1 : 0; },
+    preload: preload,
+    playMusic: function (path, loop) {
+      if (!context()) {
+        audio.lastError = 'this browser has no Web Audio';
+        return 0;
+      }
+      if (!fileExists(path)) {
+        audio.lastError = 'no file ' + path;
+        return 0;
+      }
+      sound.stopMusic();
+      audio.music = { path: path, loop: !!loop, state: 'playing', source: null, offset: 0 };
+      playMusicNow(audio.music);
+      return 1;
+    },
+    pauseMusic: function () {
+      var m = audio.music;
+      if (!m || m.state !== 'playing') return;
+      m.offset = position(m);
+      silence(m);
+      m.state = 'paused';
+    },
+    resumeMusic: function () {
+      var m = audio.music;
+      if (!m || m.state !== 'paused') return;
+      m.state = 'playing';
+      playMusicNow(m);
+    },
+    stopMusic: function () {
+      if (audio.music) silence(audio.music);
+      audio.music = null;
+    },
+    musicActive: function () {
+      return audio.music && audio.music.state !== 'stopped' ? 1 : 0;
+    },
+    playEffect: function (path, loop) {
+      if (!context()) {
+        audio.lastError = 'this browser has no Web Audio';
+        return 0;
+      }
+      if (!fileExists(path)) {
+        audio.lastError = 'no file ' + path;
+        return 0;
+      }
+      var handle = audio.nextHandle++;
+      audio.effects[handle] = { path: path, loop: !!loop, source: null, offset: 0, paused: false };
+      playEffectNow(handle);
+      return handle;
+    },
+    stopEffect: function (handle) {
+      var e = audio.effects[handle];
+      if (!e) return;
+      silence(e);
+      delete audio.effects[handle];
+    },
+    pauseEffects: function () {
+      Object.keys(audio.effects).forEach(function (h) {
+        var e = audio.effects[h];
+        if (e.paused) return;
+        e.offset = position(e);
+        silence(e);
+        e.paused = true;
+      });
+    },
+    resumeEffects: function () {
+      Object.keys(audio.effects).forEach(function (h) {
+        var e = audio.effects[h];
+        if (!e.paused) return;
+        e.paused = false;
+        playEffectNow(+h);
+      });
+    },
+    setEffectsVolume: function (v) {
+      if (context()) audio.effectsGain.gain.value = v;
+    },
+    lastError: function () { return audio.lastError; },
+  };
+
+  // ---- the saved game ----------------------------------------------------
+  // One local-storage entry per saved value, "bloom:KEY" = "VALUE". Each
+  // entry is written whole by the browser, so no value is ever half saved.
+  var prefix = 'bloom:';
+  var store = {
+    usable: function () {
+      try {
+        var probe = prefix + '.probe';
+        window.localStorage.setItem(probe, '1');
+        window.localStorage.removeItem(probe);
+        return true;
+      } catch (e) {
+        return false;
+      }
+    },
+    // "KEY=VALUE" lines of every saved value.
+    load: function () {
+      var lines = [];
+      try {
+        var ls = window.localStorage;
+        for (var i = 0; i < ls.length; ++i) {
+          var k = ls.key(i);
+          if (k && k.indexOf(prefix) === 0 && k !== prefix + '.probe') lines.push(k.slice(prefix.length) + '=' + ls.getItem(k));
+        }
+      } catch (e) {}
+      return lines.join('\n');
+    },
+    set: function (key, value) {
+      try {
+        window.localStorage.setItem(prefix + key, String(value));
+        return 1;
+      } catch (e) {
+        return 0;
+      }
+    },
+    remove: function (key) {
+      try {
+        window.localStorage.removeItem(prefix + key);
+      } catch (e) {}
+    },
+    get: function (key) {
+      try {
+        var v = window.localStorage.getItem(prefix + key);
+        return v === null ? null : parseInt(v, 10);
+      } catch (e) {
+        return null;
+      }
+    },
+  };
+
+  // ---- the photo ---------------------------------------------------------
+  function photoName() {
+    var d = new Date();
+    var two = function (n) { return (n < 10 ? '0' : '') + n; };
+    return 'bloom-photo-' + d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) + '-' +
+           two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) + '.png';
+  }
+
+  function photoBlob(path) {
+    var bytes = FS.readFile(path);
+    return new Blob([bytes], { type: 'image/png' });
+  }
+
+  var photo = {
+    lastName: '',
+    download: function (path) {
+      var blob = photoBlob(path);
+      var name = photoName();
+      photo.lastName = name;
+      var url = URL.createObjectURL(blob);
+      var a = document.createElement('a');
+      a.href = url;
+      a.download = name;
+      a.style.display = 'none';
+      document.body.appendChild(a);
+      a.click();
+      setTimeout(function () {
+        URL.revokeObjectURL(url);
+        a.remove();
+      }, 1000);
+    },
+    // The share sheet where the browser can share files; else a download.
+    share: function (path) {
+      var name = photoName();
+      var file;
+      try {
+        file = new File([photoBlob(path)], name, { type: 'image/png' });
+      } catch (e) {
+        file = null;
+      }
+      if (file && navigator.canShare && navigator.share && navigator.canShare({ files: [file] })) {
+        photo.lastName = name;
+        navigator.share({ files: [file], title: 'Bloom' }).catch(function (e) {
+          // The player closing the sheet is no fault; anything else falls back to a download.
+          if (!e || e.name !== 'AbortError') photo.download(path);
+        });
+        return;
+      }
+      photo.download(path);
+    },
+  };
+
+  // ---- the page ----------------------------------------------------------
+  var page = {
+    // The browser's back navigation is the game's back key: one history
+    // entry is pushed at start and pushed again after every back, so the
+    // page is never left by it.
+    watchBack: function () {
+      try {
+        history.pushState({ bloom: 1 }, '');
+      } catch (e) {}
+      window.addEventListener('popstate', function () {
+        try {
+          history.pushState({ bloom: 1 }, '');
+        } catch (e) {}
+        Module._bloom_back();
+      });
+    },
+    // Where the game's frame sits on the canvas, in canvas pixels.
+    frame: null,
+    placed: function (x, y, w, h, cw, ch) {
+      page.frame = { x: x, y: y, width: w, height: h, canvasWidth: cw, canvasHeight: ch };
+    },
+    sceneChanged: function (name) {
+      if (window.bloom) window.bloom.screen = name;
+    },
+    ready: function () {
+      if (window.bloom) window.bloom.ready = true;
+      if (Module.onBloomReady) Module.onBloomReady();
+    },
+    noWebGL: function () {
+      if (Module.onNoWebGL) Module.onNoWebGL();
+    },
+    contextLost: function (lost) {
+      if (Module.onContextLost) Module.onContextLost(lost);
+    },
+  };
+
+  return { sound: sound, store: store, photo: photo, page: page };
+})();
+Module.bloomWeb = bloomWeb;

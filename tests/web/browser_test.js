@@ -1,0 +1,173 @@
+// The web build in a real browser: headless Chromium (Debian's, drawing
+// WebGL with SwiftShader) driven by playwright-core.
+//   node tests/web/browser_test.js WEB_BUILD_DIR SHOTS_DIR
+// For a phone (390 x 844, touch) and a tablet (768 x 1024) it loads the page,
+// waits for the title, taps through to the hair spa with touch events, rubs
+// in the first shampoo, checks the running screen and the saved game, goes
+// back with the browser's back navigation and saves screenshots. The tablet
+// then reloads with a level unlocked in local storage, which the map shows.
+'use strict';
+const { chromium } = require('playwright-core');
+const { spawn } = require('child_process');
+const path = require('path');
+const fs = require('fs');
+
+const webDir = path.resolve(process.argv[2] || 'build-web');
+const shotsDir = path.resolve(process.argv[3] || path.join(webDir, 'shots'));
+const browserPath = process.env.BLOOM_CHROMIUM || '/usr/bin/chromium';
+fs.mkdirSync(shotsDir, { recursive: true });
+
+let passed = 0, failed = 0;
+function check(what, ok, detail) {
+  if (ok) {
+    passed++;
+    console.log(`  ok   ${what}`);
+  } else {
+    failed++;
+    console.log(`  FAIL ${what}${detail === undefined ? '' : ': ' + JSON.stringify(detail)}`);
+  }
+}
+
+function serve() {
+  return new Promise((resolve, reject) => {
+    const server = spawn(process.execPath, [path.join(__dirname, '../../platform/web/serve.js'), webDir, '0']);
+    server.stdout.on('data', (d) => {
+      const m = /http:\/\/localhost:(\d+)\//.exec(String(d));
+      if (m) resolve({ server, url: m[0] });
+    });
+    server.stderr.on('data', (d) => process.stderr.write(d));
+    server.on('exit', (code) => reject(new Error(`the web server stopped (${code})`)));
+  });
+}
+
+// Touches through the DevTools protocol: real touch events, one finger.
+async function fingers(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (x, y) => page.evaluate(([x, y]) => window.bloom.point(x, y), [x, y]);
+  const send = (type, p) =>
+    cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1 }] : [] });
+  return {
+    async tap(x, y) {
+      const p = await at(x, y);
+      await send('touchStart', p);
+      await page.waitForTimeout(60);
+      await send('touchEnd');
+    },
+    async drag(x1, y1, x2, y2, moves) {
+      await send('touchStart', await at(x1, y1));
+      for (let i = 1; i <= moves; ++i) {
+        const t = i / moves;
+        await send('touchMove', await at(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t));
+        await page.waitForTimeout(16);
+      }
+      await send('touchEnd');
+    },
+  };
+}
+
+// Game time runs on the page's clock, so waits are for states, not times.
+async function screenIs(page, name) {
+  try {
+    await page.waitForFunction((n) => window.bloom && window.bloom.screen === n, name, { timeout: 30000 });
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+async function pictureAtLeast(page, picture, opacity) {
+  try {
+    await page.waitForFunction(([p, o]) => window.bloom.picture(p) >= o, [picture, opacity], { timeout: 15000 });
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+async function play(browser, url, device) {
+  console.log(`${device.name} (${device.viewport.width} x ${device.viewport.height}${device.hasTouch ? ', touch' : ''}):`);
+  const context = await browser.newContext(device);
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(String(e)));
+  page.on('console', (m) => {
+    if (m.type() === 'error') problems.push(m.text());
+  });
+  await page.goto(url);
+
+  check('the title comes up', await screenIs(page, 'HelloWorld'));
+  await page.waitForTimeout(2600);  // the title's buttons fly in
+  check('the first launch saved its marker', (await page.evaluate(() => window.bloom.key('ONE_TIME_LOAD_KEY'))) === 1);
+  check('and girl 1 has level 1 open', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_1_KEY'))) === 1);
+  await page.screenshot({ path: path.join(shotsDir, `${device.name}-title.png`) });
+
+  const finger = await fingers(page);
+  await finger.tap(600, 360);  // play
+  check('play leads to the girls', await screenIs(page, 'Select_Charactor'));
+  await page.waitForTimeout(2600);
+  await finger.tap(384, 480);  // girl 1, in front
+  check('a girl leads to her level map', await screenIs(page, 'Level_Screen'));
+  await page.waitForTimeout(600);
+  await finger.tap(154, 180);  // level 1
+  check('level 1 is the hair spa', await screenIs(page, 'HairSpa'));
+  await page.waitForTimeout(1000);
+
+  // The first shampoo, rubbed into the hair by a finger.
+  await finger.drag(200, 138, 384, 760, 60);
+  await finger.drag(200, 138, 420, 720, 60);
+  check('the rubbed-in shampoo shows', await pictureAtLeast(page, 'Hair_blue.png', 100),
+        await page.evaluate(() => window.bloom.picture('Hair_blue.png')));
+  await page.screenshot({ path: path.join(shotsDir, `${device.name}-hair-spa.png`) });
+
+  // The browser's back navigation is the game's back key, and the page stays.
+  await page.goBack({ waitUntil: 'commit' }).catch(() => {});
+  check('back leaves the hair spa for the level map', await screenIs(page, 'Level_Screen'));
+  check('and the page stays', page.url().startsWith(url));
+  await page.waitForTimeout(700);
+  await page.screenshot({ path: path.join(shotsDir, `${device.name}-back.png`) });
+
+  if (device.reload) {
+    // A saved game from an earlier visit: level 2 of girl 1 open.
+    await page.evaluate(() => localStorage.setItem('bloom:CHAR_1_UNLOCK_LVL_2_KEY', '1'));
+    await page.reload();
+    check('the title comes up again', await screenIs(page, 'HelloWorld'));
+    await page.waitForTimeout(2600);
+    await finger.tap(600, 360);
+    await screenIs(page, 'Select_Charactor');
+    await page.waitForTimeout(2600);
+    await finger.tap(384, 480);
+    check('the map comes up', await screenIs(page, 'Level_Screen'));
+    check('with level 2 open, as saved', await pictureAtLeast(page, 'Level_2.png', 255),
+          await page.evaluate(() => window.bloom.picture('Level_2.png')));
+    check('the saved value is kept', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_2_KEY'))) === 1);
+  }
+
+  check('no script errors on the page', problems.length === 0, problems);
+  await context.close();
+}
+
+(async () => {
+  const { server, url } = await serve();
+  let browser;
+  try {
+    browser = await chromium.launch({
+      executablePath: browserPath,
+      headless: true,
+      // WebGL without a graphics card: SwiftShader, in software.
+      args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+             '--autoplay-policy=no-user-gesture-required'],
+    });
+    await play(browser, url, { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
+                               hasTouch: true, isMobile: true });
+    await play(browser, url, { name: 'tablet', viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1,
+                               hasTouch: true, reload: true });
+  } catch (e) {
+    check('the browser test ran to its end', false, String(e && e.stack || e));
+  } finally {
+    if (browser) await browser.close();
+    server.kill();
+  }
+  console.log(`screenshots in ${shotsDir}`);
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+})();
