@@ -40,7 +40,7 @@ LIST
 # With neither HOME nor XDG_DATA_HOME the game says so and writes nothing where it stands.
 mkdir -p "$work/here"
 printf 'wait 0.5\nexpect scene HelloWorld\n' >"$work/title.script"
-(cd "$work/here" && env -i PATH="$PATH" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+(cd "$work/here" && env -i PATH="$PATH" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
    "$bloom" --headless --script "$work/title.script" 2>"$work/err"); status=$?
 [ $status -eq 0 ] || fail "without HOME the script exits $status: $(cat "$work/err")"
 grep -q "no place to keep progress" "$work/err" || fail "without HOME nothing says progress is not kept"
