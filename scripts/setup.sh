@@ -39,3 +39,26 @@ bloom_setup() {
     cmake --build "$dir" -j "$(bloom_jobs)"
   fi
 }
+
+# The browser build (./play --web, ./test): Debian's emscripten, and for
+# the browser test Debian's Chromium and playwright-core from npm.
+#   bloom_web_setup WEB_BUILD_DIR ASSET_DIR [test]
+bloom_web_setup() {
+  local dir="$1" assets="$2"
+  local saved=("${BLOOM_PACKAGES[@]}")
+  BLOOM_PACKAGES=(emscripten)
+  command -v node >/dev/null 2>&1 || BLOOM_PACKAGES+=(nodejs)
+  if [ "${3:-}" = "test" ]; then
+    BLOOM_PACKAGES+=(chromium)
+    command -v npm >/dev/null 2>&1 || BLOOM_PACKAGES+=(npm)
+  fi
+  bloom_install_packages
+  BLOOM_PACKAGES=("${saved[@]}")
+  "$BLOOM_ROOT/platform/web/build.sh" "$dir" "$assets"
+  if [ "${3:-}" = "test" ] && [ ! -d "$dir/npm/node_modules/playwright-core" ]; then
+    mkdir -p "$dir/npm"
+    (cd "$dir/npm" && npm install --no-audit --no-fund --loglevel=error "playwright-core@$BLOOM_PLAYWRIGHT")
+  fi
+}
+# The browser automation the browser test uses (it downloads no browser).
+BLOOM_PLAYWRIGHT=1.66.1
