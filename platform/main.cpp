@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     status = outcome.exitCode;
   } else if (o.monkey >= 0) {
     platform::runMonkey(h, o.monkey, o.seed);
-    platform::note("bloom: monkey sent %ld events; the game is still standing", o.monkey);
+    std::fprintf(stderr, "bloom: monkey sent %ld events; the game is still standing\n", o.monkey);
   } else if (o.headless) {
     status = platform::runHeadless(h);
   } else {
