@@ -78,6 +78,7 @@ EM_JS(void, jsReady, (), { Module.bloomWeb.page.ready(); });
 EM_JS(void, jsPlaced, (int x, int y, int w, int h, int cw, int ch), { Module.bloomWeb.page.placed(x, y, w, h, cw, ch); });
 EM_JS(void, jsNoWebGL, (), { Module.bloomWeb.page.noWebGL(); });
 EM_JS(void, jsContextLost, (int lost), { Module.bloomWeb.page.contextLost(lost); });
+EM_JS(void, jsRestart, (), { window.location.reload(); });
 // clang-format on
 
 std::string takeString(char* text) {
@@ -300,14 +301,20 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 
 EM_BOOL onContextLost(int, const void*, void*) {
   rt->contextLost = true;
+  if (rt->fingerDown) lift(-1, -1);
+  rt->mirror.sync();
   engine::logLine("web: the page lost its WebGL context");
   jsContextLost(1);
   return EM_TRUE;  // asks the browser to give it back
 }
 
+// The engine can link its programs and make its render targets again on a
+// new context, but the pictures it has handed to the card are not kept in
+// memory: the page starts afresh instead, with the saved game it had.
 EM_BOOL onContextRestored(int, const void*, void*) {
-  engine::logLine("web: WebGL context restored");
-  jsContextLost(0);
+  engine::logLine("web: WebGL context given back: the page starts again");
+  rt->mirror.sync();
+  jsRestart();
   return EM_TRUE;
 }
 

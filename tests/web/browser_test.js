@@ -140,6 +140,16 @@ async function play(browser, url, device) {
     check('with level 2 open, as saved', await pictureAtLeast(page, 'Level_2.png', 255),
           await page.evaluate(() => window.bloom.picture('Level_2.png')));
     check('the saved value is kept', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_2_KEY'))) === 1);
+
+    // The graphics card takes the context away and gives it back: the page
+    // starts again at the title with the saved game.
+    await page.evaluate(() => {
+      const lose = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
+      lose.loseContext();
+      setTimeout(() => lose.restoreContext(), 200);
+    });
+    check('a lost WebGL context brings the title back', await screenIs(page, 'HelloWorld'));
+    check('with the saved game', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_2_KEY'))) === 1);
   }
 
   check('no script errors on the page', problems.length === 0, problems);
