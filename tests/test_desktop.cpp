@@ -16,8 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/HostBridge.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/Services.h"
 #include "engine/Store.h"
 #include "platform/DesktopHost.h"
@@ -128,6 +133,42 @@ TEST(DesktopPresentation, TouchesComeBackThroughTheSameTransform) {
   const platform::FramePoint right = platform::toFrame(wide, 768, 1024, {1399, 450});
   EXPECT_FALSE(right.inside);
   EXPECT_FLOAT_EQ(right.at.x, 768);
+}
+
+// The frame drawn into its place in a larger window, the bars around it in their colour.
+TEST(DesktopPresentationPixels, TheFrameFillsItsPlaceAndTheBarsTheRest) {
+  platform::Harness h(testing_support::withGraphics());
+  ASSERT_NE(h.renderer(), nullptr) << "no GL context for pixel tests";
+  h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
+  // A scene covered by one opaque green picture.
+  auto green = std::make_shared<engine::Texture>();
+  green->name = "green";
+  green->width = green->height = 4;
+  green->decoded = true;
+  for (int i = 0; i < 16; ++i) green->pixels.insert(green->pixels.end(), {0, 255, 0, 255});
+  auto cover = std::make_unique<engine::Sprite>();
+  cover->initWithTexture(green);
+  const engine::Size visible = h.director().view().visibleSize();
+  cover->setPosition(visible.width / 2, visible.height / 2);
+  cover->setScale(visible.width / 4, visible.height / 4);
+  auto scene = engine::Scene::create();
+  scene->addChild(std::move(cover));
+  h.run(std::move(scene));
+
+  // The 576 x 1024 window shows the frame at half size in its middle.
+  h.renderer()->setPresentation(144, 256, 288, 512, 1, 0, 0);
+  h.director().drawFrame(*h.renderer());
+  const engine::Image shown = engine::readFramebuffer(576, 1024);
+  const struct {
+    int x, y;  // top row first
+    bool inFrame;
+  } points[] = {{288, 512, true}, {146, 258, true}, {429, 765, true}, {142, 512, false},
+                {434, 512, false}, {288, 250, false}, {288, 772, false}, {5, 5, false}};
+  for (const auto& p : points) {
+    const uint8_t* c = shown.pixel(p.x, p.y);
+    EXPECT_EQ(int(c[0]), p.inFrame ? 0 : 255) << p.x << "," << p.y;
+    EXPECT_EQ(int(c[1]), p.inFrame ? 255 : 0) << p.x << "," << p.y;
+  }
 }
 
 // ---------------------------------------------------------------- log lines
