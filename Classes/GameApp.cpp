@@ -13,17 +13,16 @@ namespace {
 constexpr double kFrameInterval = 1.0 / 60;
 constexpr const char* kBackgroundMusic = "BG.mp3";
 
-// The first launch saves the marker and every unlock flag as it starts out.
+// The first launch saves every unlock flag as it starts out, and the marker
+// that says so, in one flush: the file is replaced whole, so the marker
+// never reaches the disk without the flags (a kill between separate flushes
+// would leave flags missing for good, since later launches skip this).
 void writeFirstRunKeys(engine::Store& store) {
+  for (int girl = 1; girl <= kGirls; ++girl)
+    for (int level = 1; level <= kLevels; ++level) store.setInt(unlockKey(girl, level), *unlockFlag(girl, level));
   ONE_TIME_LOAD = 1;
   store.setInt(ONE_TIME_LOAD_KEY, 1);
   store.flush();
-  for (int girl = 1; girl <= kGirls; ++girl) {
-    for (int level = 1; level <= kLevels; ++level) {
-      store.setInt(unlockKey(girl, level), *unlockFlag(girl, level));
-      store.flush();
-    }
-  }
 }
 
 void loadUnlockFlags(const engine::Store& store) {

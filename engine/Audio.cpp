@@ -1,6 +1,8 @@
 #include "engine/Audio.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -28,6 +30,77 @@ void Audio::reportFailure(const std::string& file, const std::string& path) {
   std::string why = backend_->lastError();
   logLine("audio: sound \"%s\" cannot be played (%s)%s%s; it stays silent", file.c_str(),
           path.c_str(), why.empty() ? "" : ": ", why.c_str());
+}
+
+namespace {
+
+// Bytes of one MPEG audio frame starting with this header, or 0 when the four
+// bytes are not a frame header.
+size_t frameBytes(const unsigned char* h) {
+  if (h[0] != 0xff || (h[1] & 0xe0) != 0xe0) return 0;
+  const int version = (h[1] >> 3) & 3;  // 0: 2.5, 1: reserved, 2: 2, 3: 1
+  const int layer = (h[1] >> 1) & 3;    // 1: III, 2: II, 3: I
+  const int rateIndex = h[2] >> 4, sampleIndex = (h[2] >> 2) & 3, padding = (h[2] >> 1) & 1;
+  if (version == 1 || layer == 0 || rateIndex == 0 || rateIndex == 15 || sampleIndex == 3) return 0;
+  static const int kbps[2][3][15] = {
+      {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
+       {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
+       {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
+      {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
+       {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
+       {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+  static const int rates[3] = {44100, 48000, 32000};
+  const bool mpeg1 = version == 3;
+  const int sampleRate = rates[sampleIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+  const int bitRate = kbps[mpeg1 ? 0 : 1][3 - layer][rateIndex] * 1000;
+  if (layer == 3) return size_t((12 * bitRate / sampleRate + padding) * 4);
+  if (layer == 1 && !mpeg1) return size_t(72 * bitRate / sampleRate + padding);
+  return size_t(144 * bitRate / sampleRate + padding);
+}
+
+}  // namespace
+
+std::string checkMp3(const unsigned char* data, size_t size) {
+  if (size == 0) return "the file is empty";
+  size_t at = 0;
+  // An ID3v2 tag first: "ID3", version, flags, a size in 7-bit bytes.
+  if (size >= 10 && data[0] == 'I' && data[1] == 'D' && data[2] == '3') {
+    const size_t tag = size_t(data[6] & 0x7f) << 21 | size_t(data[7] & 0x7f) << 14 | size_t(data[8] & 0x7f) << 7 |
+                       size_t(data[9] & 0x7f);
+    at = 10 + tag + ((data[5] & 0x10) ? 10 : 0);
+    if (at > size) return "the file ends inside its tag (truncated)";
+  }
+  // An ID3v1 tag may close the file.
+  size_t end = size;
+  if (end - at >= 128 && data[end - 128] == 'T' && data[end - 127] == 'A' && data[end - 126] == 'G') end -= 128;
+  size_t frames = 0;
+  while (end - at >= 4) {
+    const size_t n = frameBytes(data + at);
+    if (n < 4) {
+      if (frames == 0) return "no sound frames where they should begin (not an MP3, or damaged)";
+      return "damaged data after " + std::to_string(frames) + " sound frame(s), at byte " + std::to_string(at);
+    }
+    if (n > end - at) return "the last sound frame is cut short (truncated)";
+    at += n;
+    ++frames;
+  }
+  if (frames == 0) return "no sound frames in it";
+  if (at != end) return "the file ends inside a frame header (truncated)";
+  return {};
+}
+
+std::string checkMp3File(const std::string& path) {
+  const size_t n0 = path.size();
+  if (n0 < 4 || (path.compare(n0 - 4, 4, ".mp3") != 0 && path.compare(n0 - 4, 4, ".MP3") != 0)) return {};
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return {};  // missing: the player says so
+  std::vector<unsigned char> bytes;
+  unsigned char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() < (size_t(64) << 20))
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  std::fclose(f);
+  return checkMp3(bytes.data(), bytes.size());
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {

@@ -8,6 +8,14 @@
 
 namespace engine {
 
+// Why the bytes of an MP3 file cannot be decoded as they are (empty, no sound
+// frames, damaged bytes between frames, cut short), or empty when every frame
+// stands where the one before says it ends.
+std::string checkMp3(const unsigned char* data, size_t size);
+// The same for a file whose name ends in ".mp3"; empty for other names and
+// for a file that cannot be opened (the player reports those itself).
+std::string checkMp3File(const std::string& path);
+
 // The audio player the game calls: background music with pause and resume,
 // one-shot and looping effects with handles, and the effects volume. Sound
 // file names are looked up under the asset root. It keeps, for the scripted

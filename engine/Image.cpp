@@ -1,9 +1,12 @@
 #include "engine/Image.h"
 
 #include <GLES2/gl2.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -48,6 +51,126 @@ bool savePng(const Image& image, const std::string& path, bool withAlpha) {
   }
   if (!ok) logLine("picture \"%s\" cannot be written", path.c_str());
   return ok;
+}
+
+}  // namespace engine
+
+// ---- Reading picture files ------------------------------------------------
+
+namespace engine {
+
+namespace {
+
+// Even a 4096 x 4096 picture of noise packs into less than this.
+constexpr size_t kMaxPngBytes = size_t(1) << 28;
+
+const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+
+uint32_t bigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+uint32_t crc32(const uint8_t* p, size_t n) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  uint32_t c = 0xffffffffu;
+  for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xff] ^ (c >> 8);
+  return c ^ 0xffffffffu;
+}
+
+bool validDepth(unsigned colourType, unsigned depth) {
+  switch (colourType) {
+    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+    case 2: case 4: case 6: return depth == 8 || depth == 16;
+    default: return false;
+  }
+}
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  uint8_t buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+PngCheck checkPng(const uint8_t* data, size_t size, int& width, int& height, std::string& problem) {
+  width = height = 0;
+  if (size == 0) return problem = "the file is empty", PngCheck::Damaged;
+  if (size < 8 || std::memcmp(data, kPngSignature, 8) != 0) return problem = "not a PNG file", PngCheck::Damaged;
+  if (size > kMaxPngBytes) return problem = "larger than any picture the game has", PngCheck::Damaged;
+  size_t at = 8;
+  bool header = false, palette = false, pixels = false;
+  unsigned colourType = 0;
+  for (;;) {
+    if (size - at < 12) return problem = "the file ends before its last chunk (truncated)", PngCheck::Damaged;
+    const uint32_t length = bigEndian(data + at);
+    const uint8_t* type = data + at + 4;
+    if (length > 0x7fffffffu || length > size - at - 12)
+      return problem = "the file ends inside a chunk (truncated)", PngCheck::Damaged;
+    const uint8_t* body = type + 4;
+    if (crc32(type, size_t(length) + 4) != bigEndian(body + length))
+      return problem = "a chunk's checksum does not match (damaged)", PngCheck::Damaged;
+    const std::string name(reinterpret_cast<const char*>(type), 4);
+    if (!header) {
+      if (name != "IHDR" || length != 13) return problem = "no header chunk first", PngCheck::Damaged;
+      const uint32_t w = bigEndian(body), h = bigEndian(body + 4);
+      const unsigned depth = body[8];
+      colourType = body[9];
+      if (w == 0 || h == 0) return problem = "the header gives no size", PngCheck::Damaged;
+      if (w > uint32_t(kMaxPictureSide) || h > uint32_t(kMaxPictureSide))
+        return problem = "the header claims " + std::to_string(w) + " x " + std::to_string(h) +
+                         " pixels, more than " + std::to_string(kMaxPictureSide) + " on a side",
+               PngCheck::Damaged;
+      if (!validDepth(colourType, depth) || body[10] != 0 || body[11] != 0 || body[12] > 1)
+        return problem = "the header's format is not one PNG allows", PngCheck::Damaged;
+      width = int(w), height = int(h);
+      header = true;
+    } else if (name == "PLTE") {
+      palette = true;
+    } else if (name == "IDAT") {
+      if (colourType == 3 && !palette) return problem = "a palette picture without its palette", PngCheck::Damaged;
+      pixels = true;
+    } else if (name == "IEND") {
+      if (!pixels) return problem = "no picture data", PngCheck::Damaged;
+      return PngCheck::Good;
+    }
+    at += size_t(length) + 12;
+  }
+}
+
+PngCheck checkPngFile(const std::string& path, int& width, int& height, std::string& problem) {
+  std::vector<uint8_t> bytes;
+  width = height = 0;
+  if (!readWholeFile(path, bytes)) return problem = "missing", PngCheck::Missing;
+  return checkPng(bytes.data(), bytes.size(), width, height, problem);
+}
+
+bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& problem) {
+  int w = 0, h = 0, channels = 0;
+  if (checkPng(data, size, w, h, problem) != PngCheck::Good) return false;
+  unsigned char* rgba = stbi_load_from_memory(data, int(size), &w, &h, &channels, 4);
+  if (!rgba) return problem = std::string("the picture data is damaged (") + stbi_failure_reason() + ")", false;
+  out.width = w, out.height = h;
+  out.rgba.assign(rgba, rgba + size_t(w) * size_t(h) * 4);
+  stbi_image_free(rgba);
+  return true;
+}
+
+bool decodePngFile(const std::string& path, Image& out, std::string& problem) {
+  std::vector<uint8_t> bytes;
+  if (!readWholeFile(path, bytes)) return problem = "missing", false;
+  return decodePng(bytes.data(), bytes.size(), out, problem);
 }
 
 }  // namespace engine

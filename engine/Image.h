@@ -1,6 +1,7 @@
 #pragma once
 // A picture in memory: RGBA bytes, top row first. Read back from the screen
-// or a render target, and saved as PNG with or without its alpha.
+// or a render target, and saved as PNG with or without its alpha; and the
+// one way the game reads picture files: PNG only, checked before decoding.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,5 +22,21 @@ Image readFramebuffer(int width, int height, bool bottomRowFirst = true);
 Image unpremultiplied(const Image& image);
 // Writes a PNG; without alpha the picture is stored as opaque RGB.
 bool savePng(const Image& image, const std::string& path, bool withAlpha);
+
+// No picture the game reads may be wider or taller than this.
+constexpr int kMaxPictureSide = 4096;
+
+enum class PngCheck { Good, Missing, Damaged };
+
+// Whether bytes are a whole PNG: the signature, a sane header within the size
+// limit, every chunk complete with a matching checksum, picture data and the
+// end chunk. Gives the size, or in `problem` what is wrong. Nothing is
+// decoded, so this is cheap enough to run when a picture is first named.
+PngCheck checkPng(const uint8_t* data, size_t size, int& width, int& height, std::string& problem);
+// The same for a file; Missing when it cannot be opened.
+PngCheck checkPngFile(const std::string& path, int& width, int& height, std::string& problem);
+// Checks and decodes a PNG into straight (not premultiplied) RGBA.
+bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& problem);
+bool decodePngFile(const std::string& path, Image& out, std::string& problem);
 
 }  // namespace engine

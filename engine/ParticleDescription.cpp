@@ -3,6 +3,7 @@
 #include <rapidxml/rapidxml.hpp>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -13,11 +14,16 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/Image.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr size_t kMaxEmbeddedBytes = size_t(4) << 20;
+constexpr size_t kMaxDescriptionBytes = size_t(16) << 20;
 
 constexpr unsigned kGlOne = 1, kGlSrcAlpha = 0x0302;
 
@@ -172,14 +178,24 @@ bool inflate(const std::vector<unsigned char>& in, std::vector<unsigned char>& o
     out = in;
     return true;
   }
-  int outLength = 0;
-  const int guess = int(std::max<size_t>(n * 4, 1024));
-  char* data = stbi_zlib_decode_malloc_guesssize_headerflag(reinterpret_cast<const char*>(in.data() + start),
-                                                            int(n - start), guess, &outLength, zlibHeader);
-  if (!data) return problem = "embedded picture: corrupt compressed data", false;
-  out.assign(data, data + outLength);
-  stbi_image_free(data);
-  return true;
+  // Unpacked into a buffer that grows up to a limit: a few bytes of packed
+  // data can claim gigabytes, and no particle picture comes near this.
+  const char* packed = reinterpret_cast<const char*>(in.data() + start);
+  const int packedLength = int(std::min<size_t>(n - start, size_t(kMaxEmbeddedBytes)));
+  for (size_t room = 64 * 1024;; room *= 4) {
+    room = std::min(room, kMaxEmbeddedBytes);
+    out.resize(room);
+    char* into = reinterpret_cast<char*>(out.data());
+    const int got = zlibHeader ? stbi_zlib_decode_buffer(into, int(room), packed, packedLength)
+                               : stbi_zlib_decode_noheader_buffer(into, int(room), packed, packedLength);
+    if (got >= 0) {
+      out.resize(size_t(got));
+      return true;
+    }
+    if (room == kMaxEmbeddedBytes) break;
+  }
+  out.clear();
+  return problem = "embedded picture: corrupt compressed data, or more than 4 MiB unpacked", false;
 }
 
 std::shared_ptr<Texture> embeddedTexture(const std::string& base64, const std::string& name,
@@ -187,14 +203,13 @@ std::shared_ptr<Texture> embeddedTexture(const std::string& base64, const std::s
   std::vector<unsigned char> packed, png;
   if (!decodeBase64(base64, packed)) return problem = "embedded picture: bad base64", nullptr;
   if (!inflate(packed, png, problem)) return nullptr;
-  int w = 0, h = 0, channels = 0;
-  unsigned char* rgba = stbi_load_from_memory(png.data(), int(png.size()), &w, &h, &channels, 4);
-  if (!rgba) return problem = std::string("embedded picture: not a PNG (") + stbi_failure_reason() + ")", nullptr;
+  Image image;
+  std::string why;
+  if (!decodePng(png.data(), png.size(), image, why)) return problem = "embedded picture: " + why, nullptr;
   auto texture = std::make_shared<Texture>();
   texture->name = name;
-  texture->width = w, texture->height = h;
-  texture->pixels.assign(rgba, rgba + size_t(w) * size_t(h) * 4);
-  stbi_image_free(rgba);
+  texture->width = image.width, texture->height = image.height;
+  texture->pixels = std::move(image.rgba);
   for (size_t i = 0; i < texture->pixels.size(); i += 4) {
     unsigned a = texture->pixels[i + 3];
     for (int c = 0; c < 3; ++c) texture->pixels[i + c] = uint8_t((texture->pixels[i + c] * a + 127) / 255);
@@ -210,11 +225,28 @@ std::shared_ptr<Texture> namedTexture(const std::string& name, const fs::path& d
   const std::string underRoot = fs::path(cache.resolve(name)).lexically_normal().string();
   const std::string beside = (descriptionDir / name).lexically_normal().string();
   for (const std::string& path : {beside, underRoot}) {
-    int w, h, c;
-    if (!stbi_info(path.c_str(), &w, &h, &c)) continue;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) continue;
     return cache.get(path == underRoot ? name : path);
   }
   return nullptr;
+}
+
+// A file name without any directory part: no slash, no backslash, not "." or
+// "..", no control bytes. Anything else could reach outside the game's files.
+bool plainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == '/' || c == '\\' || c == 0x7f) return false;
+  return true;
+}
+
+// A name fit for a log line: control bytes shown as '?'.
+std::string printable(std::string text) {
+  if (text.size() > 80) text = text.substr(0, 80) + "...";
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  return text;
 }
 
 const rapidxml::xml_node<>* findDict(const rapidxml::xml_document<>& doc) {
@@ -239,6 +271,13 @@ std::optional<ParticleDescription> ParticleDescription::read(const std::string& 
   std::stringstream buffer;
   buffer << in.rdbuf();
   std::string text = buffer.str();
+  if (text.empty()) return problem = "the file is empty", std::nullopt;
+  if (text.size() > kMaxDescriptionBytes) return problem = "larger than 16 MiB", std::nullopt;
+  return parse(text, path, problem);
+}
+
+std::optional<ParticleDescription> ParticleDescription::parse(std::string text, const fs::path& path,
+                                                              std::string& problem) {
 
   rapidxml::xml_document<> doc;
   try {
@@ -288,6 +327,10 @@ std::optional<ParticleDescription> ParticleDescription::read(const std::string& 
   d.yCoordFlipped = d.yCoordFlipped < 0 ? -1.0f : 1.0f;
   if (d.emissionRate <= 0) d.emissionRate = d.life > 0 ? float(d.maxParticles) / d.life : 0;
 
+  if (!d.textureFileName.empty() && !plainFileName(d.textureFileName))
+    return problem = "picture name \"" + printable(d.textureFileName) +
+                     "\" refused: only a plain file name beside the effects is loaded",
+           std::nullopt;
   d.texture = namedTexture(d.textureFileName, path.parent_path());
   if (!d.texture && !imageData.empty()) {
     const std::string name = d.textureFileName.empty() ? path.filename().string() + "#picture" : d.textureFileName;

@@ -6,6 +6,7 @@
 // embedded in the description. Values are kept as the editor wrote them,
 // except the blend factors, which are turned into the factors that suit our
 // premultiplied pictures (see drawBlend).
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,10 @@ struct ParticleDescription {
   // Reads a description file (a path, or a name under the picture root).
   // On failure returns nothing and says what is wrong in `problem`.
   static std::optional<ParticleDescription> read(const std::string& fileName, std::string& problem);
+  // The same for the text of a description that lives at `path` (which is
+  // where a picture it names is looked for, and what an embedded one is called).
+  static std::optional<ParticleDescription> parse(std::string text, const std::filesystem::path& path,
+                                                  std::string& problem);
 };
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include "engine/Store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <atomic>
 
 #include <cerrno>
 #include <climits>
@@ -105,8 +109,10 @@ std::string directoryOf(const std::string& path) {
 
 // Writes text to path through a temporary file; an empty result means success.
 std::string replaceFile(const std::string& path, const std::string& text) {
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name no other writer uses, even one that ignores the lock.
+  static std::atomic<unsigned> serial{0};
+  const std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return errnoText(("cannot create " + tmp).c_str());
   if (!writeAll(fd, text) || ::fsync(fd) != 0) {
     std::string why = errnoText(("cannot write " + tmp).c_str());
@@ -138,7 +144,23 @@ std::string replaceFile(const std::string& path, const std::string& text) {
   return {};
 }
 
+// Temporary files of writers that were killed mid-write; only called while
+// holding the lock, so none of them is still being written.
+void removeLeftovers(const std::string& path) {
+  const std::string dir = directoryOf(path);
+  const std::string prefix = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) + ".tmp";
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  while (dirent* entry = ::readdir(d))
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) ::unlinkat(::dirfd(d), entry->d_name, 0);
+  ::closedir(d);
+}
+
 }  // namespace
+
+Store::~Store() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+}
 
 bool Store::validKey(const std::string& key) {
   if (key.empty() || key.size() > 128) return false;
@@ -218,7 +240,25 @@ Store::Contents Store::readFile(const std::string& path) {
 }
 
 bool Store::open(const std::string& path) {
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
+  writable_ = true;
   path_ = path;
+  // The lock lives as long as the store. A directory that cannot hold a lock
+  // file (read-only, say) is left to flush() to report.
+  const std::string lock = path + ".lock";
+  lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    const bool held = errno == EWOULDBLOCK;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    if (held) {
+      writable_ = false;
+      logLine("store: %s: another Bloom is playing on this data directory, so this one plays without saving",
+              path.c_str());
+    }
+  }
+  if (lockFd_ >= 0) removeLeftovers(path);
   Contents contents = readFile(path);
   values_ = std::move(contents.values);
   if (contents.problem.empty()) return true;
@@ -246,6 +286,7 @@ bool Store::flush() {
     failureLogged_ = true;
     return false;
   }
+  if (!writable_) return false;  // said once, when the store was opened
   std::string why = replaceFile(path_, format(values_));
   if (why.empty()) {
     failureLogged_ = false;

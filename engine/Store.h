@@ -7,10 +7,16 @@ namespace engine {
 // The saved game: named integers kept in one human-readable text file, a
 // comment line followed by one "KEY = VALUE" line per key, sorted by key.
 // Values live in memory; flush() replaces the whole file atomically (written
-// to PATH.tmp beside it, synced, renamed over PATH, directory synced), so a
-// crash at any moment leaves either the old or the new file. A damaged file
-// is logged in one line and read as far as it goes; a failed flush is logged
-// in one line, keeps the values in memory and leaves the old file untouched.
+// to a temporary file of its own beside it, synced, renamed over PATH,
+// directory synced), so a crash at any moment leaves either the old or the
+// new file. A damaged file is logged in one line and read as far as it goes;
+// a failed flush is logged in one line, keeps the values in memory and
+// leaves the old file untouched.
+//
+// Only one store at a time may write a file: open() takes a lock on
+// PATH.lock. A second game started on the same directory is told so in one
+// log line, reads the saved values and plays without saving, so it can never
+// overwrite the first one's progress.
 class Store {
  public:
   // What a store file holds; `problem` is empty when the file read cleanly.
@@ -29,6 +35,8 @@ class Store {
   // Loads the values from path (replacing those in memory) and remembers it
   // for flush(); false, with one log line, when the file is missing or damaged.
   bool open(const std::string& path);
+  // Whether flush() may write: false when another store holds the file's lock.
+  bool writable() const { return writable_; }
   // Absent keys read 0.
   int getInt(const std::string& key) const;
   // Changes the value in memory only; an unsavable key is logged and ignored.
@@ -38,12 +46,18 @@ class Store {
   bool flush();
 
   const std::string& path() const { return path_; }
+  Store() = default;
+  ~Store();
+  Store(const Store&) = delete;
+  Store& operator=(const Store&) = delete;
   const std::map<std::string, int>& values() const { return values_; }
 
  private:
   std::string path_;
   std::map<std::string, int> values_;
   bool failureLogged_ = false;
+  bool writable_ = true;
+  int lockFd_ = -1;
 };
 
 }  // namespace engine

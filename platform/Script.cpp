@@ -2,7 +2,10 @@
 
 #include <stb_image.h>
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <random>
@@ -38,12 +41,42 @@ const std::map<std::string, Shape>& expectShapes() {
   return shapes;
 }
 
-bool isNumber(const std::string& s) {
-  if (s.empty()) return false;
+// A number written out in full: the whole word converts, and the value is
+// finite and within what the game's coordinates and times can hold.
+bool toDouble(const std::string& s, double& out) {
+  if (s.empty() || s.size() > 64) return false;
   char* end = nullptr;
-  std::strtod(s.c_str(), &end);
-  return end && *end == '\0';
+  errno = 0;
+  const double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v) || std::fabs(v) > 1e9) return false;
+  out = v;
+  return true;
 }
+
+bool isNumber(const std::string& s) {
+  double v;
+  return toDouble(s, v);
+}
+
+// A whole number that fits an int.
+bool toInt(const std::string& s, int& out) {
+  if (s.empty() || s.size() > 12) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(s.c_str(), &end, 10);
+  if (end != s.c_str() + s.size() || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  out = int(v);
+  return true;
+}
+
+bool isWhole(const std::string& s) {
+  int v;
+  return toInt(s, v);
+}
+
+// Longest wait a script may ask for, in seconds of game time.
+constexpr double kLongestWait = 24 * 3600;
+constexpr int kMostMoves = 100000;
 
 // Splits a line into words; "double quotes" keep spaces; # after a blank starts a comment.
 bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
@@ -90,9 +123,16 @@ std::string checkCommand(const std::vector<std::string>& w) {
       for (const char* p : props) known = known || w[3] == p;
       if (!known) return "unknown picture property \"" + w[3] + "\"";
       if (!isNumber(w[4]) || (w.size() > 5 && !isNumber(w[5]))) return "expect picture needs a number";
+      if (size_t hash = w[2].rfind('#'); hash != std::string::npos && hash + 1 < w[2].size()) {
+        int k = 0;
+        const std::string digits = w[2].substr(hash + 1);
+        if (digits.find_first_not_of("0123456789") == std::string::npos && (!toInt(digits, k) || k < 1))
+          return "picture number \"" + digits + "\" is not 1 or more";
+      }
     }
-    if ((w[1] == "var" || w[1] == "key" || w[1] == "host" || w[1] == "sound") && !isNumber(w[3]))
-      return "expect " + w[1] + " needs a number";
+    if (w[1] == "var" && !isNumber(w[3])) return "expect var needs a number";
+    if ((w[1] == "key" || w[1] == "host" || w[1] == "sound") && !isWhole(w[3]))
+      return "expect " + w[1] + " needs a whole number";
     if (w[1] == "music" && w[2] != "playing" && w[2] != "paused" && w[2] != "stopped")
       return "music is playing, paused or stopped";
     return {};
@@ -101,7 +141,14 @@ std::string checkCommand(const std::vector<std::string>& w) {
   if (w[0] != "shot" && w[0] != "dump")
     for (size_t k = 1; k < w.size(); ++k)
       if (!isNumber(w[k])) return w[0] + " needs numbers";
-  if (w[0] == "drag" && std::stod(w[5]) < 1) return "drag needs at least one move";
+  double v = 0;
+  if (w[0] == "wait" && (!toDouble(w[1], v) || v < 0 || v > kLongestWait))
+    return "wait needs seconds from 0 to 86400";
+  int moves = 0;
+  if (w[0] == "drag" && !toInt(w[5], moves)) return "drag needs a whole number of moves";
+  if (w[0] == "drag" && moves < 1) return "drag needs at least one move";
+  if (w[0] == "drag" && moves > kMostMoves) return "drag needs at most 100000 moves";
+  return {};
   return {};
 }
 
@@ -120,6 +167,10 @@ ParseResult parseScript(const std::string& text) {
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
+    if (line.find('\0') != std::string::npos) {
+      result.error = "line " + std::to_string(number) + ": a NUL byte in the line";
+      return result;
+    }
     Command c{number, line, {}};
     std::string error;
     if (!splitWords(line, c.words, error)) {
@@ -139,7 +190,24 @@ ParseResult parseScript(const std::string& text) {
 
 namespace {
 
-float num(const std::string& s) { return std::stof(s); }
+// Words were checked when the script was parsed, so these conversions hold.
+float num(const std::string& s) {
+  double v = 0;
+  toDouble(s, v);
+  return float(v);
+}
+
+double real(const std::string& s) {
+  double v = 0;
+  toDouble(s, v);
+  return v;
+}
+
+int whole(const std::string& s) {
+  int v = 0;
+  toInt(s, v);
+  return v;
+}
 
 // Returns what was found instead when the expectation does not hold.
 std::optional<std::string> checkExpect(Harness& h, const Command& c, const VariableReader& readVar) {
@@ -152,13 +220,13 @@ std::optional<std::string> checkExpect(Harness& h, const Command& c, const Varia
   if (kind == "picture") {
     std::string file = w[2];
     int k = 1;
-    if (size_t hash = file.rfind('#'); hash != std::string::npos && isNumber(file.substr(hash + 1))) {
-      k = std::stoi(file.substr(hash + 1));
+    if (size_t hash = file.rfind('#'); hash != std::string::npos && isWhole(file.substr(hash + 1))) {
+      k = whole(file.substr(hash + 1));
       file = file.substr(0, hash);
     }
     const std::string& prop = w[3];
-    double want = std::stod(w[4]);
-    double tol = w.size() > 5 ? std::stod(w[5]) : 0.5;
+    double want = real(w[4]);
+    double tol = w.size() > 5 ? real(w[5]) : 0.5;
     auto nodes = h.nodesShowing(file);
     if (prop == "count") {
       if (std::fabs(double(nodes.size()) - want) <= tol) return std::nullopt;
@@ -177,24 +245,24 @@ std::optional<std::string> checkExpect(Harness& h, const Command& c, const Varia
   if (kind == "var") {
     std::optional<double> got = readVar ? readVar(w[2]) : std::nullopt;
     if (!got) return "no game variable \"" + w[2] + "\"";
-    if (std::fabs(*got - std::stod(w[3])) <= 1e-4) return std::nullopt;
+    if (std::fabs(*got - real(w[3])) <= 1e-4) return std::nullopt;
     return w[2] + " " + fmt(*got);
   }
   if (kind == "key") {
     auto contents = engine::Store::readFile(storePath(h.dataDir()));
     auto it = contents.values.find(w[2]);
     int got = it == contents.values.end() ? 0 : it->second;
-    if (got == std::stoi(w[3])) return std::nullopt;
+    if (got == whole(w[3])) return std::nullopt;
     return w[2] + " " + std::to_string(got) + (it == contents.values.end() ? " (absent)" : "");
   }
   if (kind == "host") {
     int got = h.host().callCount(w[2]);
-    if (got == std::stoi(w[3])) return std::nullopt;
+    if (got == whole(w[3])) return std::nullopt;
     return w[2] + " called " + std::to_string(got) + " time(s)";
   }
   if (kind == "sound") {
     int got = h.audio().playCount(w[2]);
-    if (got == std::stoi(w[3])) return std::nullopt;
+    if (got == whole(w[3])) return std::nullopt;
     return w[2] + " started " + std::to_string(got) + " time(s)";
   }
   if (kind == "music") {
@@ -226,7 +294,7 @@ ScriptOutcome runScript(Harness& h, const std::vector<Command>& commands, const 
     else if (op == "move") h.move(num(w[1]), num(w[2]));
     else if (op == "up") h.up(num(w[1]), num(w[2]));
     else if (op == "tap") h.tap(num(w[1]), num(w[2]));
-    else if (op == "drag") h.drag(num(w[1]), num(w[2]), num(w[3]), num(w[4]), std::stoi(w[5]));
+    else if (op == "drag") h.drag(num(w[1]), num(w[2]), num(w[3]), num(w[4]), whole(w[5]));
     else if (op == "back") h.back();
     else if (op == "background") h.background();
     else if (op == "foreground") h.foreground();

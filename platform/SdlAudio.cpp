@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/Audio.h"
 #include "engine/Log.h"
 
 namespace platform {
@@ -46,6 +47,12 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::playMusic(const std::string& path, bool loop) {
   stopMusic();
+  // The decoder plays damaged MP3 data as noise without a word, so it is
+  // looked at first.
+  if (std::string why = engine::checkMp3File(path); !why.empty()) {
+    lastError_ = "cannot be decoded: " + why;
+    return false;
+  }
   music_ = Mix_LoadMUS(path.c_str());
   if (!music_) {
     lastError_ = Mix_GetError();
@@ -78,7 +85,9 @@ Mix_Chunk* SdlAudio::chunkFor(const std::string& path) {
     if (!it->second) lastError_ = chunkErrors_[path];
     return it->second;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+  std::string damaged = engine::checkMp3File(path);
+  Mix_Chunk* chunk = damaged.empty() ? Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1) : nullptr;
+  if (!damaged.empty()) Mix_SetError("cannot be decoded: %s", damaged.c_str());
   if (!chunk) {
     lastError_ = Mix_GetError();
     chunkErrors_[path] = lastError_;

@@ -28,6 +28,32 @@ TEST(ScriptParser, ReportsTheFirstBadLineWithItsNumber) {
   }
 }
 
+// Words that look like numbers but cannot be held are refused with the line,
+// never taken on to a conversion that throws.
+TEST(ScriptParser, RefusesNumbersItCannotHold) {
+  struct Case {
+    std::string script, error;
+  };
+  for (const Case& c : {
+           Case{"wait 1e39\n", "line 1: wait needs numbers"},
+           Case{"wait 1\nwait -2\n", "line 2: wait needs seconds from 0 to 86400"},
+           Case{"wait 100000\n", "line 1: wait needs seconds from 0 to 86400"},
+           Case{"tap nan 3\n", "line 1: tap needs numbers"},
+           Case{"tap inf 3\n", "line 1: tap needs numbers"},
+           Case{"drag 0 0 0 0 1e999\n", "line 1: drag needs numbers"},
+           Case{"drag 0 0 0 0 2.5\n", "line 1: drag needs a whole number of moves"},
+           Case{"drag 0 0 0 0 1000000\n", "line 1: drag needs at most 100000 moves"},
+           Case{std::string("tap 1\0" "5 3\n", 10), "line 1: a NUL byte in the line"},
+           Case{"expect key K 99999999999\n", "line 1: expect key needs a whole number"},
+           Case{"expect host showInterstitial 1.5\n", "line 1: expect host needs a whole number"},
+           Case{"expect picture a.png#99999999999 x 1\n", "line 1: picture number \"99999999999\" is not 1 or more"},
+           Case{"expect picture a.png#0 x 1\n", "line 1: picture number \"0\" is not 1 or more"},
+           Case{"expect picture a.png x 1e300\n", "line 1: expect picture needs a number"},
+       }) {
+    EXPECT_EQ(parseScript(c.script).error, c.error) << c.script;
+  }
+}
+
 TEST(ScriptParser, KnowsEveryCommandAndKeepsQuotedNamesWhole) {
   ParseResult r = parseScript(
       "wait 0.5   # a comment\n"

@@ -4,9 +4,12 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -202,10 +205,10 @@ TEST(Store, HandEditedFileIsReadCleanly) {
 TEST(Store, FailedFlushKeepsTheOldFileAndTheValues) {
   struct FailCase {
     const char* name;
-    bool blockTemporaryFile;  // a directory where the temporary file would go
-    bool removeDirectory;     // the store's directory vanished
+    bool noRoom;           // no byte may be written (a full disk)
+    bool removeDirectory;  // the store's directory vanished
   };
-  for (const FailCase& c : {FailCase{"temporary file cannot be created", true, false},
+  for (const FailCase& c : {FailCase{"temporary file cannot be written", true, false},
                             FailCase{"directory is gone", false, true}}) {
     SCOPED_TRACE(c.name);
     TempDir dir;
@@ -218,19 +221,64 @@ TEST(Store, FailedFlushKeepsTheOldFileAndTheValues) {
     ASSERT_TRUE(store.flush());
     const std::string before = slurp(path);
 
-    if (c.blockTemporaryFile) fs::create_directory(path + ".tmp");
+    rlimit roomy{};
+    ::getrlimit(RLIMIT_FSIZE, &roomy);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.noRoom) {
+      rlimit none = roomy;
+      none.rlim_cur = 0;
+      ::setrlimit(RLIMIT_FSIZE, &none);
+    }
     if (c.removeDirectory) fs::remove_all(sub);
     store.setInt("A", 2);
     LogCapture log;
     EXPECT_FALSE(store.flush());
+    ::setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, oldSignal);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
     EXPECT_EQ(store.getInt("A"), 2);
     if (!c.removeDirectory) {
       EXPECT_EQ(slurp(path), before);
-      fs::remove(path + ".tmp");
       EXPECT_TRUE(store.flush());
       EXPECT_EQ(Store::readFile(path).values.at("A"), 2);
     }
   }
+}
+
+// Two games on one data directory: the second reads the saved values but
+// never writes, so the first one's file stays whole; it is said once.
+TEST(Store, ASecondStoreOnTheSameFileReadsButNeverWrites) {
+  TempDir dir;
+  const std::string path = dir.file("save.txt");
+  auto first = std::make_unique<Store>();
+  first->open(path);
+  first->setInt("A", 1);
+  ASSERT_TRUE(first->flush());
+  {
+    LogCapture log;
+    Store second;
+    EXPECT_TRUE(second.open(path));
+    EXPECT_FALSE(second.writable());
+    EXPECT_EQ(second.getInt("A"), 1);
+    second.setInt("A", 5);
+    EXPECT_FALSE(second.flush());
+    EXPECT_FALSE(second.flush());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("another Bloom is playing on this data directory"), std::string::npos)
+        << log.lines[0];
+    first->setInt("A", 2);
+    EXPECT_TRUE(first->flush());
+  }
+  EXPECT_EQ(Store::readFile(path).values.at("A"), 2);
+  // Once the first has gone, the next one may save, and finds no stray files.
+  std::ofstream(path + ".tmp-99999-0") << "half a save";
+  first.reset();
+  Store next;
+  next.open(path);
+  EXPECT_TRUE(next.writable());
+  next.setInt("A", 3);
+  EXPECT_TRUE(next.flush());
+  EXPECT_EQ(Store::readFile(path).values.at("A"), 3);
+  EXPECT_FALSE(fs::exists(path + ".tmp-99999-0"));
 }
