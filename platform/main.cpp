@@ -98,17 +98,14 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) std::filesystem::create_directories(dataDir, ec);
   if (!o.shots.empty()) std::filesystem::create_directories(o.shots, ec);
 
-  std::unique_ptr<platform::Harness> harness;
-  {
-    std::unique_ptr<platform::QuietLibraries> quiet;
-    if (!o.verbose) quiet = std::make_unique<platform::QuietLibraries>();
-    if (o.width > 0) {
-      ho.width = o.width, ho.height = o.height;
-    } else if (!o.headless) {
-      platform::backend::defaultWindowSize(ho.width, ho.height);
-    }
-    harness = std::make_unique<platform::Harness>(ho);
+  // Libraries speak while the window, the sound device and the music start.
+  auto quiet = o.verbose ? nullptr : std::make_unique<platform::QuietLibraries>();
+  if (o.width > 0) {
+    ho.width = o.width, ho.height = o.height;
+  } else if (!o.headless) {
+    platform::backend::defaultWindowSize(ho.width, ho.height);
   }
+  auto harness = std::make_unique<platform::Harness>(ho);
   platform::Harness& h = *harness;
   if (o.headless)
     platform::registerRecordingHost(h.host(), !driven);
@@ -121,6 +118,7 @@ int main(int argc, char** argv) {
   } else if (!h.launch(std::move(game))) {
     return 1;
   }
+  quiet.reset();
 
   int status = 0;
   if (!o.script.empty()) {
