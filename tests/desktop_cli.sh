@@ -54,6 +54,28 @@ grep -q 'x==>' "$work/err" && fail "the touch point reached standard error witho
 "$bloom" --headless --verbose --data "$work/data" --script "$work/play.script" 2>"$work/err"
 grep -q 'x==>' "$work/err" || fail "--verbose does not show the touch point"
 
+# Under a script the host is only recorded: no page opens, no question is
+# asked, the back key of the title does not end the run.
+mkdir -p "$work/bin" "$work/host/data"
+printf '#!/bin/sh\ntouch "%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+printf 'more_games_url=https://example.org/\nrate_url=https://example.org/\n' >"$work/host/data/settings.ini"
+cat >"$work/host.script" <<'SCRIPT'
+wait 2.5
+tap 70 70
+tap 700 70
+back
+wait 0.5
+expect scene HelloWorld
+expect host OpenMoreGame 1
+expect host openRateGame 1
+expect host BackButtonClicked 1
+SCRIPT
+PATH="$work/bin:$PATH" HOME="$work/host" "$bloom" --headless --data "$work/host/data" --script "$work/host.script" \
+  2>"$work/err" || fail "host script: $(cat "$work/err")"
+[ -e "$work/opened" ] && fail "a scripted run opened a page"
+[ -z "$(ls -A "$work/host" | grep -v '^data$')" ] || fail "a scripted run wrote outside its data directory: $(ls -A "$work/host")"
+
 # A long scripted or monkey run ends at once on a signal, with the signal's status.
 stop_by() {  # stop_by SIGNAL STATUS ARGS...
   local signal=$1 expected=$2 data="$work/run-$1"
