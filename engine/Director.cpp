@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include "engine/Renderer.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ Director* Director::current() { return g_current; }
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
   if (live_) doomed_.push_back(std::move(live_));
   live_ = std::move(scene);
+  livePrepared_ = false;
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
@@ -31,6 +33,7 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
     // A second request during a fade: the newest screen wins; the fade goes on.
     doomed_.push_back(std::move(live_));
     live_ = std::move(scene);
+    livePrepared_ = false;
     return;
   }
   if (fadeSeconds <= 0 || !live_) {
@@ -39,6 +42,7 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
   }
   outgoing_ = std::move(live_);
   live_ = std::move(scene);
+  livePrepared_ = false;
   fadeStart_ = time_;
   fadeLength_ = fadeSeconds;
 }
@@ -49,7 +53,14 @@ void Director::tick(double dt) {
   actions_.step(dt);
   timers_.fire(time_);
   if (outgoing_ && time_ - fadeStart_ + 1e-9 >= fadeLength_) doomed_.push_back(std::move(outgoing_));
+  bury();
+}
+
+void Director::bury() {
+  if (doomed_.empty()) return;
   doomed_.clear();
+  // Pictures only the old screen showed go with it.
+  TextureCache::shared().removeUnused();
 }
 
 Scene* Director::shownScene() const {
@@ -66,6 +77,9 @@ float Director::veil() const {
 }
 
 void Director::drawFrame(Renderer& renderer) {
+  // A new screen's pictures go to the card during the fade's first half, as
+  // they finish decoding, and all of them before its first frame is shown.
+  if (live_ && !livePrepared_) livePrepared_ = renderer.prepare(*live_, shownScene() == live_.get());
   renderer.beginFrame(view_);
   if (Scene* s = shownScene()) s->visit(renderer, Transform{});
   renderer.drawVeil(veil());
@@ -74,22 +88,22 @@ void Director::drawFrame(Renderer& renderer) {
 
 void Director::touchBegan(Vec2 w) {
   if (!inTransition()) input_.touchBegan(view_.windowToGL(w), live_.get());
-  doomed_.clear();
+  bury();
 }
 
 void Director::touchMoved(Vec2 w) {
   if (!inTransition()) input_.touchMoved(view_.windowToGL(w), live_.get());
-  doomed_.clear();
+  bury();
 }
 
 void Director::touchEnded(Vec2 w) {
   if (!inTransition()) input_.touchEnded(view_.windowToGL(w), live_.get());
-  doomed_.clear();
+  bury();
 }
 
 void Director::keyReleased(int code) {
   if (!inTransition()) input_.keyReleased(code, live_.get());
-  doomed_.clear();
+  bury();
 }
 
 void Director::nodeDestroyed(Node* node) {

@@ -61,12 +61,16 @@ class Director {
   void nodeDestroyed(Node* node);
 
  private:
+  // Destroys the screens that are done with, and the pictures only they used.
+  void bury();
+
   View view_;
   Input input_;
   Timers timers_;
   ActionRunner actions_;
   std::unique_ptr<Scene> live_, outgoing_;
   std::vector<std::unique_ptr<Scene>> doomed_;
+  bool livePrepared_ = false;  // the live screen's pictures are on the card
   double time_ = 0;
   double fadeStart_ = 0, fadeLength_ = 0;
   bool looping_ = true;

@@ -68,34 +68,41 @@ void Input::touchBegan(Vec2 location, Node* live) {
   touching_ = true;
   ++depth_;
   for (auto& e : entries_) e->claimed = false;
+  claimedOrder_.clear();
   for (Entry* e : touchOrder(live)) {
     if (e->dead || e->paused || !e->touch.began) continue;
     if (!e->touch.began(touch_)) continue;
     e->claimed = true;
+    claimedOrder_.push_back(e);
     if (e->touch.swallow) break;
   }
   --depth_;
   sweep();
 }
 
-void Input::touchMoved(Vec2 location, Node* live) {
+void Input::touchMoved(Vec2 location, Node* /*live*/) {
   if (!touching_) return;
   touch_.previous = touch_.location;
   touch_.location = location;
   ++depth_;
-  for (Entry* e : touchOrder(live))
+  // Only the listeners that claimed the touch hear of it, in the order found
+  // when it began: no walk over the screen's nodes on every move.
+  const std::vector<Entry*> claimed = claimedOrder_;
+  for (Entry* e : claimed)
     if (e->claimed && !e->dead && !e->paused && e->touch.moved) e->touch.moved(touch_);
   --depth_;
   sweep();
 }
 
-void Input::touchEnded(Vec2 location, Node* live) {
+void Input::touchEnded(Vec2 location, Node* /*live*/) {
   if (!touching_) return;
   touch_.previous = touch_.location;
   touch_.location = location;
   touching_ = false;
   ++depth_;
-  for (Entry* e : touchOrder(live)) {
+  const std::vector<Entry*> claimed = std::move(claimedOrder_);
+  claimedOrder_.clear();
+  for (Entry* e : claimed) {
     bool wasClaimed = e->claimed;
     e->claimed = false;
     if (wasClaimed && !e->dead && !e->paused && e->touch.ended) e->touch.ended(touch_);
@@ -122,10 +129,12 @@ void Input::keyReleased(int code, Node* live) {
 void Input::dropTouch() {
   touching_ = false;
   for (auto& e : entries_) e->claimed = false;
+  claimedOrder_.clear();
 }
 
 void Input::sweep() {
   if (depth_ > 0) return;
+  std::erase_if(claimedOrder_, [](const Entry* e) { return e->dead; });
   std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->dead; });
 }
 

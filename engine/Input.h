@@ -69,6 +69,8 @@ class Input {
   void sweep();
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  // The listeners that claimed the current touch, front-most first.
+  std::vector<Entry*> claimedOrder_;
   Touch touch_;
   bool touching_ = false;
   int depth_ = 0;

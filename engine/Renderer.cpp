@@ -43,22 +43,11 @@ void ortho(float out[16], float w, float h, bool topRowFirst) {
   out[15] = 1.0f;
 }
 
-// Decodes several pictures at once; stb_image keeps its error text per thread.
-void decodeTogether(std::vector<Texture*>& textures) {
-  if (textures.size() < 2) {
-    for (Texture* t : textures) t->ensureDecoded();
-    return;
-  }
-  const size_t workers = std::min<size_t>(textures.size(), std::max(1u, std::thread::hardware_concurrency()));
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < textures.size(); i = next++) textures[i]->ensureDecoded();
-  };
-  std::vector<std::thread> pool;
-  for (size_t i = 1; i < workers; ++i) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
-}
+// Whether a transparent source leaves the destination as it is under these
+// factors: then a quad at opacity 0, or the clear part of a picture, can be
+// left out without changing a pixel. Every program of the game gives a clear
+// texel, and any texel at opacity 0, as a clear colour.
+bool clearLeavesDestination(BlendFunc b) { return b.dst == GL_ONE_MINUS_SRC_ALPHA || b.dst == GL_ONE; }
 
 }  // namespace
 
@@ -75,6 +64,7 @@ struct Renderer::Impl {
     unsigned framebuffer;
     GLint viewport[4];
     float projection[16];
+    Size extent;
   };
 
   bool ready = false;
@@ -90,7 +80,12 @@ struct Renderer::Impl {
   float projection[16] = {};
   uint64_t projectionSerial = 1;
   Size visible{768, 1024};
+  // The design units the current target shows, and its pixels per unit squared.
+  Size extent{768, 1024};
+  double pixelsPerSquareUnit = 1;
   int drawCalls = 0, lastFrameDrawCalls = 0;
+  // Pixels covered by queued quads this frame and the last, and the frame's own pixels.
+  double filled = 0, lastFrameFilled = 0, framePixels = 1;
   // The frame's place in the window, and the colour around it.
   GLint present[4] = {0, 0, 0, 0};
   float border[3] = {0, 0, 0};
@@ -146,7 +141,22 @@ struct Renderer::Impl {
 
   void setProjection(float w, float h, bool topRowFirst) {
     ortho(projection, w, h, topRowFirst);
+    extent = {w, h};
     ++projectionSerial;
+  }
+
+  void setPixelScale(int pixelWidth, int pixelHeight) {
+    if (extent.width > 0 && extent.height > 0)
+      pixelsPerSquareUnit = double(pixelWidth) / extent.width * double(pixelHeight) / extent.height;
+  }
+
+  bool outsideView(const QuadVertex v[4]) const {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (int i = 1; i < 4; ++i) {
+      x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
+      y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+    }
+    return x1 <= 0 || y1 <= 0 || x0 >= extent.width || y0 >= extent.height;
   }
 };
 
@@ -189,6 +199,9 @@ void Renderer::beginFrame(const View& view) {
   GLint place[4] = {0, 0, GLint(frame.width), GLint(frame.height)};
   if (m.present[2] > 0) std::copy(m.present, m.present + 4, place);
   m.setProjection(m.visible.width, m.visible.height, false);
+  m.setPixelScale(place[2], place[3]);
+  m.filled = 0;
+  m.framePixels = std::max(1.0, double(place[2]) * double(place[3]));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SCISSOR_TEST);
@@ -223,10 +236,42 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& toWorld) {
 void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   Texture* texture = sprite.texture();
   if (!texture || texture->width <= 0 || texture->height <= 0) return;
+  const unsigned opacity = sprite.displayedOpacity();
+  const BlendFunc blend = sprite.blendFunc();
+  const bool clearIsNothing = clearLeavesDestination(blend);
+  if (opacity == 0 && clearIsNothing) return;
+  if (!texture->ensureDecoded()) return;
   const SpriteFrame& f = sprite.frame();
-  const float tw = float(texture->width), th = float(texture->height);
-  const float u0 = f.rect.minX() / tw, u1 = f.rect.maxX() / tw;
-  const float v0 = f.rect.minY() / th, v1 = f.rect.maxY() / th;
+  // The stored texels: the kept box of a trimmed picture, else the whole.
+  const float ox = float(texture->keptX), oy = float(texture->keptY);
+  const float sw = float(texture->storedWidth()), sh = float(texture->storedHeight());
+  float w = size.width, h = size.height;
+  // The frame's part shown, in canvas pixels, and the quad's corners in the sprite's units.
+  float px0 = f.rect.minX(), px1 = f.rect.maxX(), py0 = f.rect.minY(), py1 = f.rect.maxY();
+  float cx0 = 0, cx1 = w, cy0 = 0, cy1 = h;
+  if (texture->trimmed() && !f.rotated && clearIsNothing && px1 > px0 && py1 > py0) {
+    // Only the kept box has anything to show: the quad shrinks to it.
+    const float kx0 = std::max(px0, ox), kx1 = std::min(px1, ox + sw);
+    const float ky0 = std::max(py0, oy), ky1 = std::min(py1, oy + sh);
+    if (kx0 >= kx1 || ky0 >= ky1) return;
+    const float ux = w / (px1 - px0), uy = h / (py1 - py0);
+    // Sprite units grow rightwards with canvas x and upwards against canvas y
+    // (the other way round when flipped).
+    auto unitX = [&](float px) { return sprite.flipX() ? (f.rect.maxX() - px) * ux : (px - f.rect.minX()) * ux; };
+    auto unitY = [&](float py) { return sprite.flipY() ? (py - f.rect.minY()) * uy : (f.rect.maxY() - py) * uy; };
+    if (kx0 > px0 || kx1 < px1) {
+      const float a = unitX(kx0), b = unitX(kx1);
+      cx0 = std::min(a, b), cx1 = std::max(a, b);
+      px0 = kx0, px1 = kx1;
+    }
+    if (ky0 > py0 || ky1 < py1) {
+      const float a = unitY(ky0), b = unitY(ky1);
+      cy0 = std::min(a, b), cy1 = std::max(a, b);
+      py0 = ky0, py1 = ky1;
+    }
+  }
+  const float u0 = (px0 - ox) / sw, u1 = (px1 - ox) / sw;
+  const float v0 = (py0 - oy) / sh, v1 = (py1 - oy) / sh;
   // Texture coordinates of the corners bottom-left, bottom-right, top-left, top-right.
   float uv[4][2];
   if (!f.rotated) {
@@ -244,26 +289,49 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   if (sprite.flipX()) std::swap(uv[0], uv[1]), std::swap(uv[2], uv[3]);
   if (sprite.flipY()) std::swap(uv[0], uv[2]), std::swap(uv[1], uv[3]);
 
-  const unsigned opacity = sprite.displayedOpacity();
   const Color3 c = sprite.color();
   const uint8_t r = scaled(c.r, opacity), g = scaled(c.g, opacity), b = scaled(c.b, opacity);
   const uint8_t a = uint8_t(opacity);
-  const float w = size.width, h = size.height;
-  const Vec2 corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+  const Vec2 corners[4] = {{cx0, cy0}, {cx1, cy0}, {cx0, cy1}, {cx1, cy1}};
   QuadVertex v[4];
   for (int i = 0; i < 4; ++i) {
     const Vec2 p = t.apply(corners[i]);
     v[i] = {p.x, p.y, uv[i][0], uv[i][1], r, g, b, a};
   }
-  drawQuad(texture, v, sprite.blendFunc(), sprite.colorMask(), sprite.programState());
+  if (clearIsNothing && impl_->outsideView(v)) return;
+  queue(texture, v, blend, sprite.colorMask(), sprite.programState());
 }
 
 void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask,
                         ProgramState* state) {
+  if (texture && !texture->ensureDecoded()) return;
+  if (texture && texture->trimmed()) {
+    // Coordinates of the whole canvas onto the kept box; outside it the
+    // box's clear edge texel stands for the clear canvas around it.
+    const float fx = float(texture->width) / float(texture->keptWidth);
+    const float fy = float(texture->height) / float(texture->keptHeight);
+    const float ox = float(texture->keptX) / float(texture->keptWidth);
+    const float oy = float(texture->keptY) / float(texture->keptHeight);
+    QuadVertex mapped[4];
+    for (int i = 0; i < 4; ++i) {
+      mapped[i] = v[i];
+      mapped[i].u = v[i].u * fx - ox;
+      mapped[i].v = v[i].v * fy - oy;
+    }
+    queue(texture, mapped, blend, mask, state);
+    return;
+  }
+  queue(texture, v, blend, mask, state);
+}
+
+void Renderer::queue(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask, ProgramState* state) {
   Impl& m = *impl_;
   m.setup();
   if (!texture) texture = &m.white;
   if (m.vertices.size() / 4 >= kMaxQuads) flush();
+  // Pixels this quad covers (a parallelogram: every quad here is one).
+  const float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
+  m.filled += std::fabs(double(ax) * by - double(ay) * bx) * m.pixelsPerSquareUnit;
 
   const size_t quad = m.vertices.size() / 4;
   m.vertices.insert(m.vertices.end(), v, v + 4);
@@ -295,12 +363,40 @@ void Renderer::drawVeil(float alpha) {
 void Renderer::endFrame() {
   flush();
   impl_->lastFrameDrawCalls = impl_->drawCalls;
+  impl_->lastFrameFilled = impl_->filled / impl_->framePixels;
+}
+
+double Renderer::lastFrameScreensFilled() const { return impl_->lastFrameFilled; }
+
+namespace {
+
+void collectTextures(Node& node, std::vector<Texture*>& out) {
+  if (auto* s = dynamic_cast<Sprite*>(&node))
+    if (Texture* t = s->texture(); t && !t->glName && std::find(out.begin(), out.end(), t) == out.end())
+      out.push_back(t);
+  for (Node* child : node.children()) collectTextures(*child, out);
+}
+
+}  // namespace
+
+bool Renderer::prepare(Node& root, bool finish) {
+  std::vector<Texture*> textures;
+  collectTextures(root, textures);
+  bool done = true;
+  for (Texture* t : textures) {
+    if (!finish && !t->decodeFinished()) {
+      done = false;
+      continue;
+    }
+    upload(*t);
+  }
+  return done;
 }
 
 bool Renderer::upload(Texture& t) {
   if (t.glName) return true;
   if (!t.ensureDecoded() || t.glName) return t.glName != 0;
-  if (t.pixels.size() < t.bytes() || t.width <= 0 || t.height <= 0) return false;
+  if (t.pixels.size() < t.bytes() || t.storedWidth() <= 0 || t.storedHeight() <= 0) return false;
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -312,7 +408,8 @@ bool Renderer::upload(Texture& t) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.storedWidth(), t.storedHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               t.pixels.data());
   t.glName = name;
   t.pixels.clear();
   t.pixels.shrink_to_fit();
@@ -322,14 +419,6 @@ bool Renderer::upload(Texture& t) {
 void Renderer::flush() {
   Impl& m = *impl_;
   if (m.batches.empty()) return;
-
-  // Pictures seen for the first time are decoded side by side, then uploaded.
-  std::vector<Texture*> fresh;
-  for (const Impl::Batch& b : m.batches) {
-    Texture* t = b.texture;
-    if (!t->glName && !t->decoded && std::find(fresh.begin(), fresh.end(), t) == fresh.end()) fresh.push_back(t);
-  }
-  if (!fresh.empty()) decodeTogether(fresh);
 
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.vertices.size() * sizeof(QuadVertex)), m.vertices.data(),
@@ -394,11 +483,13 @@ void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight,
   saved.framebuffer = m.framebuffer;
   glGetIntegerv(GL_VIEWPORT, saved.viewport);
   std::copy(m.projection, m.projection + 16, saved.projection);
+  saved.extent = m.extent;
   m.targets.push_back(saved);
   m.framebuffer = framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, pixelWidth, pixelHeight);
   m.setProjection(units.width, units.height, true);
+  m.setPixelScale(pixelWidth, pixelHeight);
   glEnable(GL_BLEND);
 }
 
@@ -412,6 +503,8 @@ void Renderer::popTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, saved.framebuffer);
   glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
   std::copy(saved.projection, saved.projection + 16, m.projection);
+  m.extent = saved.extent;
+  m.setPixelScale(saved.viewport[2], saved.viewport[3]);
   ++m.projectionSerial;
 }
 

@@ -5,8 +5,13 @@
 // program that share texture, blend factors and colour mask go to the card
 // as one draw call. A quad with a program state of its own (its own uniforms)
 // is sent at once, with the values it was drawn with. Colours are
-// premultiplied by alpha throughout. Textures are decoded
-// and uploaded the first time they are drawn; their CPU copy is then freed.
+// premultiplied by alpha throughout. Textures are uploaded before a new
+// screen is first shown (or the first time they are drawn); their CPU copy
+// is then freed.
+//
+// Nothing that cannot show is drawn: a sprite at opacity 0, one wholly
+// outside the view, and the clear part of a trimmed picture cost no pixels
+// (under blend factors where a clear source leaves the destination alone).
 #include <cstdint>
 #include <memory>
 
@@ -58,6 +63,8 @@ class Renderer {
   // Draw calls issued since the frame began, and in the last whole frame.
   int drawCalls() const;
   int lastFrameDrawCalls() const;
+  // Pixels the last whole frame's quads covered, in frames' worth of pixels.
+  double lastFrameScreensFilled() const;
 
   // Sends drawing into a framebuffer of pixelWidth x pixelHeight showing
   // `units` design units; rows are stored top row first, like textures.
@@ -71,8 +78,12 @@ class Renderer {
 
   // Makes sure the texture is on the card; false when it has nothing to show.
   bool upload(Texture& texture);
+  // Puts the pictures of a screen's sprites on the card. With finish false
+  // only those already decoded go, and the answer is whether that was all.
+  bool prepare(Node& root, bool finish);
 
  private:
+  void queue(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask, ProgramState* state);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -1,36 +1,171 @@
 #include "engine/Texture.h"
 
-#include <stb_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "engine/Image.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 void (*TextureCache::releaseGpu)(unsigned) = nullptr;
 
+namespace {
+
+#if defined(__GLIBC__)
+// Large blocks (decoded pictures, the card's copies of them) get pages of
+// their own, so that freeing them gives the memory back to the system at
+// once instead of leaving it in the heap (glibc would otherwise raise this
+// bound every time such a block is freed).
+const bool g_largeBlocksMapped = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0; }();
+#endif
+
+// Worker threads that decode pictures as soon as they are named.
+class DecodePool {
+ public:
+  static DecodePool& shared() {
+    static DecodePool pool;
+    return pool;
+  }
+
+  void add(const std::shared_ptr<Texture>& texture) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!started_) start();
+      if (workers_.empty()) return;  // no threads here: pictures decode when first drawn
+      queue_.push_back(texture);
+    }
+    wake_.notify_one();
+  }
+
+  ~DecodePool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+  }
+
+ private:
+  void start() {
+    started_ = true;
+    const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+    try {
+      for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+      // Fewer threads than asked for (or none): the rest decode on demand.
+    }
+  }
+
+  void work() {
+    for (;;) {
+      std::weak_ptr<Texture> next;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        next = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      // A picture dropped before its turn is not decoded at all.
+      if (std::shared_ptr<Texture> t = next.lock()) t->decodeIfIdle();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::weak_ptr<Texture>> queue_;
+  std::vector<std::thread> workers_;
+  bool started_ = false, stop_ = false;
+};
+
+}  // namespace
+
 Texture::~Texture() {
   if (glName && TextureCache::releaseGpu) TextureCache::releaseGpu(glName);
 }
 
+void Texture::decodeSoon(const std::shared_ptr<Texture>& texture) {
+  if (texture && !texture->path.empty() && !texture->decoded) DecodePool::shared().add(texture);
+}
+
+void Texture::decodeIfIdle() {
+  int idle = kIdle;
+  if (!state_.compare_exchange_strong(idle, kBusy)) return;
+  decodeFile();
+  state_.store(kDone);
+  state_.notify_all();
+}
+
+// Decodes the file, premultiplies the colours and finds the box of visible
+// pixels in one pass over them; keeps only that box.
+void Texture::decodeFile() {
+  Image image;
+  if (!decodePngFile(path, image, problem_)) {
+    failed_ = true;
+    return;
+  }
+  const int w = image.width, h = image.height;
+  int minX = w, maxX = -1, minY = h, maxY = -1;
+  uint8_t* p = image.rgba.data();
+  for (int y = 0; y < h; ++y) {
+    int rowMin = w, rowMax = -1;
+    for (int x = 0; x < w; ++x, p += 4) {
+      const unsigned a = p[3];
+      if (a == 0) {
+        p[0] = p[1] = p[2] = 0;
+        continue;
+      }
+      if (a != 255)
+        for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
+      if (rowMin == w) rowMin = x;
+      rowMax = x;
+    }
+    if (rowMax < 0) continue;
+    minX = std::min(minX, rowMin), maxX = std::max(maxX, rowMax);
+    if (minY == h) minY = y;
+    maxY = y;
+  }
+  if (maxX < 0) minX = maxX = minY = maxY = 0;  // nothing visible: one clear texel
+  // One clear texel of margin where the canvas has it.
+  const int x0 = std::max(0, minX - 1), x1 = std::min(w - 1, maxX + 1);
+  const int y0 = std::max(0, minY - 1), y1 = std::min(h - 1, maxY + 1);
+  const int kw = x1 - x0 + 1, kh = y1 - y0 + 1;
+  if (kw == w && kh == h) {
+    pixels = std::move(image.rgba);
+    return;
+  }
+  pixels.resize(size_t(kw) * size_t(kh) * 4);
+  for (int y = 0; y < kh; ++y)
+    std::memcpy(&pixels[size_t(y) * size_t(kw) * 4], image.pixel(x0, y0 + y), size_t(kw) * 4);
+  keptX = x0, keptY = y0, keptWidth = kw, keptHeight = kh;
+}
+
 bool Texture::ensureDecoded() {
   if (decoded) return !pixels.empty() || glName != 0;
+  if (!path.empty()) {
+    int s = kIdle;
+    if (state_.compare_exchange_strong(s, kBusy)) {
+      decodeFile();
+      state_.store(kDone);
+      state_.notify_all();
+    } else {
+      while ((s = state_.load()) != kDone) state_.wait(s);
+    }
+    if (failed_) logLine("picture \"%s\" cannot be decoded: %s", name.c_str(), problem_.c_str());
+  }
   decoded = true;
-  if (path.empty()) return !pixels.empty();
-  int w = 0, h = 0, channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
-  if (!data) {
-    logLine("picture \"%s\" cannot be decoded: %s", name.c_str(), stbi_failure_reason());
-    return false;
-  }
-  width = w, height = h;
-  pixels.assign(data, data + size_t(w) * size_t(h) * 4);
-  stbi_image_free(data);
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    unsigned a = pixels[i + 3];
-    if (a == 255) continue;
-    for (int c = 0; c < 3; ++c) pixels[i + c] = uint8_t((pixels[i + c] * a + 127) / 255);
-  }
-  return true;
+  return !pixels.empty() || glName != 0;
 }
 
 TextureCache& TextureCache::shared() {
@@ -48,15 +183,22 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   auto texture = std::make_shared<Texture>();
   texture->name = name;
   texture->path = resolve(name);
-  int channels = 0;
-  if (name.empty() || !stbi_info(texture->path.c_str(), &texture->width, &texture->height, &channels)) {
+  // A picture that cannot be read is treated exactly like a missing one.
+  std::string problem;
+  const PngCheck check = name.empty() ? PngCheck::Missing
+                                      : checkPngFile(texture->path, texture->width, texture->height, problem);
+  if (check != PngCheck::Good) {
     if (!reportedMissing_[name]) {
       reportedMissing_[name] = true;
-      logLine("missing picture \"%s\"", name.c_str());
+      if (check == PngCheck::Missing)
+        logLine("missing picture \"%s\"", name.c_str());
+      else
+        logLine("picture \"%s\" cannot be decoded: %s", name.c_str(), problem.c_str());
     }
     return nullptr;
   }
   textures_[name] = texture;
+  Texture::decodeSoon(texture);
   return texture;
 }
 
@@ -67,12 +209,15 @@ void TextureCache::removeUnused() {
     else
       ++it;
   }
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 size_t TextureCache::memoryBytes() const {
   size_t total = 0;
   for (auto& [name, t] : textures_)
-    if (t->decoded) total += t->bytes();
+    if (t->decodeFinished() && (t->glName || !t->pixels.empty())) total += t->bytes();
   return total;
 }
 

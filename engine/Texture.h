@@ -1,8 +1,17 @@
 #pragma once
 // Pictures loaded from PNG files, shared through a cache keyed by file name.
 // A texture knows its size as soon as it is found (from the PNG header); its
-// pixels are decoded on first use and handed to the graphics card by the
-// renderer.
+// pixels are decoded by worker threads from that moment on (so a screen's
+// pictures decode side by side while it is built) and handed to the graphics
+// card by the renderer.
+//
+// Many pictures are whole-screen canvases with a small drawing on them, so a
+// decoded picture keeps only the box around its non-transparent pixels, plus
+// one clear texel on each side where the canvas has room (so that smooth
+// sampling at the box's edge fades out exactly as on the canvas). Sizes,
+// frames and texture coordinates given by everyone else stay those of the
+// whole canvas; the renderer maps them onto the kept box.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,18 +25,40 @@ namespace engine {
 struct Texture {
   std::string name;  // file name, or a made-up name for render targets
   std::string path;  // where the PNG lives; empty for pictures made in memory
-  int width = 0, height = 0;
+  int width = 0, height = 0;  // the whole canvas
   // Premultiplied RGBA, top row first; empty until decoded or once on the card.
+  // They cover the kept box, or the whole canvas when keptWidth is 0.
   std::vector<uint8_t> pixels;
+  // The kept box, in canvas pixels from the top-left (set by decoding a file).
+  int keptX = 0, keptY = 0, keptWidth = 0, keptHeight = 0;
   bool decoded = false;
   unsigned glName = 0;  // the renderer's texture object, 0 while not uploaded
   bool antialias = true;
 
   Size size() const { return {float(width), float(height)}; }
-  size_t bytes() const { return size_t(width) * size_t(height) * 4; }
-  // Decodes the PNG if that has not happened yet; false when it cannot be read.
+  bool trimmed() const { return keptWidth > 0; }
+  int storedWidth() const { return trimmed() ? keptWidth : width; }
+  int storedHeight() const { return trimmed() ? keptHeight : height; }
+  // Bytes of the stored pixels (on the card once uploaded).
+  size_t bytes() const { return size_t(storedWidth()) * size_t(storedHeight()) * 4; }
+  // Decodes the PNG if that has not happened yet (or waits for the worker
+  // decoding it); false when it cannot be read. Call from the game's thread.
   bool ensureDecoded();
+  // Whether ensureDecoded() would return at once.
+  bool decodeFinished() const { return decoded || path.empty() || state_.load() == kDone; }
+  // Starts decoding on a worker thread (TextureCache::get does this).
+  static void decodeSoon(const std::shared_ptr<Texture>& texture);
   ~Texture();
+
+  // Worker side: decodes if nobody has started yet.
+  void decodeIfIdle();
+
+ private:
+  static constexpr int kIdle = 0, kBusy = 1, kDone = 2;
+  void decodeFile();
+  std::atomic<int> state_{kIdle};
+  std::string problem_;  // why the file could not be decoded, logged by the game's thread
+  bool failed_ = false;
 };
 
 // A rectangle of a texture that a sprite shows (the whole picture, or a
@@ -46,10 +77,11 @@ class TextureCache {
   const std::string& root() const { return root_; }
   // The texture of a picture file; nullptr (logged once per name) when missing.
   std::shared_ptr<Texture> get(const std::string& name);
-  // Forgets every texture that no node uses any more.
+  // Forgets every texture that no node uses any more, and hands the freed
+  // memory back to the system.
   void removeUnused();
   void clear() { textures_.clear(); }
-  // Bytes of decoded pictures held by live textures.
+  // Bytes of decoded pictures held by live textures (in memory or on the card).
   size_t memoryBytes() const;
   size_t count() const { return textures_.size(); }
   std::string resolve(const std::string& name) const;

@@ -111,7 +111,10 @@ bool Harness::launch(std::unique_ptr<engine::Application> app) {
 
 void Harness::run(std::unique_ptr<engine::Scene> scene) { director_->runWithScene(std::move(scene)); }
 
-void Harness::frame() { director_->tick(kFrame); }
+void Harness::frame() {
+  director_->tick(kFrame);
+  if (afterFrame) afterFrame();
+}
 
 void Harness::wait(double seconds) {
   long frames = std::lround(seconds / kFrame);
@@ -262,7 +265,8 @@ std::string Harness::dump() {
   out << "{\"scene\": ";
   jsonString(out, sceneName());
   out << ", \"visible\": [" << v.width << ", " << v.height << "], \"sx\": " << sx() << ", \"sy\": " << sy()
-      << ",\n \"nodes\": [";
+      << ", \"textures\": " << engine::TextureCache::shared().count()
+      << ", \"textureBytes\": " << engine::TextureCache::shared().memoryBytes() << ",\n \"nodes\": [";
   bool first = true;
   if (engine::Node* layer = screen()) {
     for (engine::Node* child : layer->children()) {

@@ -91,6 +91,8 @@ class Harness {
   bool quitRequested() const { return quitRequested_; }
   engine::Renderer* renderer() { return renderer_.get(); }
   Window* window() { return window_.get(); }
+  // Called after every frame's step (benchmarks draw there, as the desktop loop does).
+  std::function<void()> afterFrame;
 
  private:
   engine::Vec2 toWindow(float x, float y) const;

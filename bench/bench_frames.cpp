@@ -1,0 +1,332 @@
+// Every screen of the game, reached by the driver script frames.script and
+// held for 600 frames that are all drawn as the desktop loop draws them
+// (step, draw, glFinish, swap). Per screen it prints the CPU time a frame
+// costs with one GL thread (and its share of the 16.7 ms a frame may take),
+// the wall time with all of the machine's threads, the game's own step, the
+// draw calls, how many screens' worth of pixels a frame fills, the longest
+// frame on the way in (the stall of a new screen's first frames) and the
+// texture memory held. Then start-up to the first drawn title frame and the
+// peak memory, against a run that only decodes the title's pictures.
+//
+// The parent runs each measurement in a child process of its own (Mesa's
+// llvmpipe takes its thread count from LP_NUM_THREADS when it starts).
+#include <GLES2/gl2.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameApp.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "platform/DesktopHost.h"
+#include "platform/Harness.h"
+#include "platform/Script.h"
+#include "platform/Window.h"
+#include "BenchSupport.h"
+
+namespace {
+
+using bench::median;
+using bench::seconds;
+
+constexpr int kHeld = 600;
+constexpr double kBudgetMs = 1000.0 / 60;
+// Goals.
+constexpr double kMaxScreensFilled = 2.5;
+constexpr double kMaxSingleThreadMs = 25;
+constexpr double kMaxUpdateShare = 0.01;
+constexpr double kMaxTitleMemoryRatio = 1.10;
+constexpr double kMaxStartupRatio = 2.0;
+constexpr double kMaxPeakMemoryRatio = 1.5;
+
+double cpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double peakMegabytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_maxrss) / 1024.0;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The script cut at its "hold NAME" lines: the commands that lead to each held screen.
+struct Segment {
+  std::string name;
+  std::string text;
+};
+
+std::vector<Segment> segments(const std::string& script) {
+  std::vector<Segment> out;
+  std::istringstream in(script);
+  std::string line, text;
+  while (std::getline(in, line)) {
+    if (line.rfind("hold ", 0) == 0) {
+      out.push_back({line.substr(5), text});
+      text.clear();
+    } else {
+      text += line + "\n";
+    }
+  }
+  return out;
+}
+
+std::unique_ptr<platform::Harness> startGame(bool& ok) {
+  auto game = std::make_unique<GameApp>();
+  platform::HarnessOptions o;
+  o.graphics = true;
+  o.attributes = game->contextAttributes();
+  auto h = std::make_unique<platform::Harness>(o);
+  platform::registerRecordingHost(h->host(), false);
+  ok = h->renderer() && h->launch(std::move(game));
+  return h;
+}
+
+void drawFrame(platform::Harness& h) {
+  h.director().drawFrame(*h.renderer());
+  glFinish();
+  h.window()->swap();
+}
+
+// Child: holds every screen; one line per screen.
+int runFrames(const std::string& scriptPath) {
+  bool ok = false;
+  auto harness = startGame(ok);
+  if (!ok) return 1;
+  platform::Harness& h = *harness;
+  engine::Director& d = h.director();
+  // On the way to a screen the frames after a change of screen are drawn,
+  // so that the stall of a new screen's first frames shows.
+  engine::Scene* lastLive = nullptr;
+  int drawLeft = 0;
+  double worst = 0;
+  h.afterFrame = [&] {
+    if (d.liveScene() != lastLive) lastLive = d.liveScene(), drawLeft = 90;
+    if (drawLeft <= 0) return;
+    --drawLeft;
+    const double t0 = seconds();
+    drawFrame(h);
+    worst = std::max(worst, seconds() - t0);
+  };
+  const auto none = [](const std::string&) { return std::optional<double>(); };
+  for (const Segment& s : segments(readFile(scriptPath))) {
+    worst = 0;
+    const platform::ParseResult parsed = platform::parseScript(s.text);
+    if (!parsed.error.empty()) return std::fprintf(stderr, "frames.script: %s\n", parsed.error.c_str()), 2;
+    const platform::ScriptOutcome outcome = platform::runScript(h, parsed.commands, none);
+    if (outcome.exitCode != 0) return std::fprintf(stderr, "frames.script: %s\n", outcome.message.c_str()), 1;
+    for (int i = 0; i < 10; ++i) h.frame(), drawFrame(h);  // the fade is over, the screen settled
+    std::vector<double> walls, updates;
+    double calls = 0, filled = 0;
+    const double cpu0 = cpuSeconds();
+    for (int i = 0; i < kHeld; ++i) {
+      const double t0 = seconds();
+      d.tick(1.0 / 60);
+      const double t1 = seconds();
+      drawFrame(h);
+      walls.push_back(seconds() - t0);
+      updates.push_back(t1 - t0);
+      calls += h.renderer()->lastFrameDrawCalls();
+      filled += h.renderer()->lastFrameScreensFilled();
+    }
+    const double cpu = (cpuSeconds() - cpu0) / kHeld;
+    const engine::TextureCache& cache = engine::TextureCache::shared();
+    std::printf("screen %s %s %.4f %.4f %.5f %.1f %.3f %.2f %zu %.2f\n", s.name.c_str(), h.sceneName().c_str(),
+                cpu * 1e3, median(walls) * 1e3, median(updates) * 1e3, calls / kHeld, filled / kHeld,
+                worst * 1e3, cache.count(), double(cache.memoryBytes()) / (1 << 20));
+    std::fflush(stdout);
+  }
+  h.afterFrame = nullptr;
+  return 0;
+}
+
+// Child: starts the game and draws its first title frame; names the title's pictures.
+int runStartup(const std::string& namesPath) {
+  bool ok = false;
+  auto harness = startGame(ok);
+  if (!ok) return 1;
+  drawFrame(*harness);
+  std::printf("ready %.2f\n", peakMegabytes());
+  std::fflush(stdout);
+  std::ofstream names(namesPath);
+  for (engine::Node* n : {static_cast<engine::Node*>(harness->scene())}) {
+    std::vector<engine::Node*> todo{n};
+    while (!todo.empty()) {
+      engine::Node* at = todo.back();
+      todo.pop_back();
+      if (auto* s = dynamic_cast<engine::Sprite*>(at); s && s->texture() && !s->texture()->path.empty())
+        names << s->texture()->path << "\n";
+      for (engine::Node* c : at->children()) todo.push_back(c);
+    }
+  }
+  return 0;
+}
+
+// Child: decodes the named pictures (with as many threads as the game) and nothing else.
+int runDecode(const std::string& namesPath) {
+  std::vector<std::string> paths;
+  std::istringstream in(readFile(namesPath));
+  for (std::string p; std::getline(in, p);)
+    if (std::find(paths.begin(), paths.end(), p) == paths.end()) paths.push_back(p);
+  std::vector<engine::Image> images(paths.size());
+  std::vector<std::thread> pool;
+  const size_t n = std::max(1u, std::thread::hardware_concurrency());
+  for (size_t t = 0; t < n; ++t)
+    pool.emplace_back([&, t] {
+      std::string problem;
+      for (size_t i = t; i < paths.size(); i += n) engine::decodePngFile(paths[i], images[i], problem);
+    });
+  for (auto& t : pool) t.join();
+  std::printf("ready %.2f\n", peakMegabytes());
+  std::fflush(stdout);
+  return 0;
+}
+
+// Runs this program as a child with the given words and environment; its
+// output, and the wall time until its first line (or its end).
+struct ChildRun {
+  std::string output;
+  double firstLine = 0;
+  int status = 0;
+};
+
+ChildRun child(const char* self, const std::string& words, const std::string& env) {
+  const std::string command = env + " '" + std::string(self) + "' --child " + words;
+  ChildRun run;
+  const double t0 = seconds();
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return run.status = -1, run;
+  char line[4096];
+  while (std::fgets(line, sizeof line, p)) {
+    if (run.output.empty()) run.firstLine = seconds() - t0;
+    run.output += line;
+  }
+  run.status = pclose(p);
+  return run;
+}
+
+struct Screen {
+  std::string name, scene;
+  double cpu = 0, wall = 0, update = 0, calls = 0, filled = 0, worst = 0, megabytes = 0;
+  size_t textures = 0;
+};
+
+std::vector<Screen> parseScreens(const std::string& output) {
+  std::vector<Screen> out;
+  std::istringstream in(output);
+  for (std::string word; in >> word;) {
+    if (word != "screen") continue;
+    Screen s;
+    in >> s.name >> s.scene >> s.cpu >> s.wall >> s.update >> s.calls >> s.filled >> s.worst >> s.textures >>
+        s.megabytes;
+    out.push_back(s);
+  }
+  return out;
+}
+
+const char* verdict(bool met) { return met ? "met" : "NOT MET"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string script = std::string(BLOOM_BENCH_DIR) + "/frames.script";
+  if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
+    const std::string mode = argv[2];
+    if (mode == "frames") return runFrames(argv[3]);
+    if (mode == "startup") return runStartup(argv[3]);
+    if (mode == "decode") return runDecode(argv[3]);
+    return 2;
+  }
+  const char* self = "/proc/self/exe";
+  char path[4096] = {};
+  const ssize_t got = readlink(self, path, sizeof path - 1);
+  if (got > 0) self = path;
+
+  const ChildRun single = child(self, "frames '" + script + "'", "LP_NUM_THREADS=1");
+  const ChildRun all = child(self, "frames '" + script + "'", "");
+  const std::vector<Screen> one = parseScreens(single.output), many = parseScreens(all.output);
+  if (one.empty() || one.size() != many.size()) {
+    std::fprintf(stderr, "bench_frames: the screens could not be reached (status %d, %d)\n", single.status,
+                 all.status);
+    return 1;
+  }
+  std::printf("frames: %d drawn frames a screen, %u threads; CPU with one GL thread, wall with all\n", kHeld,
+              std::thread::hardware_concurrency());
+  std::printf("frames: %-16s %9s %7s %8s %8s %6s %8s %9s %13s\n", "screen", "cpu ms", "budget", "wall ms",
+              "update", "draws", "screens", "worst in", "textures");
+  bool fillMet = true, cpuMet = true, updateMet = true;
+  for (size_t i = 0; i < one.size(); ++i) {
+    const Screen& s = one[i];
+    const Screen& m = many[i];
+    std::printf("frames: %-16s %9.2f %6.0f%% %8.2f %7.2f%% %6.0f %8.2f %7.1fms %4zu %6.1f MB\n", s.name.c_str(),
+                s.cpu, 100 * s.cpu / kBudgetMs, m.wall, 100 * s.update / kBudgetMs, s.calls, s.filled, s.worst,
+                s.textures, s.megabytes);
+    fillMet &= s.filled <= kMaxScreensFilled;
+    cpuMet &= s.cpu <= kMaxSingleThreadMs;
+    updateMet &= s.update / kBudgetMs < kMaxUpdateShare;
+  }
+  double most = 0, slowest = 0, update = 0;
+  for (const Screen& s : one)
+    most = std::max(most, s.filled), slowest = std::max(slowest, s.cpu), update = std::max(update, s.update);
+  std::printf("frames: most screens of pixels a frame %.2f (goal <= %.1f): %s\n", most, kMaxScreensFilled,
+              verdict(fillMet));
+  std::printf("frames: slowest single-thread CPU a frame %.2f ms = %.2f of the budget (goal <= %.0f ms): %s\n",
+              slowest, slowest / kBudgetMs, kMaxSingleThreadMs, verdict(cpuMet));
+  std::printf("frames: largest game-side step %.4f ms = %.3f%% of the budget (goal < %.0f%%): %s\n", update,
+              100 * update / kBudgetMs, 100 * kMaxUpdateShare, verdict(updateMet));
+  const Screen& fresh = one.front();
+  const Screen& back = one.back();
+  const double titleRatio = fresh.megabytes > 0 ? back.megabytes / fresh.megabytes : 0;
+  std::printf(
+      "frames: texture memory back on the title %.2f MB (%zu textures) / at a fresh start %.2f MB (%zu) = %.2f "
+      "(goal <= %.2f): %s\n",
+      back.megabytes, back.textures, fresh.megabytes, fresh.textures, titleRatio, kMaxTitleMemoryRatio,
+      verdict(titleRatio <= kMaxTitleMemoryRatio));
+
+  // Start-up: the game to its first drawn title frame, against decoding the title's pictures alone.
+  char names[] = "/tmp/bloom_bench_titleXXXXXX";
+  const int fd = mkstemp(names);
+  if (fd >= 0) close(fd);
+  child(self, std::string("startup ") + names, "");  // warms the page cache and lists the pictures
+  std::vector<double> gameTimes, decodeTimes, gameMemory, decodeMemory;
+  for (int round = 0; round < 5; ++round) {
+    const ChildRun g = child(self, std::string("startup ") + names, "");
+    const ChildRun p = child(self, std::string("decode ") + names, "");
+    double mg = 0, mp = 0;
+    std::sscanf(g.output.c_str(), "ready %lf", &mg);
+    std::sscanf(p.output.c_str(), "ready %lf", &mp);
+    gameTimes.push_back(g.firstLine), decodeTimes.push_back(p.firstLine);
+    gameMemory.push_back(mg), decodeMemory.push_back(mp);
+  }
+  std::remove(names);
+  const double gt = median(gameTimes), dt = median(decodeTimes), gm = median(gameMemory), dm = median(decodeMemory);
+  std::printf("startup: first drawn title frame %.1f ms, decoding the title's pictures alone %.1f ms (median of %zu)\n",
+              gt * 1e3, dt * 1e3, gameTimes.size());
+  std::printf("startup: first frame/decode alone = %.2f (goal <= %.1f): %s\n", gt / dt, kMaxStartupRatio,
+              verdict(gt / dt <= kMaxStartupRatio));
+  std::printf("startup: peak memory %.1f MB / decode alone %.1f MB = %.2f (goal <= %.1f): %s\n", gm, dm, gm / dm,
+              kMaxPeakMemoryRatio, verdict(gm / dm <= kMaxPeakMemoryRatio));
+  return 0;
+}
