@@ -34,6 +34,9 @@ class Loop {
     const engine::Size frame = d_.view().frameSize();
     frameWidth_ = int(frame.width), frameHeight_ = int(frame.height);
     place();
+    if (options_.reportFrameRate)
+      note("desktop: frame %dx%d, %s", frameWidth_, frameHeight_,
+           window_.synced() ? "swaps wait for the display" : "no vsync: sleeping to the frame interval");
   }
 
   int run() {
