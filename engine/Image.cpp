@@ -160,7 +160,11 @@ bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& proble
   int w = 0, h = 0, channels = 0;
   if (checkPng(data, size, w, h, problem) != PngCheck::Good) return false;
   unsigned char* rgba = stbi_load_from_memory(data, int(size), &w, &h, &channels, 4);
-  if (!rgba) return problem = std::string("the picture data is damaged (") + stbi_failure_reason() + ")", false;
+  if (!rgba) {
+    // The decoder does not always leave a reason.
+    const char* reason = stbi_failure_reason();
+    return problem = std::string("the picture data is damaged (") + (reason ? reason : "no reason given") + ")", false;
+  }
   out.width = w, out.height = h;
   out.rgba.assign(rgba, rgba + size_t(w) * size_t(h) * 4);
   stbi_image_free(rgba);

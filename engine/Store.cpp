@@ -194,6 +194,17 @@ Store::Contents Store::readFile(const std::string& path) {
     result.problem = errnoText("cannot read, starting empty");
     return result;
   }
+  result = parse(text);
+  if (tooLarge) {
+    std::string big = "larger than 1 MiB, read only the start";
+    result.problem = result.problem.empty() ? big + "; kept " + std::to_string(result.values.size()) + " value(s)"
+                                            : big + "; " + result.problem;
+  }
+  return result;
+}
+
+Store::Contents Store::parse(const std::string& text) {
+  Contents result;
   if (text.empty()) {
     result.problem = "file is empty, starting empty";
     return result;
@@ -231,10 +242,6 @@ Store::Contents Store::readFile(const std::string& path) {
   if (badLines > 0) {
     result.problem = std::to_string(badLines) + " damaged line(s), first at line " +
                      std::to_string(firstBadLine) + ": " + firstReason + "; " + kept;
-  }
-  if (tooLarge) {
-    std::string big = "larger than 1 MiB, read only the start";
-    result.problem = result.problem.empty() ? big + "; " + kept : big + "; " + result.problem;
   }
   return result;
 }

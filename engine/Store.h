@@ -27,6 +27,8 @@ class Store {
 
   // Reads a store file without logging (the driver checks what was flushed).
   static Contents readFile(const std::string& path);
+  // The same for the text of a store file.
+  static Contents parse(const std::string& text);
   // The exact text flush() writes for these values.
   static std::string format(const std::map<std::string, int>& values);
   // Whether a key can be saved: printable ASCII without spaces, '=' or '#'.

@@ -62,6 +62,13 @@ std::string setMonkey(const std::string& v, Options& o) {
   return {};
 }
 
+std::string setStart(const std::string& v, Options& o) {
+  unsigned long long n = 0;
+  if (!wholeNumber(v, 5, n) || n < 1) return "\"" + v + "\" is not a level from 1 to 5";
+  o.start = int(n);
+  return {};
+}
+
 std::string setScript(const std::string& v, Options& o) {
   std::error_code ec;
   if (v != "-" && std::filesystem::is_directory(v, ec)) return "\"" + v + "\" is a directory, not a script file";
@@ -97,6 +104,8 @@ const std::vector<Option>& table() {
       {"--shots", "DIR", "where a script's shot pictures go (default: the current directory)",
        [](const std::string& v, Options& o) { return notEmpty(v, o.shots); }},
       {"--monkey", "N", "sends N random taps, drags and back keys headless; exits 0 if nothing broke", setMonkey},
+      {"--start", "LEVEL", "begins on level 1 to 5 of the first girl, every level open (nothing of it saved)",
+       setStart},
       {"--demo", nullptr, "a small engine demo screen instead of the game",
        [](const std::string&, Options& o) { return o.demo = true, std::string(); }},
       {"--verbose", nullptr, "also print the game's diagnostic lines on standard error (they always go to the log file)",

@@ -15,6 +15,7 @@ struct Options {
   std::string data, script, shots = ".", assets;
   uint32_t seed = 1;
   long monkey = -1;  // -1: no monkey
+  int start = 0;     // 1..5: begin on that level screen; 0: the title
   // A script or the monkey plays: virtual clock, headless, nothing shown.
   bool driven() const { return !script.empty() || monkey >= 0; }
 };

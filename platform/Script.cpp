@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/Audio.h"
+#include "engine/Renderer.h"
 #include "engine/Store.h"
 #include "platform/Harness.h"
 
@@ -313,6 +314,12 @@ ScriptOutcome runScript(Harness& h, const std::vector<Command>& commands, const 
 }
 
 void runMonkey(Harness& h, long events, unsigned seed) {
+  // After every event the frame is drawn, as a player would see it, so that
+  // pictures are decoded and every node is drawn on every screen it reaches.
+  auto draw = [&h] {
+    if (engine::Renderer* renderer = h.renderer()) h.director().drawFrame(*renderer);
+  };
+  draw();
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> x(0, 768), y(0, 1024), pause(0.02f, 0.6f);
   std::uniform_int_distribution<int> pick(0, 99), steps(1, 12);
@@ -330,8 +337,10 @@ void runMonkey(Harness& h, long events, unsigned seed) {
       h.wait(pause(rng));
       h.up(x(rng), y(rng));
     }
+    draw();
     h.wait(pause(rng));
   }
+  draw();
 }
 
 }  // namespace platform

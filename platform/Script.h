@@ -36,7 +36,8 @@ struct ScriptOutcome {
 // Runs the commands on the harness; stops at the first expectation that fails.
 ScriptOutcome runScript(Harness& harness, const std::vector<Command>& commands, const VariableReader& readVar);
 
-// Sends `events` random taps, drags and back keys with short waits between.
+// Sends `events` random taps, drags and back keys with short waits between,
+// drawing the frame after each one when the harness has a drawing surface.
 void runMonkey(Harness& harness, long events, unsigned seed);
 
 }  // namespace platform

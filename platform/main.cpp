@@ -10,8 +10,13 @@
 #include <string>
 
 #include "DemoScreen.h"
+#include "DressUpScene.h"
 #include "GameApp.h"
 #include "GameState.h"
+#include "HairSpa.h"
+#include "MakeUpScene.h"
+#include "Paint_Scene.h"
+#include "SpaScene.h"
 #include "engine/Log.h"
 #include "platform/Backend.h"
 #include "platform/Desktop.h"
@@ -34,6 +39,19 @@ std::string readAll(const std::string& file, bool& ok) {
   ok = bool(in);
   s << in.rdbuf();
   return s.str();
+}
+
+// --start LEVEL: the run begins on that level screen of the chosen girl,
+// with every level open for this run only (the store is not told), so that
+// a script or the monkey can play there and move on to the next levels.
+void startOnLevel(platform::Harness& h, int level) {
+  using Factory = std::unique_ptr<engine::Scene> (*)();
+  static const Factory kLevelScreens[] = {&HairSpa::createScene, &SpaScene::createScene, &MakeUpScene::createScene,
+                                          &Paint_Scene::createScene, &DressUpScene::createScene};
+  for (int girl = 1; girl <= kGirls; ++girl)
+    for (int n = 1; n <= kLevels; ++n) *unlockFlag(girl, n) = 1;
+  h.director().replaceScene(kLevelScreens[level - 1](), 0);
+  h.frame();
 }
 
 }  // namespace
@@ -89,7 +107,7 @@ int main(int argc, char** argv) {
   platform::HarnessOptions ho;
   ho.attributes = game->contextAttributes();
   ho.headless = o.headless;
-  ho.graphics = !o.headless || !o.script.empty();
+  ho.graphics = !o.headless || !o.script.empty() || o.monkey >= 0;  // the monkey draws every event
   ho.seed = o.seed;
   ho.shotsDir = o.shots;
   ho.dataDir = dataDir;  // empty: a temporary directory, removed at the end
@@ -117,6 +135,8 @@ int main(int argc, char** argv) {
     h.run(DemoScreen::createScene());
   } else if (!h.launch(std::move(game))) {
     return 1;
+  } else if (o.start > 0) {
+    startOnLevel(h, o.start);
   }
   quiet.reset();
 

@@ -1,0 +1,26 @@
+#pragma once
+// What each fuzz target does with one input: the readers the game points at
+// files it did not write (pictures, particle effects, sounds, the saved game)
+// and the script parser. Each returns normally on any input; a crash, a
+// sanitizer report or a hang is the fault. The same functions replay the
+// kept crash inputs in the normal test run.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+void particles(const uint8_t* data, size_t size);
+void picture(const uint8_t* data, size_t size);
+void store(const uint8_t* data, size_t size);
+void script(const uint8_t* data, size_t size);
+void sound(const uint8_t* data, size_t size);
+
+struct Target {
+  const char* name;
+  void (*run)(const uint8_t*, size_t);
+};
+const std::vector<Target>& targets();
+
+}  // namespace fuzz

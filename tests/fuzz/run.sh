@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for SECONDS each (default 60), seeded with the
+# game's real files, and prints how many inputs each one tried.
+#   tests/fuzz/run.sh [SECONDS]      (./test --fuzz [SECONDS] calls this)
+# An input that makes a target fail is written straight into
+# tests/fuzz/regressions/<target>/, where the normal ./test replays it:
+# mend the fault, then commit the input with the fix.
+set -euo pipefail
+seconds="${1:-60}"
+case "$seconds" in '' | *[!0-9]*) echo "fuzz: SECONDS must be a whole number, not \"$seconds\"" >&2; exit 2 ;; esac
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+BLOOM_ROOT="$root"
+source "$root/scripts/setup.sh"
+BLOOM_PACKAGES+=(clang libclang-rt-14-dev)
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+# The seeds: the pictures, effects and sounds of a normal build, the scripts.
+build="${BLOOM_BUILD:-$root/build}" fuzzbuild="${BLOOM_FUZZ_BUILD:-$root/build-fuzz}"
+BLOOM_TARGET=assets bloom_setup "$build"
+BLOOM_TARGET=fuzz_targets bloom_setup "$fuzzbuild" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DBLOOM_SANITIZE=ON -DBLOOM_FUZZ=ON
+
+work="$fuzzbuild/corpus"
+mkdir -p "$work"
+seed() {  # seed TARGET FILES...: the small ones, so that each run is quick
+  local target=$1
+  shift
+  mkdir -p "$work/$target"
+  for f in "$@"; do
+    [ -f "$f" ] && [ "$(stat -c %s "$f")" -le 65536 ] && cp "$f" "$work/$target/" || true
+  done
+}
+assets="$build/assets"
+seed particles "$assets"/*.plist
+seed picture $(ls -S "$assets"/*.png | tail -n 60)
+seed sound $(ls -S "$assets"/*.mp3 | tail -n 20)
+seed script "$root"/tests/scripts/*.script
+mkdir -p "$work/store"
+printf '# Bloom saved game: one KEY = VALUE line per key\nCHAR_1_UNLOCK_LVL_1_KEY = 1\nCHAR_1_UNLOCK_LVL_2_KEY = 0\nONE_TIME_LOAD_KEY = 1\n' \
+  >"$work/store/saved-game"
+
+status=0
+summary=""
+for target in particles picture store script sound; do
+  regressions="$root/tests/fuzz/regressions/$target"
+  mkdir -p "$regressions"
+  log="$fuzzbuild/fuzz-$target.log"
+  echo "fuzz: $target for ${seconds}s"
+  if "$fuzzbuild/tests/fuzz/fuzz_$target" "$work/$target" "$regressions" \
+      -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$regressions/" >"$log" 2>&1; then
+    result=clean
+  else
+    result="FAILED (the input is in $regressions; see $log)"
+    status=1
+  fi
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  summary+=$(printf '%-10s %12s executions  %s' "$target" "${runs:-?}" "$result")$'\n'
+done
+printf '\n%s' "$summary"
+exit $status
