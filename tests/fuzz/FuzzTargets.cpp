@@ -17,7 +17,7 @@ namespace {
 // Log lines are the expected answer to bad input; they are not printed.
 void quiet() {
   static const bool once = [] {
-    engine::setLogSink([](const std::string&) {});
+    engine::setLogToStderr(false);
     return true;
   }();
   (void)once;
