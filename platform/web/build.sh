@@ -11,7 +11,5 @@ assets="$(cd "$2" && pwd)"
 # Debian's emscripten finds its JavaScript helpers (acorn and friends) among
 # Debian's node modules.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-if [ ! -f "$dir/build.ninja" ]; then
-  emcmake cmake -S "$here" -B "$dir" -G Ninja -DBLOOM_WEB_ASSETS="$assets" >/dev/null
-fi
+emcmake cmake -S "$here" -B "$dir" -G Ninja -DBLOOM_WEB_ASSETS="$assets" >/dev/null
 cmake --build "$dir" -j "$(nproc 2>/dev/null || echo 2)"

@@ -180,6 +180,10 @@ var bloomWeb = (function () {
       if (audio.music) silence(audio.music);
       audio.music = null;
     },
+    // "playing", "paused" or "stopped", as the game last asked.
+    musicState: function () {
+      return audio.music ? audio.music.state : 'stopped';
+    },
     musicActive: function () {
       return audio.music && audio.music.state !== 'stopped' ? 1 : 0;
     },

@@ -5,7 +5,8 @@
 // waits for the title, taps through to the hair spa with touch events, rubs
 // in the first shampoo, checks the running screen and the saved game, goes
 // back with the browser's back navigation and saves screenshots. The tablet
-// then reloads with a level unlocked in local storage, which the map shows.
+// then comes again with levels unlocked in local storage, which the map
+// shows, takes the wedding photo (a download) and loses its WebGL context.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
@@ -85,8 +86,9 @@ async function pictureAtLeast(page, picture, opacity) {
 }
 
 async function play(browser, url, device) {
-  console.log(`${device.name} (${device.viewport.width} x ${device.viewport.height}${device.hasTouch ? ', touch' : ''}):`);
-  const context = await browser.newContext(device);
+  const v = device.page.viewport;
+  console.log(`${device.name} (${v.width} x ${v.height}${device.page.hasTouch ? ', touch' : ''}):`);
+  const context = await browser.newContext({ ...device.page, acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(String(e)));
@@ -100,6 +102,18 @@ async function play(browser, url, device) {
   check('the first launch saved its marker', (await page.evaluate(() => window.bloom.key('ONE_TIME_LOAD_KEY'))) === 1);
   check('and girl 1 has level 1 open', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_1_KEY'))) === 1);
   await page.screenshot({ path: path.join(shotsDir, `${device.name}-title.png`) });
+
+  // A hidden page (another tab, the home screen) is the background: the music pauses.
+  const visibility = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  check('the title plays its music', (await page.evaluate(() => window.bloom.music())) === 'playing');
+  await visibility(true);
+  check('a hidden page pauses it', (await page.evaluate(() => window.bloom.music())) === 'paused');
+  await visibility(false);
+  check('and it plays on when the page is back', (await page.evaluate(() => window.bloom.music())) === 'playing');
 
   const finger = await fingers(page);
   await finger.tap(600, 360);  // play
@@ -126,9 +140,12 @@ async function play(browser, url, device) {
   await page.waitForTimeout(700);
   await page.screenshot({ path: path.join(shotsDir, `${device.name}-back.png`) });
 
-  if (device.reload) {
+  if (device.again) {
     // A saved game from an earlier visit: level 2 of girl 1 open.
-    await page.evaluate(() => localStorage.setItem('bloom:CHAR_1_UNLOCK_LVL_2_KEY', '1'));
+    await page.evaluate(() => {
+      localStorage.setItem('bloom:CHAR_1_UNLOCK_LVL_2_KEY', '1');
+      localStorage.setItem('bloom:CHAR_1_UNLOCK_LVL_5_KEY', '1');
+    });
     await page.reload();
     check('the title comes up again', await screenIs(page, 'HelloWorld'));
     await page.waitForTimeout(2600);
@@ -140,6 +157,25 @@ async function play(browser, url, device) {
     check('with level 2 open, as saved', await pictureAtLeast(page, 'Level_2.png', 255),
           await page.evaluate(() => window.bloom.picture('Level_2.png')));
     check('the saved value is kept', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_2_KEY'))) === 1);
+
+    // The wedding photo of the dress-up comes as a download.
+    await page.waitForTimeout(600);
+    await finger.tap(163, 866);  // level 5
+    check('level 5 is the dress-up', await screenIs(page, 'DressUpScene'));
+    await page.waitForTimeout(1500);
+    await finger.tap(700, 60);  // done: the camera comes
+    await page.waitForTimeout(800);
+    const download = page.waitForEvent('download', { timeout: 20000 }).catch(() => null);
+    await finger.tap(700, 60);  // the camera
+    const photo = await download;
+    const name = photo ? photo.suggestedFilename() : '';
+    check('the photo downloads as bloom-photo-<date>.png', /^bloom-photo-\d{4}-\d\d-\d\d[-\d]*\.png$/.test(name), name);
+    if (photo) {
+      const file = path.join(shotsDir, 'tablet-photo.png');
+      await photo.saveAs(file);
+      const bytes = fs.readFileSync(file);
+      check('and is a PNG picture', bytes.length > 1000 && bytes.readUInt32BE(0) === 0x89504e47, bytes.length);
+    }
 
     // The graphics card takes the context away and gives it back: the page
     // starts again at the title with the saved game.
@@ -167,10 +203,11 @@ async function play(browser, url, device) {
       args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
              '--autoplay-policy=no-user-gesture-required'],
     });
-    await play(browser, url, { name: 'phone', viewport: { width: 390, height: 844 }, deviceScaleFactor: 2,
-                               hasTouch: true, isMobile: true });
-    await play(browser, url, { name: 'tablet', viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1,
-                               hasTouch: true, reload: true });
+    await play(browser, url, { name: 'phone', again: false,
+                               page: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true,
+                                       isMobile: true } });
+    await play(browser, url, { name: 'tablet', again: true,
+                               page: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, hasTouch: true } });
   } catch (e) {
     check('the browser test ran to its end', false, String(e && e.stack || e));
   } finally {
