@@ -122,7 +122,8 @@ class Loop {
         running_ = false;
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+        // The click that brings the window back only brings it back.
+        if (e.button.button == SDL_BUTTON_LEFT && !fingerDown_ && !paused_) {
           const FramePoint p = toGame(e.button.x, e.button.y);
           if (!p.inside) break;  // a touch on a bar is no touch
           fingerDown_ = true;
@@ -142,7 +143,8 @@ class Loop {
         if (isFullscreenKey(e.key)) window_.toggleFullscreen();
         break;
       case SDL_KEYUP:
-        if (isBackKey(e.key.keysym.sym) && !(e.key.keysym.mod & KMOD_ALT)) d_.keyReleased(engine::kBackKey);
+        if (isBackKey(e.key.keysym.sym) && !(e.key.keysym.mod & KMOD_ALT) && !paused_)
+          d_.keyReleased(engine::kBackKey);
         break;
       case SDL_WINDOWEVENT:
         windowEvent(e.window);
