@@ -7,6 +7,7 @@
 
 #include "DressUpScene_layout.h"
 #include "GameState.h"
+#include "HueSlider.h"
 #include "SpriteWithHue.h"
 #include "engine/Services.h"
 
@@ -92,14 +93,6 @@ SideDeskStyle deskStyle() {
   return style;
 }
 
-// The hue slider: upright, values are hue angles in radians.
-constexpr const char* kSliderTrack = "hue_slider.png";
-constexpr const char* kSliderThumb = "hue_slider_scroll_btn_sel.png";
-constexpr float kSliderMinimum = 0, kSliderMaximum = 6.8f;
-constexpr float kSliderAllowedMinimum = 0.2f, kSliderAllowedMaximum = 6.5f;
-constexpr float kSliderTurn = 90;
-constexpr int kSliderZ = 40;
-
 int numberFor(const GirlLayer& l) {
   switch (l.from) {
     case From::Girl: return SELECTED_CHAR;
@@ -152,18 +145,10 @@ bool DressUpScene::buildLevel() {
 }
 
 void DressUpScene::buildSlider() {
-  auto slider = Slider::create(kSliderTrack, kSliderTrack, kSliderThumb);
-  slider->setAnchor({0.5f, 1.0f});
-  slider->setMinimumValue(kSliderMinimum);
-  slider->setMaximumValue(kSliderMaximum);
-  slider->setValue(kHueOfANewItem);
-  slider->setMinimumAllowedValue(kSliderAllowedMinimum);
-  slider->setMaximumAllowedValue(kSliderAllowedMaximum);
-  slider->setRotation(kSliderTurn);
   // Turned upright, so its length runs along the screen's height.
-  slider->setScale(sy_, sx_);
+  auto slider = createHueSlider(sy_, sx_);
   slider->setOnValueChanged([this](Slider& s) { valueChanged(&s); });
-  slider_ = addChild(std::move(slider), kSliderZ);
+  slider_ = addChild(std::move(slider), kHueSliderZ);
   parkSlider();
 }
 

@@ -60,7 +60,6 @@ inline constexpr float kButtonBounce = 1.1f;
 
 // ---------------------------------------------------------------- the slider
 inline constexpr engine::Vec2 kSliderShown{640, 512};
-inline constexpr float kHueOfANewItem = 0.2f;
 
 // ---------------------------------------------------------------- finishing
 inline constexpr int kFinishZ = 10;

@@ -4,6 +4,7 @@
 #include "DressUpScene.h"
 #include "DressUpScene_layout.h"
 #include "GameState.h"
+#include "HueSlider.h"
 #include "SpriteWithHue.h"
 #include "engine/Log.h"
 
@@ -104,7 +105,7 @@ void DressUpScene::pick(int code, int n) {
   layer->setPicture(numbered(c->pictures, n));
   layer->setVisible(true);
   (this->*c->effect)();
-  if (c->hueTarget != 0) slider_->setValue(kHueOfANewItem);
+  if (c->hueTarget != 0) slider_->setValue(kFreshHue);
 }
 
 void DressUpScene::valueChanged(Slider* sender) {

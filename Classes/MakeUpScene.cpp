@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameState.h"
+#include "HueSlider.h"
 #include "MakeUpScene_layout.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -100,12 +101,6 @@ SideDeskStyle makeupDeskStyle() {
 
 // ---------------------------------------------------------------- the slider
 
-constexpr const char* kSliderTrack = "hue_slider.png";
-constexpr const char* kSliderThumb = "hue_slider_scroll_btn_sel.png";
-constexpr float kHueLeast = 0, kHueMost = 6.8f;
-constexpr float kHueDragLeast = 0.2f, kHueDragMost = 6.5f;
-constexpr float kUpright = 90;
-constexpr int kSliderZ = 40;
 constexpr Vec2 kSliderShown{100, 512};
 constexpr Vec2 kSliderParked{5000, 5000};
 
@@ -148,18 +143,10 @@ bool MakeUpScene::buildLevel() {
 }
 
 void MakeUpScene::buildSlider() {
-  auto slider = Slider::create(kSliderTrack, kSliderTrack, kSliderThumb);
-  slider->setAnchor({0.5f, 1.0f});
-  slider->setMinimumValue(kHueLeast);
-  slider->setMaximumValue(kHueMost);
-  slider->setMinimumAllowedValue(kHueDragLeast);
-  slider->setMaximumAllowedValue(kHueDragMost);
-  slider->setValue(kHueDragLeast);
-  slider->setRotation(kUpright);
-  slider->setScale(sx_, sy_);
+  auto slider = createHueSlider(sx_, sy_);
   slider->setPosition(at(kSliderParked));
   slider->setOnValueChanged([this](Slider& s) { valueChanged(s); });
-  slider_ = addChild(std::move(slider), kSliderZ);
+  slider_ = addChild(std::move(slider), kHueSliderZ);
 }
 
 // A recolourable layer. One whose picture is missing still gets the hue

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameState.h"
+#include "HueSlider.h"
 #include "MakeUpScene.h"
 #include "MakeUpScene_layout.h"
 #include "engine/Action.h"
@@ -24,7 +25,6 @@ constexpr const char* kStarEffect = "Star_Flow.plist";
 constexpr double kStarFlight = 0.5;
 constexpr double kStarLinger = 0.5;
 constexpr const char* kClosedLashPattern = "makeup_close_eyelash_%d.png";
-constexpr float kFreshHue = 0.2f;  // a newly chosen colour starts here
 
 // The desk shake: +10, -20, +10 degrees, 0.1 s each.
 constexpr float kShake[] = {10, -20, 10};
