@@ -3,11 +3,9 @@
 // with their buttons, strips, layers and slider colours, the sparkle of each
 // pick, and the places of the column, the slider and the finish buttons.
 // Design units throughout.
-#include <cstdio>
-#include <string>
-
 #include "DressUpScene.h"
 #include "GameState.h"
+#include "PictureNames.h"
 
 namespace dressup {
 
@@ -76,12 +74,5 @@ inline constexpr const char* kPhotoFile = "/Image_Save.png";
 inline constexpr const char* kTapSound = "Click_2.mp3";
 inline constexpr const char* kCameraSound = "Camera.mp3";
 inline constexpr const char* kBackgroundSound = "Velly_Sound.mp3";
-
-// A numbered picture: the pattern's "%d" is n.
-inline std::string numbered(const char* pattern, int n) {
-  char name[128];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
 
 }  // namespace dressup

@@ -1,7 +1,6 @@
 // The makeup level's items: a category desk opens its strip, a thumbnail
 // puts its item on the girl with sparkles and praise, the choices are handed
 // on, and five categories finish the level.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "HueSlider.h"
 #include "MakeUpScene.h"
 #include "MakeUpScene_layout.h"
+#include "PictureNames.h"
 #include "engine/Action.h"
 #include "engine/ParticleEmitter.h"
 
@@ -29,12 +29,6 @@ constexpr const char* kClosedLashPattern = "makeup_close_eyelash_%d.png";
 // The desk shake: +10, -20, +10 degrees, 0.1 s each.
 constexpr float kShake[] = {10, -20, 10};
 constexpr double kShakeStep = 0.1;
-
-std::string numbered(const char* pattern, int n) {
-  char name[128];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
 
 }  // namespace
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "GameState.h"
+#include "PictureNames.h"
 #include "SpriteWithHue.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -82,12 +82,6 @@ float hueOf(Hue h) {
     case Hue::Unset: return 0;
   }
   return 0;
-}
-
-std::string numbered(const char* pattern, int n) {
-  char name[128];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
 }
 
 // ---------------------------------------------------------------- paint

@@ -1,18 +1,8 @@
 #include "SideDesk.h"
 
-#include <cstdio>
+#include "PictureNames.h"
 
 using namespace engine;
-
-namespace {
-
-std::string numbered(const char* pattern, int n) {
-  char name[256];
-  std::snprintf(name, sizeof name, pattern, n);
-  return name;
-}
-
-}  // namespace
 
 void SideDesk::build(Node* layer, float sx, float sy) {
   sx_ = sx;
