@@ -69,7 +69,7 @@ class Loop {
       if (due < after - interval) due = after;  // fell behind: start afresh
       if (due > after) SDL_Delay(Uint32((due - after) * 1000));
       if (options_.reportFrameRate && after - reportFrom >= kFrameReportSeconds) {
-        note("desktop: %d frames drawn in %.1f s", drawn, after - reportFrom);
+        note("desktop: %d frames drawn in %.2f s (%.1f a second)", drawn, after - reportFrom, drawn / (after - reportFrom));
         drawn = 0;
         reportFrom = after;
       }
