@@ -7,6 +7,7 @@
 
 #include "DressUpScene_layout.h"
 #include "GameState.h"
+#include "GirlLayers.h"
 #include "HueSlider.h"
 #include "SpriteWithHue.h"
 #include "engine/Services.h"
@@ -17,61 +18,52 @@ using namespace dressup;
 namespace {
 
 // ---------------------------------------------------------------- the girl
-// Which number a layer's "%d" stands for.
-enum class From {
-  Girl,           // the chosen girl
-  Handed,         // the number handed over, 0 too
-  HandedElseOne,  // the number handed over, picture 1 when it is 0
-  One,            // the wardrobe's first item (or a picture without a number)
-};
-enum class Start { Shown, Hidden, ShownIfHanded };
-
-struct GirlLayer {
-  const char* pattern;
-  bool recolours;  // a hue-shift picture
-  Vec2 at;
-  int z;
-  From from;
-  const int* handed;   // the number from an earlier level
-  Start start;
-  const float* hue;    // the hue from the makeup level
-};
-
 constexpr Vec2 kBody{434, 512};
 constexpr Vec2 kEyeLine{367, 849};
 
-// In the order they are made (DressUpScene::Layer).
+// In the order they are made (DressUpScene::Layer): picture, design point, z, its number, whether it
+// recolours and with which hue, and whether it shows at first.
 constexpr GirlLayer kGirlLayers[DressUpScene::kLayerCount] = {
-    /* kGirl         */ {"dressup_character_%d.png", false, kBody, 1, From::Girl, nullptr, Start::Shown, nullptr},
-    /* kBlush        */ {"dressup_blush_%d.png", true, kBody, 1, From::Handed, &BRIDGE_BLUZER, Start::Shown,
-                         &DrawmaskGlagColor},
-    /* kMask         */ {"dressup_mask_%d.png", false, kBody, 1, From::HandedElseOne, &BRIDGE_TATOO,
-                         Start::ShownIfHanded, nullptr},
-    /* kEyeShadow    */ {"dressup_eye_shadow_%d.png", true, kEyeLine, 1, From::Handed, &BRIDGE_EYESHADOW,
-                         Start::ShownIfHanded, &TiaraFlagColor},
-    /* kEyeWhites    */ {"DU_white_eyes.png", false, kBody, 2, From::One, nullptr, Start::Shown, nullptr},
-    /* kEyes         */ {"dressup_eye_%d.png", true, kEyeLine, 2, From::Handed, &BRIDGE_EYES, Start::Shown,
-                         &hatFlagColor},
-    /* kLiner        */ {"DU_liner.png", false, kBody, 2, From::One, nullptr, Start::Shown, nullptr},
-    /* kLashes       */ {"dressup_eyelash_%d.png", false, kEyeLine, 2, From::Handed, &BRIDGE_EYELASH, Start::Shown,
-                         nullptr},
-    /* kClosedLashes */ {"dressup_close_eyelash_%d.png", false, kEyeLine, 2, From::Handed, &BRIDGE_EYELASH,
-                         Start::Hidden, nullptr},
-    /* kBrows        */ {"dressup_eyebrow_%d.png", false, kBody, 2, From::Handed, &BRIDGE_EYEBROW, Start::Shown,
-                         nullptr},
-    /* kClosedEyes   */ {"dressup_close_%d.png", false, kBody, 2, From::Girl, nullptr, Start::Hidden, nullptr},
-    /* kLips         */ {"dressup_lips_%d.png", true, kBody, 2, From::Handed, &BRIDGE_LIPS, Start::Shown,
-                         &bracelateColorFlag},
-    /* kShoes        */ {"dressup_shoes_%d.png", true, kBody, 4, From::One, nullptr, Start::Hidden, nullptr},
-    /* kBottom       */ {"dressup_bottom_%d.png", true, kBody, 3, From::One, nullptr, Start::Hidden, nullptr},
-    /* kDress        */ {"dressup_dress_%d.png", true, kBody, 4, From::One, nullptr, Start::Shown, nullptr},
-    /* kNecklace     */ {"dressup_necklace_%d.png", false, kBody, 4, From::HandedElseOne, &BRIDGE_NECKLACE,
-                         Start::ShownIfHanded, nullptr},
-    /* kBag          */ {"dressup_bag_%d.png", true, kBody, 4, From::One, nullptr, Start::Hidden, nullptr},
-    /* kHair         */ {"dressup_hair_%d.png", true, kBody, 4, From::Handed, &BRIDGE_HAIR, Start::Shown, nullptr},
-    /* kEarrings     */ {"dressup_erring_%d.png", false, kBody, 6, From::HandedElseOne, &BRIDGE_EARINGS,
-                         Start::ShownIfHanded, nullptr},
-    /* kHairBand     */ {"dressup_cap_%d.png", true, kBody, 7, From::One, nullptr, Start::Hidden, nullptr},
+    /* kGirl         */ {"dressup_character_%d.png", kBody, 1, LayerNumber::Girl, nullptr,
+                        false, nullptr, LayerStart::Shown},
+    /* kBlush        */ {"dressup_blush_%d.png", kBody, 1, LayerNumber::Handed, &BRIDGE_BLUZER,
+                        true, &DrawmaskGlagColor, LayerStart::Shown},
+    /* kMask         */ {"dressup_mask_%d.png", kBody, 1, LayerNumber::HandedElseOne, &BRIDGE_TATOO,
+                        false, nullptr, LayerStart::ShownIfHanded},
+    /* kEyeShadow    */ {"dressup_eye_shadow_%d.png", kEyeLine, 1, LayerNumber::Handed, &BRIDGE_EYESHADOW,
+                        true, &TiaraFlagColor, LayerStart::ShownIfHanded},
+    /* kEyeWhites    */ {"DU_white_eyes.png", kBody, 2, LayerNumber::One, nullptr,
+                        false, nullptr, LayerStart::Shown},
+    /* kEyes         */ {"dressup_eye_%d.png", kEyeLine, 2, LayerNumber::Handed, &BRIDGE_EYES,
+                        true, &hatFlagColor, LayerStart::Shown},
+    /* kLiner        */ {"DU_liner.png", kBody, 2, LayerNumber::One, nullptr,
+                        false, nullptr, LayerStart::Shown},
+    /* kLashes       */ {"dressup_eyelash_%d.png", kEyeLine, 2, LayerNumber::Handed, &BRIDGE_EYELASH,
+                        false, nullptr, LayerStart::Shown},
+    /* kClosedLashes */ {"dressup_close_eyelash_%d.png", kEyeLine, 2, LayerNumber::Handed, &BRIDGE_EYELASH,
+                        false, nullptr, LayerStart::Hidden},
+    /* kBrows        */ {"dressup_eyebrow_%d.png", kBody, 2, LayerNumber::Handed, &BRIDGE_EYEBROW,
+                        false, nullptr, LayerStart::Shown},
+    /* kClosedEyes   */ {"dressup_close_%d.png", kBody, 2, LayerNumber::Girl, nullptr,
+                        false, nullptr, LayerStart::Hidden},
+    /* kLips         */ {"dressup_lips_%d.png", kBody, 2, LayerNumber::Handed, &BRIDGE_LIPS,
+                        true, &bracelateColorFlag, LayerStart::Shown},
+    /* kShoes        */ {"dressup_shoes_%d.png", kBody, 4, LayerNumber::One, nullptr,
+                        true, nullptr, LayerStart::Hidden},
+    /* kBottom       */ {"dressup_bottom_%d.png", kBody, 3, LayerNumber::One, nullptr,
+                        true, nullptr, LayerStart::Hidden},
+    /* kDress        */ {"dressup_dress_%d.png", kBody, 4, LayerNumber::One, nullptr,
+                        true, nullptr, LayerStart::Shown},
+    /* kNecklace     */ {"dressup_necklace_%d.png", kBody, 4, LayerNumber::HandedElseOne, &BRIDGE_NECKLACE,
+                        false, nullptr, LayerStart::ShownIfHanded},
+    /* kBag          */ {"dressup_bag_%d.png", kBody, 4, LayerNumber::One, nullptr,
+                        true, nullptr, LayerStart::Hidden},
+    /* kHair         */ {"dressup_hair_%d.png", kBody, 4, LayerNumber::Handed, &BRIDGE_HAIR,
+                        true, nullptr, LayerStart::Shown},
+    /* kEarrings     */ {"dressup_erring_%d.png", kBody, 6, LayerNumber::HandedElseOne, &BRIDGE_EARINGS,
+                        false, nullptr, LayerStart::ShownIfHanded},
+    /* kHairBand     */ {"dressup_cap_%d.png", kBody, 7, LayerNumber::One, nullptr,
+                        true, nullptr, LayerStart::Hidden},
 };
 
 constexpr Placed kBubbles{"Bubble_BG_Part.plist", {384, 512}, 0};
@@ -91,24 +83,6 @@ SideDeskStyle deskStyle() {
   for (const Category& c : kCategories) style.categories.push_back({c.code, c.thumbs});
   style.removeForgetsCategory = false;
   return style;
-}
-
-int numberFor(const GirlLayer& l) {
-  switch (l.from) {
-    case From::Girl: return SELECTED_CHAR;
-    case From::Handed: return *l.handed;
-    case From::HandedElseOne: return *l.handed != 0 ? *l.handed : 1;
-    case From::One: return 1;
-  }
-  return 1;
-}
-
-// A hue-shift picture; a missing file still gives an (empty) recolourable layer.
-std::unique_ptr<SpriteWithHue> huePicture(const std::string& picture) {
-  if (auto sprite = SpriteWithHue::create(picture)) return sprite;
-  auto empty = SpriteWithHue::createWithTexture(std::make_shared<Texture>());
-  empty->setPicture(picture);
-  return empty;
 }
 
 }  // namespace
@@ -155,23 +129,7 @@ void DressUpScene::buildSlider() {
 void DressUpScene::buildGirl() {
   background_ = addBackground(numbered(kBackgrounds, backgroundNumber_).c_str());
   addEmitter(kBubbles.picture, kBubbles.at, kBubbles.z, sx_, sy_);
-  for (int l = 0; l < kLayerCount; ++l) {
-    const GirlLayer& g = kGirlLayers[l];
-    const std::string picture = numbered(g.pattern, numberFor(g));
-    std::unique_ptr<Sprite> sprite;
-    if (g.recolours) {
-      auto hue = huePicture(picture);
-      if (g.hue) hue->setHue(*g.hue);
-      sprite = std::move(hue);
-    } else {
-      sprite = Sprite::create(picture);
-    }
-    sprite->setPosition(at(g.at));
-    sprite->setScale(sx_, sy_);
-    if (g.start == Start::Hidden) sprite->setVisible(false);
-    if (g.start == Start::ShownIfHanded) sprite->setVisible(*g.handed != 0);
-    layers_[l] = addChild(std::move(sprite), g.z);
-  }
+  for (int l = 0; l < kLayerCount; ++l) layers_[l] = addGirlLayer(*this, kGirlLayers[l], sx_, sy_);
 }
 
 void DressUpScene::buildColumn() {

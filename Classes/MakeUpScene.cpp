@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "GameState.h"
+#include "GirlLayers.h"
 #include "HueSlider.h"
 #include "MakeUpScene_layout.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Texture.h"
 
 using namespace engine;
 using namespace makeup;
@@ -152,16 +152,7 @@ void MakeUpScene::buildSlider() {
 // A recolourable layer. One whose picture is missing still gets the hue
 // program, so that a later item picture on it can be recoloured.
 Sprite* MakeUpScene::addHueLayer(const char* picture, Vec2 design, int z) {
-  std::unique_ptr<SpriteWithHue> sprite = SpriteWithHue::create(picture);
-  if (!sprite) {
-    auto blank = std::make_shared<Texture>();
-    blank->name = "blank";
-    blank->width = blank->height = 1;
-    blank->pixels.assign(4, 0);
-    blank->decoded = true;
-    sprite = SpriteWithHue::createWithTexture(blank);
-    sprite->setPicture(picture);
-  }
+  std::unique_ptr<SpriteWithHue> sprite = createHuePicture(picture);
   sprite->setPosition(at(design));
   sprite->setScale(sx_, sy_);
   return addChild(std::move(sprite), z);

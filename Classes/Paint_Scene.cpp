@@ -5,8 +5,8 @@
 #include <string>
 
 #include "GameState.h"
+#include "GirlLayers.h"
 #include "PictureNames.h"
-#include "SpriteWithHue.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -21,68 +21,47 @@ using enum Paint_Scene::Layer;
 
 // ---------------------------------------------------------------- the girl
 
-// Which number fills a layer's "%d": a makeup choice, or the girl herself.
-enum class Number { Girl, Blush, Eyes, Lips, Lashes, Brows, Shadow, Necklace, Hair, Earrings, None };
-// Which makeup hue a layer is turned by; Unset: a hue picture left as drawn.
-enum class Hue { None, Unset, Eyes, Shadow, Blush, Lips };
-
-struct GirlLayer {
-  Placed picture;
-  Number number;
-  Hue hue;
-  bool shown;
-};
-
 // The girl as the makeup level left her, in the order the layers are added
-// (Paint_Scene::Layer). The background, the girl and the blush go into the
-// canvas's snapshot at z 0; the mask goes under the canvas at z 2 and the
-// canvas lies at z 3; everything from z 4 up stays in front of the paint.
-const GirlLayer kGirlLayers[kLayerCount] = {
-    {{"makeup_bg.png", {384, 512}, 0}, Number::None, Hue::None, true},  // centre of the visible area
-    {{"eye_white.png", {384, 512}, 5}, Number::None, Hue::None, true},
-    {{"spa_char_%d.png", {384, 512}, 0}, Number::Girl, Hue::None, true},
-    {{"makeup_blush_%d.png", {384, 512}, 0}, Number::Blush, Hue::Blush, true},
-    {{"makeup_eyes_%d.png", {383, 618}, 8}, Number::Eyes, Hue::Eyes, true},
-    {{"spa_close_%d.png", {384, 512}, 4}, Number::Girl, Hue::None, false},
-    {{"makeup_lips_%d.png", {384, 512}, 8}, Number::Lips, Hue::Lips, true},
-    {{"spa_eyes.png", {384, 512}, 5}, Number::None, Hue::None, true},
-    {{"makeup_close_eyelash_%d.png", {383, 618}, 5}, Number::Lashes, Hue::None, false},
-    {{"makeup_eyelash_%d.png", {383, 618}, 5}, Number::Lashes, Hue::None, true},
-    {{"makeup_eyebrow_%d.png", {384, 512}, 8}, Number::Brows, Hue::None, true},
-    {{"makeup_eye_shadow_%d.png", {383, 618}, 4}, Number::Shadow, Hue::Shadow, true},
-    {{"makeup_necklace_%d.png", {384, 512}, 9}, Number::Necklace, Hue::None, true},
-    {{"makeup_hair_%d.png", {384, 512}, 9}, Number::Hair, Hue::Unset, true},
-    {{"makeup_erring_%d.png", {384, 512}, 9}, Number::Earrings, Hue::None, true},
+// (Paint_Scene::Layer): picture, design point, z, its number, whether it
+// recolours and with which hue, and whether it shows at first. The
+// background, the girl and the blush go into the canvas's snapshot at z 0;
+// the mask goes under the canvas at z 2 and the canvas lies at z 3;
+// everything from z 4 up stays in front of the paint. The hair is a hue
+// picture left as drawn.
+constexpr Vec2 kFace{384, 512};  // also the centre of the visible area
+constexpr Vec2 kEyeLine{383, 618};
+constexpr GirlLayer kGirlLayers[kLayerCount] = {
+    /* kBackground    */ {"makeup_bg.png", kFace, 0, LayerNumber::One, nullptr,
+                          false, nullptr, LayerStart::Shown},
+    /* kEyeWhites     */ {"eye_white.png", kFace, 5, LayerNumber::One, nullptr,
+                          false, nullptr, LayerStart::Shown},
+    /* kGirl          */ {"spa_char_%d.png", kFace, 0, LayerNumber::Girl, nullptr,
+                          false, nullptr, LayerStart::Shown},
+    /* kBlush         */ {"makeup_blush_%d.png", kFace, 0, LayerNumber::Handed, &BRIDGE_BLUZER,
+                          true, &DrawmaskGlagColor, LayerStart::Shown},
+    /* kEyes          */ {"makeup_eyes_%d.png", kEyeLine, 8, LayerNumber::Handed, &BRIDGE_EYES,
+                          true, &hatFlagColor, LayerStart::Shown},
+    /* kClosedLids    */ {"spa_close_%d.png", kFace, 4, LayerNumber::Girl, nullptr,
+                          false, nullptr, LayerStart::Hidden},
+    /* kLips          */ {"makeup_lips_%d.png", kFace, 8, LayerNumber::Handed, &BRIDGE_LIPS,
+                          true, &bracelateColorFlag, LayerStart::Shown},
+    /* kEyeOutline    */ {"spa_eyes.png", kFace, 5, LayerNumber::One, nullptr,
+                          false, nullptr, LayerStart::Shown},
+    /* kClosedLashes  */ {"makeup_close_eyelash_%d.png", kEyeLine, 5, LayerNumber::Handed, &BRIDGE_EYELASH,
+                          false, nullptr, LayerStart::Hidden},
+    /* kLashes        */ {"makeup_eyelash_%d.png", kEyeLine, 5, LayerNumber::Handed, &BRIDGE_EYELASH,
+                          false, nullptr, LayerStart::Shown},
+    /* kEyebrows      */ {"makeup_eyebrow_%d.png", kFace, 8, LayerNumber::Handed, &BRIDGE_EYEBROW,
+                          false, nullptr, LayerStart::Shown},
+    /* kEyeShadow     */ {"makeup_eye_shadow_%d.png", kEyeLine, 4, LayerNumber::Handed, &BRIDGE_EYESHADOW,
+                          true, &TiaraFlagColor, LayerStart::Shown},
+    /* kNecklace      */ {"makeup_necklace_%d.png", kFace, 9, LayerNumber::Handed, &BRIDGE_NECKLACE,
+                          false, nullptr, LayerStart::Shown},
+    /* kHair          */ {"makeup_hair_%d.png", kFace, 9, LayerNumber::Handed, &BRIDGE_HAIR,
+                          true, nullptr, LayerStart::Shown},
+    /* kEarrings      */ {"makeup_erring_%d.png", kFace, 9, LayerNumber::Handed, &BRIDGE_EARINGS,
+                          false, nullptr, LayerStart::Shown},
 };
-
-int numberOf(Number n) {
-  switch (n) {
-    case Number::Girl: return SELECTED_CHAR;
-    case Number::Blush: return BRIDGE_BLUZER;
-    case Number::Eyes: return BRIDGE_EYES;
-    case Number::Lips: return BRIDGE_LIPS;
-    case Number::Lashes: return BRIDGE_EYELASH;
-    case Number::Brows: return BRIDGE_EYEBROW;
-    case Number::Shadow: return BRIDGE_EYESHADOW;
-    case Number::Necklace: return BRIDGE_NECKLACE;
-    case Number::Hair: return BRIDGE_HAIR;
-    case Number::Earrings: return BRIDGE_EARINGS;
-    case Number::None: return 0;
-  }
-  return 0;
-}
-
-float hueOf(Hue h) {
-  switch (h) {
-    case Hue::Eyes: return hatFlagColor;
-    case Hue::Shadow: return TiaraFlagColor;
-    case Hue::Blush: return DrawmaskGlagColor;
-    case Hue::Lips: return bracelateColorFlag;
-    case Hue::None:
-    case Hue::Unset: return 0;
-  }
-  return 0;
-}
 
 // ---------------------------------------------------------------- paint
 
@@ -186,27 +165,7 @@ bool Paint_Scene::buildLevel() {
 void Paint_Scene::buildGirl() {
   for (int i = 0; i < kLayerCount; ++i) {
     const GirlLayer& g = kGirlLayers[i];
-    const std::string file =
-        g.number == Number::None ? g.picture.picture : numbered(g.picture.picture, numberOf(g.number));
-    Sprite* picture = nullptr;
-    if (i == kBackground) {
-      picture = addBackground(file.c_str());
-    } else if (g.hue == Hue::None) {
-      picture = addPicture({file.c_str(), g.picture.at, g.picture.z});
-    } else {
-      std::unique_ptr<Sprite> sprite;
-      if (auto hued = SpriteWithHue::create(file)) {
-        if (g.hue != Hue::Unset) hued->setHue(hueOf(g.hue));
-        sprite = std::move(hued);
-      } else {
-        sprite = Sprite::create(file);
-      }
-      sprite->setPosition(at(g.picture.at));
-      sprite->setScale(sx_, sy_);
-      picture = addChild(std::move(sprite), g.picture.z);
-    }
-    picture->setVisible(g.shown);
-    layers_[i] = picture;
+    layers_[i] = i == kBackground ? addBackground(layerPicture(g).c_str()) : addGirlLayer(*this, g, sx_, sy_);
   }
 }
 
