@@ -219,7 +219,8 @@ std::shared_ptr<Texture> embeddedTexture(const std::string& base64, const std::s
 }
 
 // The named picture, looked for next to the description, then under the picture root.
-std::shared_ptr<Texture> namedTexture(const std::string& name, const fs::path& descriptionDir) {
+// `found` tells a picture that is there but cannot be read from a missing one.
+std::shared_ptr<Texture> namedTexture(const std::string& name, const fs::path& descriptionDir, bool& found) {
   if (name.empty()) return nullptr;
   TextureCache& cache = TextureCache::shared();
   const std::string underRoot = fs::path(cache.resolve(name)).lexically_normal().string();
@@ -227,6 +228,7 @@ std::shared_ptr<Texture> namedTexture(const std::string& name, const fs::path& d
   for (const std::string& path : {beside, underRoot}) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) continue;
+    found = true;
     return cache.get(path == underRoot ? name : path);
   }
   return nullptr;
@@ -331,12 +333,14 @@ std::optional<ParticleDescription> ParticleDescription::parse(std::string text, 
     return problem = "picture name \"" + printable(d.textureFileName) +
                      "\" refused: only a plain file name beside the effects is loaded",
            std::nullopt;
-  d.texture = namedTexture(d.textureFileName, path.parent_path());
+  bool pictureFound = false;
+  d.texture = namedTexture(d.textureFileName, path.parent_path(), pictureFound);
   if (!d.texture && !imageData.empty()) {
     const std::string name = d.textureFileName.empty() ? path.filename().string() + "#picture" : d.textureFileName;
     d.texture = embeddedTexture(imageData, name, problem);
     if (!d.texture) return std::nullopt;
   }
+  if (!d.texture && pictureFound) return problem = "its picture cannot be decoded (said just before)", std::nullopt;
   if (!d.texture) {
     problem = d.textureFileName.empty() ? "no picture named and none embedded"
                                         : "missing picture \"" + d.textureFileName + "\" and none embedded";
