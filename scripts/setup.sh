@@ -55,10 +55,14 @@ bloom_web_setup() {
   bloom_install_packages
   BLOOM_PACKAGES=("${saved[@]}")
   "$BLOOM_ROOT/platform/web/build.sh" "$dir" "$assets"
-  if [ "${3:-}" = "test" ] && [ ! -d "$dir/npm/node_modules/playwright-core" ]; then
+  local have=""
+  [ -f "$dir/npm/node_modules/playwright-core/package.json" ] &&
+    have="$(node -p "require('$dir/npm/node_modules/playwright-core/package.json').version")"
+  if [ "${3:-}" = "test" ] && [ "$have" != "$BLOOM_PLAYWRIGHT" ]; then
     mkdir -p "$dir/npm"
     (cd "$dir/npm" && npm install --no-audit --no-fund --loglevel=error "playwright-core@$BLOOM_PLAYWRIGHT")
   fi
 }
-# The browser automation the browser test uses (it downloads no browser).
-BLOOM_PLAYWRIGHT=1.66.1
+# The browser automation the browser test uses (it downloads no browser);
+# this one still runs on Debian's own Node 18.
+BLOOM_PLAYWRIGHT=1.60.0

@@ -115,6 +115,12 @@ async function play(browser, url, device) {
   await visibility(false);
   check('and it plays on when the page is back', (await page.evaluate(() => window.bloom.music())) === 'playing');
 
+  // On the title the back navigation stays on the page.
+  await page.goBack({ waitUntil: 'commit' }).catch(() => {});
+  await page.waitForTimeout(500);
+  check('back on the title stays on the title', page.url().startsWith(url) &&
+        (await page.evaluate(() => window.bloom.screen)) === 'HelloWorld');
+
   const finger = await fingers(page);
   await finger.tap(600, 360);  // play
   check('play leads to the girls', await screenIs(page, 'Select_Charactor'));
@@ -139,6 +145,9 @@ async function play(browser, url, device) {
   check('and the page stays', page.url().startsWith(url));
   await page.waitForTimeout(700);
   await page.screenshot({ path: path.join(shotsDir, `${device.name}-back.png`) });
+  // Escape is the back key too: the map leads back to the girls.
+  await page.keyboard.press('Escape');
+  check('Escape leaves the map for the girls', await screenIs(page, 'Select_Charactor'));
 
   if (device.again) {
     // A saved game from an earlier visit: level 2 of girl 1 open.
