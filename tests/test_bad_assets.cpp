@@ -117,10 +117,20 @@ class BadAssetsPixels : public ::testing::TestWithParam<size_t> {
   static void SetUpTestSuite() {
     assets_ = std::make_unique<TempDir>();
     for (const auto& entry : fs::directory_iterator(BLOOM_ASSET_DIR))
-      if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(assets_->path()) / entry.path().filename());
+      if (entry.is_regular_file()) place(entry.path().filename().string());
   }
   static void TearDownTestSuite() { assets_.reset(); }
   void SetUp() override { resetGameState(); }
+
+  // Puts the good file into the copy: a link where the disk allows it (the
+  // copy is only ever changed by replacing a file, so the original is safe).
+  static void place(const std::string& name) {
+    const fs::path from = fs::path(BLOOM_ASSET_DIR) / name, to = fs::path(assets_->path()) / name;
+    std::error_code ec;
+    fs::remove(to, ec);
+    fs::create_hard_link(from, to, ec);
+    if (ec) fs::copy_file(from, to);
+  }
 
   static std::unique_ptr<TempDir> assets_;
 };
@@ -131,8 +141,8 @@ TEST_P(BadAssetsPixels, TheGameSaysSoOnceAndGoesOn) {
   const fs::path file = fs::path(assets_->path()) / c.file;
   const Bytes good = slurp(file);
   ASSERT_FALSE(good.empty()) << c.file;
-  if (c.damage) std::ofstream(file, std::ios::binary | std::ios::trunc) << c.damage(good);
-  else fs::remove(file);
+  fs::remove(file);
+  if (c.damage) std::ofstream(file, std::ios::binary) << c.damage(good);
 
   std::vector<std::string> said;
   std::string scene;
@@ -165,7 +175,7 @@ TEST_P(BadAssetsPixels, TheGameSaysSoOnceAndGoesOn) {
     for (const std::string& line : log.lines)
       if (line.find(c.file) != std::string::npos) said.push_back(line);
   }
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << good;
+  place(c.file);
 
   EXPECT_EQ(scene, c.endsOn);
   ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(said);
