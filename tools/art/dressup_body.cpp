@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dressup.h"
+#include "shapes.h"
 
 namespace art::du {
 using namespace geo;
@@ -24,19 +25,10 @@ void head_outline(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-void eye_opening(cairo_t* cr, Pt c, double grow) {
-    const bool right = c.x > kCx;
-    const double hw = kEyeW / 2 + grow;
-    const double outer_dy = 1, inner_dy = -1;
-    Pt l{c.x - hw, c.y + (right ? inner_dy : outer_dy)};
-    Pt r{c.x + hw, c.y + (right ? outer_dy : inner_dy)};
-    const double top = (kEyeTop + grow) / 0.75, bottom = (kEyeBottom + grow) / 0.75;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, l.x, l.y);
-    cairo_curve_to(cr, l.x + 2, c.y + top, r.x - 2, c.y + top, r.x, r.y);
-    cairo_curve_to(cr, r.x - 3, c.y - bottom, l.x + 3, c.y - bottom, l.x, l.y);
-    cairo_close_path(cr);
-}
+// The full-length girl's small eye: corners nearly level.
+constexpr EyeShape kBodyEye{kEyeW, kEyeTop, kEyeBottom, 1, -1, 0, 2, 3};
+
+void eye_opening(cairo_t* cr, Pt c, double grow) { eye_opening_path(cr, c, c.x > kCx, kBodyEye, grow); }
 
 void tube(cairo_t* cr, Pt a, Pt b, double wa, double wb) {
     const double th = std::atan2(b.y - a.y, b.x - a.x), ra = wa / 2, rb = wb / 2;
@@ -355,13 +347,7 @@ void girl_figure(cairo_t* cr, int n) {
 void whites(cairo_t* cr) {
     for (Pt c : {kBodyEyeL, kBodyEyeR}) {
         eye_opening(cr, c, 0.5);
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, c.y + kEyeTop, 0, c.y - kEyeBottom);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.84, 0.84, 0.92);
-        cairo_pattern_add_color_stop_rgb(p, 0.4, 0.99, 0.99, 1.0);
-        cairo_pattern_add_color_stop_rgb(p, 1, 1, 1, 1);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        eye_white_fill(cr, c.y + kEyeTop, c.y - kEyeBottom, 0.4);
     }
 }
 

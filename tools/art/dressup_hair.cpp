@@ -7,6 +7,7 @@
 
 #include "dressup.h"
 #include "makeup_items.h"
+#include "shapes.h"
 
 namespace art::du {
 using namespace geo;
@@ -268,22 +269,6 @@ void bun(cairo_t* cr, const Paint& p, Pt c, double r, Rgb band) {
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     (void)band;
-}
-
-void puff_cloud(cairo_t* cr, Pt c, double rx, double ry, int n, double bump) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= n; ++i) {
-        double a = 2 * M_PI * i / n;
-        Pt q{c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
-        if (i == 0) {
-            cairo_move_to(cr, q.x, q.y);
-            continue;
-        }
-        double am = 2 * M_PI * (i - 0.5) / n;
-        Pt m{c.x + (rx + bump) * std::cos(am), c.y + (ry + bump) * std::sin(am)};
-        cairo_curve_to(cr, m.x, m.y, m.x, m.y, q.x, q.y);
-    }
-    cairo_close_path(cr);
 }
 
 void curl_puffs(cairo_t* cr, const Paint& p, Pt c, double rx, double ry, uint32_t seed, int count, double r0,

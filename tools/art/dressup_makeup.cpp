@@ -6,6 +6,7 @@
 
 #include "dressup.h"
 #include "makeup_items.h"
+#include "shapes.h"
 
 namespace art::du {
 using namespace geo;
@@ -42,18 +43,7 @@ void irises(cairo_t* cr, const IrisItem& it) {
         cairo_clip(cr);
         const Pt ic{c.x, c.y + 1};
         const double r = kIrisR;
-        cairo_pattern_t* p = cairo_pattern_create_radial(ic.x, ic.y - 2, 0.5, ic.x, ic.y, r);
-        Rgb in = lighten(it.colour, 0.35), out = shade(it.colour, 0.65);
-        cairo_pattern_add_color_stop_rgb(p, 0, in.r, in.g, in.b);
-        cairo_pattern_add_color_stop_rgb(p, 0.7, it.colour.r, it.colour.g, it.colour.b);
-        cairo_pattern_add_color_stop_rgb(p, 1, out.r, out.g, out.b);
-        cairo_arc(cr, ic.x, ic.y, r, 0, 2 * M_PI);
-        cairo_set_source(cr, p);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(p);
-        set(cr, shade(it.colour, 0.45));
-        cairo_set_line_width(cr, 1.1);
-        cairo_stroke(cr);
+        iris_ball(cr, ic, r, it.colour, {2, 0.5, 0.35, 0.7, 0.65, 0.45, 1.1});
         if (it.look == IrisLook::Rays) {
             set(cr, lighten(it.colour, 0.5), 0.8);
             cairo_set_line_width(cr, 0.8);
@@ -88,12 +78,7 @@ void irises(cairo_t* cr, const IrisItem& it) {
         cairo_arc(cr, ic.x + 3, ic.y - 2.8, 1.1, 0, 2 * M_PI);
         cairo_fill(cr);
         // the upper lid's shadow on the eye
-        cairo_pattern_t* sh = cairo_pattern_create_linear(0, c.y + kEyeTop, 0, c.y + kEyeTop - 6);
-        cairo_pattern_add_color_stop_rgba(sh, 0, 0.25, 0.1, 0.2, 0.35);
-        cairo_pattern_add_color_stop_rgba(sh, 1, 0.25, 0.1, 0.2, 0);
-        cairo_set_source(cr, sh);
-        cairo_paint(cr);
-        cairo_pattern_destroy(sh);
+        lid_shadow(cr, c.y + kEyeTop, 6);
         cairo_restore(cr);
     }
 }

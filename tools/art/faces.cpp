@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "face.h"
+#include "shapes.h"
 
 namespace art::face {
 using namespace geo;
@@ -24,19 +25,11 @@ void face_outline(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
+// The outer corner sits a little higher: a friendly, lifted eye.
+constexpr EyeShape kFaceEye{kEyeW, kEyeTop, kEyeBottom, 3, -4, 0.3, 6, 10};
+
 void eye_opening(cairo_t* cr, Pt c, double grow) {
-    const bool right = c.x > kFaceCentre.x;
-    const double hw = kEyeW / 2 + grow;
-    // the outer corner sits a little higher: a friendly, lifted eye
-    const double outer_dy = 3, inner_dy = -4;
-    Pt l{c.x - hw, c.y + (right ? inner_dy : outer_dy)};
-    Pt r{c.x + hw, c.y + (right ? outer_dy : inner_dy)};
-    const double top = (kEyeTop + grow) / 0.75 + 0.3, bottom = (kEyeBottom + grow) / 0.75;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, l.x, l.y);
-    cairo_curve_to(cr, l.x + 6, c.y + top, r.x - 6, c.y + top, r.x, r.y);
-    cairo_curve_to(cr, r.x - 10, c.y - bottom, l.x + 10, c.y - bottom, l.x, l.y);
-    cairo_close_path(cr);
+    eye_opening_path(cr, c, c.x > kFaceCentre.x, kFaceEye, grow);
 }
 
 void skin_source(cairo_t* cr, Rgb skin) {
@@ -217,31 +210,14 @@ void head(cairo_t* cr, const GirlLook& g, Body body) {
 void eye_whites(cairo_t* cr) {
     for (Pt c : {kEyeL, kEyeR}) {
         eye_opening(cr, c, 1);  // a hair wider than the hole: it may lie above the girl too
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, c.y + kEyeTop, 0, c.y - kEyeBottom);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.84, 0.84, 0.92);
-        cairo_pattern_add_color_stop_rgb(p, 0.35, 0.99, 0.99, 1.0);
-        cairo_pattern_add_color_stop_rgb(p, 1, 1, 1, 1);
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        eye_white_fill(cr, c.y + kEyeTop, c.y - kEyeBottom, 0.35);
     }
 }
 
 static void iris(cairo_t* cr, Pt c, Rgb colour) {
     const double r = kIrisD / 2;
     Pt ic{c.x, c.y + kIrisLift};
-    cairo_pattern_t* p = cairo_pattern_create_radial(ic.x, ic.y - 6, 2, ic.x, ic.y, r);
-    Rgb in = lighten(colour, 0.35), out = shade(colour, 0.7);
-    cairo_pattern_add_color_stop_rgb(p, 0, in.r, in.g, in.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.7, colour.r, colour.g, colour.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, out.r, out.g, out.b);
-    cairo_arc(cr, ic.x, ic.y, r, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set(cr, shade(colour, 0.45));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    iris_ball(cr, ic, r, colour, {6, 2, 0.35, 0.7, 0.7, 0.45, 2.5});
     cairo_arc(cr, ic.x, ic.y, 12, 0, 2 * M_PI);
     set(cr, hex(0x1E1020));
     cairo_fill(cr);
@@ -298,13 +274,7 @@ void open_eyes(cairo_t* cr, Rgb iris_colour) {
         eye_opening(cr, c, 1);
         cairo_clip(cr);
         iris(cr, c, iris_colour);
-        // the upper lid's shadow on the eyeball
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, c.y + kEyeTop, 0, c.y + kEyeTop - 20);
-        cairo_pattern_add_color_stop_rgba(p, 0, 0.25, 0.1, 0.2, 0.35);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.25, 0.1, 0.2, 0);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
+        lid_shadow(cr, c.y + kEyeTop, 20);  // the upper lid's shadow on the eyeball
         cairo_restore(cr);
         lash_line(cr, c);
     }

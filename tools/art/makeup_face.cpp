@@ -6,6 +6,7 @@
 #include "face.h"
 #include "makeup_draw.h"
 #include "makeup_items.h"
+#include "shapes.h"
 
 namespace art::makeup {
 using namespace geo;
@@ -72,18 +73,7 @@ void iris_one(cairo_t* cr, Pt eye, const IrisItem& it) {
     cairo_save(cr);
     face::eye_opening(cr, eye, 1);
     cairo_clip(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y - 6, 2, c.x, c.y, r);
-    Rgb in = lighten(col, 0.4), out = shade(col, 0.62);
-    cairo_pattern_add_color_stop_rgb(p, 0, in.r, in.g, in.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.68, col.r, col.g, col.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, out.r, out.g, out.b);
-    cairo_arc(cr, c.x, c.y, r, 0, 2 * M_PI);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    set(cr, shade(col, 0.42));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    iris_ball(cr, c, r, col, {6, 2, 0.4, 0.68, 0.62, 0.42, 2.5});
     if (it.look == IrisLook::Rays) {
         set(cr, lighten(col, 0.55), 0.8);
         cairo_set_line_width(cr, 2);
@@ -127,12 +117,7 @@ void iris_one(cairo_t* cr, Pt eye, const IrisItem& it) {
     // the upper lid's shadow, on the iris only (the whites keep their own)
     cairo_arc(cr, c.x, c.y, r + 1, 0, 2 * M_PI);
     cairo_clip(cr);
-    cairo_pattern_t* lid = cairo_pattern_create_linear(0, eye.y + kEyeTop, 0, eye.y + kEyeTop - 20);
-    cairo_pattern_add_color_stop_rgba(lid, 0, 0.25, 0.1, 0.2, 0.35);
-    cairo_pattern_add_color_stop_rgba(lid, 1, 0.25, 0.1, 0.2, 0);
-    cairo_set_source(cr, lid);
-    cairo_paint(cr);
-    cairo_pattern_destroy(lid);
+    lid_shadow(cr, eye.y + kEyeTop, 20);
     cairo_restore(cr);
 }
 

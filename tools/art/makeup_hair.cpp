@@ -11,6 +11,7 @@
 
 #include "makeup_draw.h"
 #include "makeup_items.h"
+#include "shapes.h"
 
 namespace art::makeup {
 using namespace geo;
@@ -150,22 +151,6 @@ void plait(cairo_t* cr, Pt from, Pt to, double w0, double w1, int segments) {
         double h = std::abs(to.y - from.y) / segments * 0.78;
         ellipse(cr, x, y, w / 2, h);
     }
-}
-
-void puff_cloud(cairo_t* cr, Pt c, double r, int n, double bump) {
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= n; ++i) {
-        double a = 2 * M_PI * i / n;
-        Pt p{c.x + r * std::cos(a), c.y + r * std::sin(a)};
-        if (i == 0) {
-            cairo_move_to(cr, p.x, p.y);
-            continue;
-        }
-        double am = 2 * M_PI * (i - 0.5) / n;
-        Pt m{c.x + (r + bump) * std::cos(am), c.y + (r + bump) * std::sin(am)};
-        cairo_curve_to(cr, m.x, m.y, m.x, m.y, p.x, p.y);
-    }
-    cairo_close_path(cr);
 }
 
 // Fills the parts as one mass with one outline; `details` draws lock lines
@@ -473,8 +458,8 @@ void draw_style(cairo_t* cr, const HairItem& h) {
             Lock S{660, 560, 0, 204, 214, 221, 221};
             S.end = 0;
             mass(cr, c,
-                 {[](cairo_t* x) { puff_cloud(x, {262, 898}, 52, 10, 6); },
-                  [](cairo_t* x) { puff_cloud(x, {2 * kMid - 262, 898}, 52, 10, 6); },
+                 {[](cairo_t* x) { puff_cloud(x, {262, 898}, 52, 52, 10, 6); },
+                  [](cairo_t* x) { puff_cloud(x, {2 * kMid - 262, 898}, 52, 52, 10, 6); },
                   [](cairo_t* x) { crown(x, Fringe::Centre, 0.98, 0.0); }, [S](cairo_t* x) { both(x, S, 0.98); }},
                  [c](cairo_t* x) {
                      soft_spot(x, kMid, 780, 150, 26, shade(c, 0.62), 0.45);
@@ -569,7 +554,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
         }
         case HairCut::AfroPuff: {
             mass(cr, c,
-                 {[](cairo_t* x) { puff_cloud(x, {kMid, 912}, 80, 14, 9); },
+                 {[](cairo_t* x) { puff_cloud(x, {kMid, 912}, 80, 80, 14, 9); },
                   [](cairo_t* x) { crown(x, Fringe::SweptBack, 0.96, 0.0); }},
                  [c](cairo_t* x) {
                      soft_spot(x, kMid, 800, 150, 24, shade(c, 0.62), 0.45);

@@ -1,0 +1,49 @@
+// Shapes that the close-up face and the makeup, painting and dress-up
+// pictures draw alike, each with its own measures: the eye's opening, the
+// iris, the upper lid's shadow, the eye whites' fill, a puffy cloud of hair
+// and the raised, stitched cards of desks, panels and thumbnails.
+#pragma once
+
+#include "art.h"
+
+namespace art {
+
+// ---------------------------------------------------------------- eyes
+// The measures of an eye's opening: width and the heights of the top and
+// bottom lids (before the 0.75 curve factor), how far the outer and inner
+// corners sit above the eye's centre, a little extra height of the top lid,
+// and how far the lids' curves pull in from the corners.
+struct EyeShape {
+    double width, top, bottom;
+    double outer_dy, inner_dy;
+    double top_lift;
+    double top_pull, bottom_pull;
+};
+// The opening of the eye centred at c (a path), `grow` wider all round;
+// `right` is the girl's eye on the picture's right side.
+void eye_opening_path(cairo_t* cr, geo::Pt c, bool right, const EyeShape& eye, double grow);
+
+// Fills the current path with the eye whites' soft top-to-bottom shading,
+// from y_top down to y_bottom; `mid` is where the white is full.
+void eye_white_fill(cairo_t* cr, double y_top, double y_bottom, double mid);
+
+// How an iris is shaded: its highlight's offset above the centre and size,
+// how much lighter its middle and darker its edge, where its own colour
+// stands between them, and its rim.
+struct IrisShading {
+    double glow_dy, glow_r;
+    double light, mid, dark;
+    double rim_shade, rim_width;
+};
+// A round iris of radius r at c, shaded and rimmed.
+void iris_ball(cairo_t* cr, geo::Pt c, double r, Rgb colour, const IrisShading& s);
+
+// The upper lid's shadow over whatever the clip holds, fading from y_top
+// down over `depth`.
+void lid_shadow(cairo_t* cr, double y_top, double depth);
+
+// ---------------------------------------------------------------- hair
+// A puffy cloud (path): n bumps round an ellipse rx x ry, each `bump` beyond it.
+void puff_cloud(cairo_t* cr, geo::Pt c, double rx, double ry, int n, double bump);
+
+}  // namespace art
