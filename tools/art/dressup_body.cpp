@@ -420,18 +420,9 @@ void closed_lids(cairo_t* cr, Rgb skin) {
 
 void thumbnail(cairo_t* cr, int w, int h, Region r, Rgb card, const std::function<void(cairo_t*)>& draw) {
     // a light card with a soft shadow and a tinted rim, inside the picture
-    rounded_rect(cr, 6, 8, w - 12, h - 12, 20);
-    set(cr, pal::kPlum, 0.16);
-    cairo_fill(cr);
-    rounded_rect(cr, 5, 4, w - 12, h - 12, 20);
-    fill_gradient(cr, pal::kWhite, lighten(card, 0.55), shade(lighten(card, 0.25), 0.85), 3);
-    rounded_rect(cr, 11, 10, w - 24, h - 24, 14);
-    set(cr, pal::kWhite, 0.8);
-    cairo_set_line_width(cr, 2);
-    static const double dash[] = {6, 5};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    raised_card(cr, {6, 8, w - 12.0, h - 12.0, 20}, 0.16, {5, 4, w - 12.0, h - 12.0, 20}, pal::kWhite,
+                lighten(card, 0.55), shade(lighten(card, 0.25), 0.85), 3);
+    stitch(cr, {11, 10, w - 24.0, h - 24.0, 14}, pal::kWhite, 0.8, 2, 6, 5);
     const double bw = w - 24, bh = h - 30;
     const double k = std::min(bw / (r.x1 - r.x0), bh / (r.y1 - r.y0));
     cairo_save(cr);

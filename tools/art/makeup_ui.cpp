@@ -6,6 +6,7 @@
 #include "face.h"
 #include "makeup_draw.h"
 #include "makeup_items.h"
+#include "shapes.h"
 
 namespace art {
 using namespace geo;
@@ -86,18 +87,9 @@ void vanity_background(cairo_t* cr) {
 constexpr int kDeskW = 190, kDeskH = 120;
 
 void desk_plate(cairo_t* cr, Rgb c) {
-    rounded_rect(cr, 8, 14, kDeskW - 16, kDeskH - 20, 26);
-    set(cr, pal::kPlum, 0.2);
-    cairo_fill(cr);
-    rounded_rect(cr, 6, 8, kDeskW - 12, kDeskH - 20, 26);
-    fill_gradient(cr, lighten(c, 0.55), lighten(c, 0.15), shade(c, 0.62), 4);
-    rounded_rect(cr, 16, 17, kDeskW - 32, kDeskH - 38, 18);
-    set(cr, pal::kWhite, 0.55);
-    cairo_set_line_width(cr, 3);
-    static const double dash[] = {10, 7};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    raised_card(cr, {8, 14, kDeskW - 16, kDeskH - 20, 26}, 0.2, {6, 8, kDeskW - 12, kDeskH - 20, 26},
+                lighten(c, 0.55), lighten(c, 0.15), shade(c, 0.62), 4);
+    stitch(cr, {16, 17, kDeskW - 32, kDeskH - 38, 18}, pal::kWhite, 0.55, 3, 10, 7);
 }
 
 // Pictures in picture pixels (y down) from here on.
@@ -330,18 +322,9 @@ void arrow_glyph(cairo_t* cr, double cx, double cy, double s, bool up) {
 // ---------------------------------------------------------------- side desk
 // The panel stands at the right edge; its right side lies beyond the screen.
 void side_panel(cairo_t* cr, double w, double h) {
-    rounded_rect(cr, 10, 8, w - 16, h - 16, 36);
-    set(cr, pal::kPlum, 0.18);
-    cairo_fill(cr);
-    rounded_rect(cr, 6, 4, w - 14, h - 14, 36);
-    fill_gradient(cr, hex(0xF6E9FF), hex(0xE6D6FA), shade(pal::kLavender, 0.6), 5);
-    rounded_rect(cr, 18, 16, w - 38, h - 38, 26);
-    set(cr, pal::kWhite, 0.8);
-    cairo_set_line_width(cr, 3);
-    static const double dash[] = {12, 8};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    raised_card(cr, {10, 8, w - 16, h - 16, 36}, 0.18, {6, 4, w - 14, h - 14, 36}, hex(0xF6E9FF), hex(0xE6D6FA),
+                shade(pal::kLavender, 0.6), 5);
+    stitch(cr, {18, 16, w - 38, h - 38, 26}, pal::kWhite, 0.8, 3, 12, 8);
     // three soft wells for the thumbnails, at the strip's slots
     for (double dy : {-178.0, 2.0, 182.0}) {
         double cy = h / 2 + dy, cx = w / 2 + 12;
@@ -409,11 +392,8 @@ constexpr double kCardX = 6, kCardY = 5, kCardW = 122, kCardH = 138;
 enum class Backdrop { Card, Skin };
 
 void card(cairo_t* cr, Rgb border, Backdrop back) {
-    rounded_rect(cr, kCardX + 2, kCardY + 4, kCardW, kCardH, 22);
-    set(cr, pal::kPlum, 0.22);
-    cairo_fill(cr);
-    rounded_rect(cr, kCardX, kCardY, kCardW, kCardH, 22);
-    fill_gradient(cr, pal::kWhite, pal::kCream, shade(border, 0.8), 3);
+    raised_card(cr, {kCardX + 2, kCardY + 4, kCardW, kCardH, 22}, 0.22, {kCardX, kCardY, kCardW, kCardH, 22},
+                pal::kWhite, pal::kCream, shade(border, 0.8), 3);
     rounded_rect(cr, kCardX + 7, kCardY + 7, kCardW - 14, kCardH - 14, 16);
     if (back == Backdrop::Skin) {
         Rgb skin = girl(1).skin;

@@ -15,6 +15,7 @@
 
 #include "face.h"
 #include "paint.h"
+#include "shapes.h"
 
 namespace art::paint {
 using namespace geo;
@@ -873,11 +874,8 @@ constexpr int kThumb = 170;
 void thumbnail(cairo_t* cr, int n) {
     const Rgb cards[] = {hex(0xFCE4EC), hex(0xFFF0DC), hex(0xE6F7EE), hex(0xECE6FB)};
     const Rgb card = cards[(n - 1) / kPerTheme];
-    rounded_rect(cr, 6, 8, kThumb - 12, kThumb - 12, 26);
-    set(cr, pal::kPlum, 0.16);
-    cairo_fill(cr);
-    rounded_rect(cr, 5, 4, kThumb - 10, kThumb - 12, 26);
-    fill_gradient(cr, lighten(card, 0.5), card, shade(card, 0.7), 4);
+    raised_card(cr, {6, 8, kThumb - 12, kThumb - 12, 26}, 0.16, {5, 4, kThumb - 10, kThumb - 12, 26},
+                lighten(card, 0.5), card, shade(card, 0.7), 4);
     cairo_save(cr);
     rounded_rect(cr, 9, 8, kThumb - 18, kThumb - 20, 22);
     cairo_clip(cr);

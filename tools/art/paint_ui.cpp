@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "paint.h"
+#include "shapes.h"
 
 namespace art {
 using namespace geo;
@@ -14,18 +15,9 @@ namespace {
 // A desk tile: a rounded card in the theme's colour with its motif.
 constexpr int kDeskW = 124, kDeskH = 132;
 void desk_card(cairo_t* cr, Rgb base) {
-    rounded_rect(cr, 8, 12, kDeskW - 14, kDeskH - 16, 24);
-    set(cr, pal::kPlum, 0.18);
-    cairo_fill(cr);
-    rounded_rect(cr, 6, 6, kDeskW - 14, kDeskH - 16, 24);
-    fill_gradient(cr, lighten(base, 0.45), base, shade(base, 0.6), 4);
-    rounded_rect(cr, 14, 14, kDeskW - 30, kDeskH - 32, 18);
-    set(cr, pal::kWhite, 0.55);
-    cairo_set_line_width(cr, 2.5);
-    static const double dash[] = {8, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    raised_card(cr, {8, 12, kDeskW - 14, kDeskH - 16, 24}, 0.18, {6, 6, kDeskW - 14, kDeskH - 16, 24},
+                lighten(base, 0.45), base, shade(base, 0.6), 4);
+    stitch(cr, {14, 14, kDeskW - 30, kDeskH - 32, 18}, pal::kWhite, 0.55, 2.5, 8, 6);
     gloss(cr, kDeskW / 2.0 - 4, 22, 38, 8, 0.5);
 }
 
@@ -54,18 +46,9 @@ void close_button(cairo_t* cr) {
 // 192-unit grid centred on the board.
 constexpr int kBoardW = 620, kBoardH = 620;
 void popup_board(cairo_t* cr) {
-    rounded_rect(cr, 14, 20, kBoardW - 24, kBoardH - 26, 46);
-    set(cr, pal::kPlum, 0.2);
-    cairo_fill(cr);
-    rounded_rect(cr, 10, 10, kBoardW - 24, kBoardH - 26, 46);
-    fill_gradient(cr, pal::kCream, hex(0xFCE4EC), shade(pal::kPink, 0.6), 7);
-    rounded_rect(cr, 24, 24, kBoardW - 52, kBoardH - 54, 36);
-    set(cr, pal::kPink);
-    cairo_set_line_width(cr, 3);
-    static const double dash[] = {12, 9};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    raised_card(cr, {14, 20, kBoardW - 24, kBoardH - 26, 46}, 0.2, {10, 10, kBoardW - 24, kBoardH - 26, 46},
+                pal::kCream, hex(0xFCE4EC), shade(pal::kPink, 0.6), 7);
+    stitch(cr, {24, 24, kBoardW - 52, kBoardH - 54, 36}, pal::kPink, 1, 3, 12, 9);
     const double cx = kBoardW / 2.0 - 2, cy = kBoardH / 2.0 - 3;
     for (int row = -1; row <= 1; ++row)
         for (int col = -1; col <= 1; ++col) {
@@ -86,11 +69,8 @@ void popup_board(cairo_t* cr) {
 // The paint tray: a palette tray with six wells of paint.
 constexpr int kTrayW = 190, kTrayH = 74;
 void paint_tray(cairo_t* cr) {
-    rounded_rect(cr, 6, 14, kTrayW - 12, kTrayH - 18, 24);
-    set(cr, pal::kPlum, 0.18);
-    cairo_fill(cr);
-    rounded_rect(cr, 6, 8, kTrayW - 12, kTrayH - 18, 24);
-    fill_gradient(cr, hex(0xFFFFFF), hex(0xE9E1F5), shade(pal::kLavender, 0.6), 3.5);
+    raised_card(cr, {6, 14, kTrayW - 12, kTrayH - 18, 24}, 0.18, {6, 8, kTrayW - 12, kTrayH - 18, 24}, hex(0xFFFFFF),
+                hex(0xE9E1F5), shade(pal::kLavender, 0.6), 3.5);
     const Rgb paints[] = {pal::kRose, hex(0xF7A440), hex(0xF5D547), hex(0x6CC27A), hex(0x5AB3E8), hex(0x9B7CE0)};
     for (int i = 0; i < 6; ++i) {
         const double x = 26 + i * 28, y = 34;

@@ -67,4 +67,23 @@ void puff_cloud(cairo_t* cr, Pt c, double rx, double ry, int n, double bump) {
     cairo_close_path(cr);
 }
 
+void raised_card(cairo_t* cr, Box shadow, double shadow_alpha, Box card, Rgb top, Rgb bottom, Rgb rim,
+                 double rim_width) {
+    rounded_rect(cr, shadow.x, shadow.y, shadow.w, shadow.h, shadow.r);
+    set(cr, pal::kPlum, shadow_alpha);
+    cairo_fill(cr);
+    rounded_rect(cr, card.x, card.y, card.w, card.h, card.r);
+    fill_gradient(cr, top, bottom, rim, rim_width);
+}
+
+void stitch(cairo_t* cr, Box seam, Rgb c, double alpha, double width, double dash, double gap) {
+    rounded_rect(cr, seam.x, seam.y, seam.w, seam.h, seam.r);
+    set(cr, c, alpha);
+    cairo_set_line_width(cr, width);
+    const double pattern[] = {dash, gap};
+    cairo_set_dash(cr, pattern, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 }  // namespace art

@@ -46,4 +46,16 @@ void lid_shadow(cairo_t* cr, double y_top, double depth);
 // A puffy cloud (path): n bumps round an ellipse rx x ry, each `bump` beyond it.
 void puff_cloud(cairo_t* cr, geo::Pt c, double rx, double ry, int n, double bump);
 
+// ---------------------------------------------------------------- cards
+// A rounded box in picture pixels.
+struct Box {
+    double x, y, w, h, r;
+};
+// A card lifted off the page: a soft plum shadow, then the card itself in
+// a top-to-bottom gradient with its rim.
+void raised_card(cairo_t* cr, Box shadow, double shadow_alpha, Box card, Rgb top, Rgb bottom, Rgb rim,
+                 double rim_width);
+// A dashed seam along a rounded box.
+void stitch(cairo_t* cr, Box seam, Rgb c, double alpha, double width, double dash, double gap);
+
 }  // namespace art
