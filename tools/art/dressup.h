@@ -78,6 +78,11 @@ struct Region {
     double x0, y0, x1, y1;
 };
 void thumbnail(cairo_t* cr, int w, int h, Region r, Rgb card, const std::function<void(cairo_t*)>& draw);
+// Wardrobe item n of a family: its picture on the full-body canvas, drawn by
+// `draw`, and its thumbnail, which frames region r of that drawing (or of
+// `thumb`, where the thumbnail shows something else) on a card.
+void add_worn_item(Catalog& cat, const char* pattern, const char* thumb_pattern, int n, Region r, Rgb card,
+                   const std::function<void(cairo_t*)>& draw, const std::function<void(cairo_t*)>& thumb = nullptr);
 inline constexpr int kThumbW = 130, kThumbH = 150;
 
 // Families.

@@ -435,6 +435,17 @@ void thumbnail(cairo_t* cr, int w, int h, Region r, Rgb card, const std::functio
     cairo_restore(cr);
 }
 
+void add_worn_item(Catalog& cat, const char* pattern, const char* thumb_pattern, int n, Region r, Rgb card,
+                   const std::function<void(cairo_t*)>& draw, const std::function<void(cairo_t*)>& thumb) {
+    cat.add(fmt(pattern, n), kBody.w, kBody.h, [draw](cairo_t* cr) {
+        design_space(cr, kBody);
+        draw(cr);
+    });
+    cat.add(fmt(thumb_pattern, n), kThumbW, kThumbH, [r, card, shown = thumb ? thumb : draw](cairo_t* cr) {
+        thumbnail(cr, kThumbW, kThumbH, r, card, shown);
+    });
+}
+
 void add_body_pictures(Catalog& cat) {
     cat.section("dressup_girls", kSource);
     const int W = kBody.w, H = kBody.h;

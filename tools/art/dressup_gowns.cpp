@@ -471,14 +471,8 @@ void add_gowns(Catalog& cat) {
     const auto& all = gowns();
     for (int n = 1; n <= 15; ++n) {
         const Gown& g = all[n - 1];
-        cat.add(fmt("dressup_dress_%d.png", n), kBody.w, kBody.h, [&g](cairo_t* cr) {
-            design_space(cr, kBody);
-            gown(cr, g);
-        });
-        cat.add(fmt("dressup_dress_thumb_%d.png", n), kThumbW, kThumbH, [&g](cairo_t* cr) {
-            thumbnail(cr, kThumbW, kThumbH, {kCx - 240, 30, kCx + 240, 750}, lighten(g.colour, 0.2),
-                      [&g](cairo_t* c) { gown(c, g); });
-        });
+        add_worn_item(cat, "dressup_dress_%d.png", "dressup_dress_thumb_%d.png", n, {kCx - 240, 30, kCx + 240, 750},
+                      lighten(g.colour, 0.2), [&g](cairo_t* cr) { gown(cr, g); });
     }
 }
 

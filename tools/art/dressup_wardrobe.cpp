@@ -867,16 +867,12 @@ void numbered(Catalog& cat, const char* pattern, const char* thumb, const T (&ta
               void (*draw)(cairo_t*, const T&), Rgb (*card)(const T&), void (*under)(cairo_t*) = nullptr) {
     for (int n = 1; n <= 15; ++n) {
         const T& it = table[n - 1];
-        cat.add(fmt(pattern, n), kBody.w, kBody.h, [&it, draw](cairo_t* cr) {
-            design_space(cr, kBody);
-            draw(cr, it);
-        });
-        cat.add(fmt(thumb, n), kThumbW, kThumbH, [&it, draw, r, card, under](cairo_t* cr) {
-            thumbnail(cr, kThumbW, kThumbH, thumb_region(it, r), card(it), [&it, draw, under](cairo_t* c) {
-                if (under) under(c);
-                thumb_draw(c, it, draw);
+        add_worn_item(
+            cat, pattern, thumb, n, thumb_region(it, r), card(it), [&it, draw](cairo_t* cr) { draw(cr, it); },
+            [&it, draw, under](cairo_t* cr) {
+                if (under) under(cr);
+                thumb_draw(cr, it, draw);
             });
-        });
     }
 }
 
