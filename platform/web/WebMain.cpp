@@ -393,6 +393,9 @@ EMSCRIPTEN_KEEPALIVE void bloom_back() {
 // The running screen's name, for the page's test hook.
 EMSCRIPTEN_KEEPALIVE const char* bloom_scene_name() { return rt ? rt->shownScene.c_str() : ""; }
 
+// Seconds of game time since the start, for the page's test hook.
+EMSCRIPTEN_KEEPALIVE double bloom_game_time() { return rt && rt->director ? rt->director->time() : 0; }
+
 // The opacity (0..255) of the first node of the running screen that shows
 // the picture, or -1 when none does; for the page's test hook.
 EMSCRIPTEN_KEEPALIVE int bloom_picture_opacity(const char* picture) {

@@ -66,10 +66,16 @@ async function fingers(page) {
   };
 }
 
-// Game time runs on the page's clock, so waits are for states, not times.
+// Waits for game time, whatever the frame rate of the machine: a busy
+// machine draws fewer frames, and the game's clock then runs slower.
+async function wait(page, seconds) {
+  const from = await page.evaluate(() => window.bloom.time());
+  await page.waitForFunction((t) => window.bloom.time() >= t, from + seconds, { timeout: 120000, polling: 50 });
+}
+
 async function screenIs(page, name) {
   try {
-    await page.waitForFunction((n) => window.bloom && window.bloom.screen === n, name, { timeout: 30000 });
+    await page.waitForFunction((n) => window.bloom && window.bloom.screen === n, name, { timeout: 120000 });
     return true;
   } catch (e) {
     return false;
@@ -78,7 +84,7 @@ async function screenIs(page, name) {
 
 async function pictureAtLeast(page, picture, opacity) {
   try {
-    await page.waitForFunction(([p, o]) => window.bloom.picture(p) >= o, [picture, opacity], { timeout: 15000 });
+    await page.waitForFunction(([p, o]) => window.bloom.picture(p) >= o, [picture, opacity], { timeout: 60000 });
     return true;
   } catch (e) {
     return false;
@@ -98,7 +104,7 @@ async function play(browser, url, device) {
   await page.goto(url);
 
   check('the title comes up', await screenIs(page, 'HelloWorld'));
-  await page.waitForTimeout(2600);  // the title's buttons fly in
+  await wait(page, 2.6);  // the title's buttons fly in
   check('the first launch saved its marker', (await page.evaluate(() => window.bloom.key('ONE_TIME_LOAD_KEY'))) === 1);
   check('and girl 1 has level 1 open', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_1_KEY'))) === 1);
   await page.screenshot({ path: path.join(shotsDir, `${device.name}-title.png`) });
@@ -117,20 +123,20 @@ async function play(browser, url, device) {
 
   // On the title the back navigation stays on the page.
   await page.goBack({ waitUntil: 'commit' }).catch(() => {});
-  await page.waitForTimeout(500);
+  await wait(page, 0.5);
   check('back on the title stays on the title', page.url().startsWith(url) &&
         (await page.evaluate(() => window.bloom.screen)) === 'HelloWorld');
 
   const finger = await fingers(page);
   await finger.tap(600, 360);  // play
   check('play leads to the girls', await screenIs(page, 'Select_Charactor'));
-  await page.waitForTimeout(2600);
+  await wait(page, 2.6);
   await finger.tap(384, 480);  // girl 1, in front
   check('a girl leads to her level map', await screenIs(page, 'Level_Screen'));
-  await page.waitForTimeout(600);
+  await wait(page, 0.6);
   await finger.tap(154, 180);  // level 1
   check('level 1 is the hair spa', await screenIs(page, 'HairSpa'));
-  await page.waitForTimeout(1000);
+  await wait(page, 1);
 
   // The first shampoo, rubbed into the hair by a finger.
   await finger.drag(200, 138, 384, 760, 60);
@@ -143,7 +149,7 @@ async function play(browser, url, device) {
   await page.goBack({ waitUntil: 'commit' }).catch(() => {});
   check('back leaves the hair spa for the level map', await screenIs(page, 'Level_Screen'));
   check('and the page stays', page.url().startsWith(url));
-  await page.waitForTimeout(700);
+  await wait(page, 0.7);
   await page.screenshot({ path: path.join(shotsDir, `${device.name}-back.png`) });
   // Escape is the back key too: the map leads back to the girls.
   await page.keyboard.press('Escape');
@@ -157,10 +163,10 @@ async function play(browser, url, device) {
     });
     await page.reload();
     check('the title comes up again', await screenIs(page, 'HelloWorld'));
-    await page.waitForTimeout(2600);
+    await wait(page, 2.6);
     await finger.tap(600, 360);
     await screenIs(page, 'Select_Charactor');
-    await page.waitForTimeout(2600);
+    await wait(page, 2.6);
     await finger.tap(384, 480);
     check('the map comes up', await screenIs(page, 'Level_Screen'));
     check('with level 2 open, as saved', await pictureAtLeast(page, 'Level_2.png', 255),
@@ -168,12 +174,12 @@ async function play(browser, url, device) {
     check('the saved value is kept', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_2_KEY'))) === 1);
 
     // The wedding photo of the dress-up comes as a download.
-    await page.waitForTimeout(600);
+    await wait(page, 0.6);
     await finger.tap(163, 866);  // level 5
     check('level 5 is the dress-up', await screenIs(page, 'DressUpScene'));
-    await page.waitForTimeout(1500);
+    await wait(page, 1.5);
     await finger.tap(700, 60);  // done: the camera comes
-    await page.waitForTimeout(800);
+    await wait(page, 0.8);
     const download = page.waitForEvent('download', { timeout: 20000 }).catch(() => null);
     await finger.tap(700, 60);  // the camera
     const photo = await download;
