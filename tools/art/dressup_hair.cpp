@@ -502,12 +502,7 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
             // a headband at the puff's base
             cairo_move_to(cr, 300, 890);
             cairo_curve_to(cr, 320, 930, 416, 930, 436, 890);
-            set(cr, shade(acc, 0.6));
-            cairo_set_line_width(cr, 11);
-            cairo_stroke_preserve(cr);
-            set(cr, acc);
-            cairo_set_line_width(cr, 8);
-            cairo_stroke(cr);
+            rimmed_stroke(cr, acc, 8, 11);
             break;
         }
         case HairCut::FlowerUpdo: {

@@ -367,12 +367,7 @@ void gem(cairo_t* cr, Pt p, double r, Rgb c) {
 void chain(cairo_t* cr, double drop, Rgb c, double w = 1.3) {
     cairo_move_to(cr, chain_at(0, drop).x, chain_at(0, drop).y);
     for (int i = 1; i <= 16; ++i) cairo_line_to(cr, chain_at(i / 16.0, drop).x, chain_at(i / 16.0, drop).y);
-    set(cr, shade(c, 0.6));
-    cairo_set_line_width(cr, w + 1);
-    cairo_stroke_preserve(cr);
-    set(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
+    rimmed_stroke(cr, c, w, w + 1);
 }
 
 void beads(cairo_t* cr, double drop, int n, double r, Rgb c, bool rainbow) {
@@ -439,12 +434,7 @@ void necklace(cairo_t* cr, const NecklaceItem& k) {
             // a band close round the neck
             cairo_move_to(cr, kNeckL + 1, 760);
             cairo_curve_to(cr, kNeckL + 14, 753, kNeckR - 14, 753, kNeckR - 1, 760);
-            set(cr, shade(k.metal, 0.6));
-            cairo_set_line_width(cr, 6.5);
-            cairo_stroke_preserve(cr);
-            set(cr, k.metal);
-            cairo_set_line_width(cr, 4.5);
-            cairo_stroke(cr);
+            rimmed_stroke(cr, k.metal, 4.5, 6.5);
             if (k.kind == NecklaceKind::Choker)
                 gem(cr, {kCx, 753}, 4, k.gem);
             else
@@ -512,20 +502,10 @@ void earring(cairo_t* cr, Pt lobe, const EarringItem& e) {
         case EarringKind::Hoop:
         case EarringKind::DoubleHoop:
             cairo_arc(cr, lobe.x, lobe.y - 6, 6, 0, 2 * M_PI);
-            set(cr, shade(m, 0.6));
-            cairo_set_line_width(cr, 2.6);
-            cairo_stroke_preserve(cr);
-            set(cr, m);
-            cairo_set_line_width(cr, 1.6);
-            cairo_stroke(cr);
+            rimmed_stroke(cr, m, 1.6, 2.6);
             if (e.kind == EarringKind::DoubleHoop) {
                 cairo_arc(cr, lobe.x, lobe.y - 4, 3.4, 0, 2 * M_PI);
-                set(cr, shade(m, 0.6));
-                cairo_set_line_width(cr, 2.2);
-                cairo_stroke_preserve(cr);
-                set(cr, m);
-                cairo_set_line_width(cr, 1.2);
-                cairo_stroke(cr);
+                rimmed_stroke(cr, m, 1.2, 2.2);
             }
             break;
         case EarringKind::PearlDrop: {

@@ -7,6 +7,7 @@
 
 #include "dressup.h"
 #include "makeup_items.h"
+#include "shapes.h"
 
 namespace art::du {
 using namespace geo;
@@ -187,12 +188,7 @@ void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
         fill_gradient(cr, lighten(bowc, 0.3), bowc, shade(bowc, 0.6), 1.4);
         cairo_move_to(cr, 0, 2);
         cairo_curve_to(cr, s * 6, -10, s * 4, -22, s * 10, -34);
-        set(cr, shade(bowc, 0.6));
-        cairo_set_line_width(cr, 4.5);
-        cairo_stroke_preserve(cr);
-        set(cr, bowc);
-        cairo_set_line_width(cr, 2.8);
-        cairo_stroke(cr);
+        rimmed_stroke(cr, bowc, 2.8, 4.5);
     }
     cairo_arc(cr, 0, 4, 3.5, 0, 2 * M_PI);
     fill_gradient(cr, lighten(bowc, 0.3), bowc, shade(bowc, 0.6), 1.2);

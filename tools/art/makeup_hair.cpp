@@ -326,12 +326,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
                  });
             cairo_move_to(cr, 308, 868);
             cairo_curve_to(cr, 340, 852, 420, 852, 454, 868);
-            set(cr, shade(acc, 0.6));
-            cairo_set_line_width(cr, 20);
-            cairo_stroke_preserve(cr);
-            set(cr, acc);
-            cairo_set_line_width(cr, 14);
-            cairo_stroke(cr);
+            rimmed_stroke(cr, acc, 14, 20);
             bow(cr, {452, 874}, 0.5, acc, -0.3);
             break;
         }
@@ -479,12 +474,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
                 double s = bx < kMid ? -1 : 1;
                 cairo_move_to(cr, bx - s * 36, 852 + (s < 0 ? 18 : -6));
                 cairo_curve_to(cr, bx - s * 10, 838, bx + s * 20, 838, bx + s * 44, 858 + (s < 0 ? -6 : 18));
-                set(cr, shade(acc, 0.6));
-                cairo_set_line_width(cr, 18);
-                cairo_stroke_preserve(cr);
-                set(cr, acc);
-                cairo_set_line_width(cr, 12);
-                cairo_stroke(cr);
+                rimmed_stroke(cr, acc, 12, 18);
             }
             break;
         }
@@ -571,12 +561,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
                  });
             cairo_move_to(cr, 214, 690);
             cairo_curve_to(cr, 250, 880, 512, 880, 548, 690);
-            set(cr, shade(acc, 0.6));
-            cairo_set_line_width(cr, 26);
-            cairo_stroke_preserve(cr);
-            set(cr, acc);
-            cairo_set_line_width(cr, 19);
-            cairo_stroke(cr);
+            rimmed_stroke(cr, acc, 19, 26);
             cairo_move_to(cr, 240, 748);
             cairo_curve_to(cr, 280, 850, 482, 850, 522, 748);
             set(cr, lighten(acc, 0.5), 0.8);

@@ -4,6 +4,7 @@
 
 #include "makeup_draw.h"
 #include "makeup_items.h"
+#include "shapes.h"
 
 namespace art::makeup {
 using namespace geo;
@@ -11,13 +12,8 @@ using namespace geo;
 namespace {
 
 void metal_line(cairo_t* cr, Rgb metal, double w) {
-    set(cr, shade(metal, 0.6));
-    cairo_set_line_width(cr, w + 2.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    set(cr, metal);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
+    rimmed_stroke(cr, metal, w, w + 2.5);
 }
 
 void gem(cairo_t* cr, double x, double y, double r, Rgb c) {
@@ -263,13 +259,8 @@ void drape_line(cairo_t* cr, double drop, Rgb metal, double w) {
 void collar_line(cairo_t* cr, double y, Rgb c, double w) {
     cairo_move_to(cr, 334, y + 12);
     cairo_curve_to(cr, 354, y - 2, 414, y - 2, 434, y + 12);
-    set(cr, shade(c, 0.6));
-    cairo_set_line_width(cr, w + 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-    cairo_stroke_preserve(cr);
-    set(cr, c);
-    cairo_set_line_width(cr, w);
-    cairo_stroke(cr);
+    rimmed_stroke(cr, c, w, w + 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
 }
 

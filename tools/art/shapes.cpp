@@ -51,6 +51,15 @@ void lid_shadow(cairo_t* cr, double y_top, double depth) {
     cairo_pattern_destroy(p);
 }
 
+void rimmed_stroke(cairo_t* cr, Rgb c, double width, double rim_width) {
+    set(cr, shade(c, 0.6));
+    cairo_set_line_width(cr, rim_width);
+    cairo_stroke_preserve(cr);
+    set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void puff_cloud(cairo_t* cr, Pt c, double rx, double ry, int n, double bump) {
     cairo_new_sub_path(cr);
     for (int i = 0; i <= n; ++i) {

@@ -1,7 +1,8 @@
 // Shapes that the close-up face and the makeup, painting and dress-up
 // pictures draw alike, each with its own measures: the eye's opening, the
-// iris, the upper lid's shadow, the eye whites' fill, a puffy cloud of hair
-// and the raised, stitched cards of desks, panels and thumbnails.
+// iris, the upper lid's shadow, the eye whites' fill, a rimmed stroke, a
+// puffy cloud of hair and the raised, stitched cards of desks, panels and
+// thumbnails.
 #pragma once
 
 #include "art.h"
@@ -41,6 +42,11 @@ void iris_ball(cairo_t* cr, geo::Pt c, double r, Rgb colour, const IrisShading& 
 // The upper lid's shadow over whatever the clip holds, fading from y_top
 // down over `depth`.
 void lid_shadow(cairo_t* cr, double y_top, double depth);
+
+// ---------------------------------------------------------------- lines
+// Strokes the current path in colour c, `width` wide, over a darker rim of
+// `rim_width` (chains, bands, ribbons and wire).
+void rimmed_stroke(cairo_t* cr, Rgb c, double width, double rim_width);
 
 // ---------------------------------------------------------------- hair
 // A puffy cloud (path): n bumps round an ellipse rx x ry, each `bump` beyond it.
