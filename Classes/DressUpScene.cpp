@@ -156,17 +156,6 @@ void DressUpScene::placeSlider(Vec2 design) { slider_->setPosition(at(design)); 
 
 void DressUpScene::parkSlider() { placeSlider(kOffStage); }
 
-// ---------------------------------------------------------------- the side desk
-
-void DressUpScene::SideDeskIn() { desk_.SideDeskIn(); }
-void DressUpScene::SideDeskOut() { desk_.SideDeskOut(); }
-void DressUpScene::Show_Thumb_1() { desk_.Show_Thumb(1); }
-void DressUpScene::Show_Thumb_2() { desk_.Show_Thumb(2); }
-void DressUpScene::Show_Thumb_3() { desk_.Show_Thumb(3); }
-void DressUpScene::Show_Thumb_4() { desk_.Show_Thumb(4); }
-void DressUpScene::Show_Thumb_5() { desk_.Show_Thumb(5); }
-void DressUpScene::Remove_Thumb() { desk_.Remove_Thumb(); }
-
 // ---------------------------------------------------------------- the column
 
 void DressUpScene::Show_Tool_1() {

@@ -18,16 +18,15 @@
 #include <memory>
 #include <string>
 
-#include "LevelFrame.h"
-#include "SideDesk.h"
+#include "SideDeskLevel.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
 
 class SpriteWithHue;
 
-class DressUpScene : public LevelFrame {
+class DressUpScene : public SideDeskLevel {
  public:
-  DressUpScene() : LevelFrame(5) {}
+  DressUpScene() : SideDeskLevel(5) {}
   static std::unique_ptr<DressUpScene> create();
   static std::unique_ptr<engine::Scene> createScene();
 
@@ -43,16 +42,6 @@ class DressUpScene : public LevelFrame {
   enum CategoryButton { kHairStyleButton, kDressButton, kNecklaceButton, kEarringButton, kFlowerButton,
                         kHairBandButton, kShoeButton, kBottomButton, kButtonCount };
 
-  // The side desk and its strip (the shared mechanism, with this level's places).
-  void SideDeskIn();
-  void SideDeskOut();
-  void Show_Thumb_1();
-  void Show_Thumb_2();
-  void Show_Thumb_3();
-  void Show_Thumb_4();
-  void Show_Thumb_5();
-  // Parks every thumbnail; the category is kept.
-  void Remove_Thumb();
   // The category column: page 1 in place and page 2 parked, or the other way.
   void Show_Tool_1();
   void Show_Tool_2();
@@ -80,8 +69,6 @@ class DressUpScene : public LevelFrame {
   void Share_Method();
 
   // What tests look at.
-  int thumbCategory() const { return desk_.category(); }
-  int stripPage() const { return desk_.page(); }
   int hueTarget() const { return hueTarget_; }
   int backgroundNumber() const { return backgroundNumber_; }
   engine::Sprite* layer(Layer l) const { return layers_[l]; }
@@ -123,7 +110,6 @@ class DressUpScene : public LevelFrame {
   engine::Sprite* shareButton_ = nullptr;
   engine::Sprite* backgroundButton_ = nullptr;
   engine::Slider* slider_ = nullptr;
-  SideDesk desk_;
 
   int hueTarget_ = 0;  // 0 none, 1 hair, 2 dress, 3 bag, 4 shoes
   int backgroundNumber_ = 1;

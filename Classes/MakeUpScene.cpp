@@ -282,17 +282,6 @@ void MakeUpScene::touch_pause() {
 
 void MakeUpScene::touch_resume(float dt) { resumeInput(); }
 
-// ---------------------------------------------------------------- the side desk
-
-void MakeUpScene::SideDeskIn() { desk_.SideDeskIn(); }
-void MakeUpScene::SideDeskOut() { desk_.SideDeskOut(); }
-void MakeUpScene::Show_Thumb_1() { desk_.Show_Thumb(1); }
-void MakeUpScene::Show_Thumb_2() { desk_.Show_Thumb(2); }
-void MakeUpScene::Show_Thumb_3() { desk_.Show_Thumb(3); }
-void MakeUpScene::Show_Thumb_4() { desk_.Show_Thumb(4); }
-void MakeUpScene::Show_Thumb_5() { desk_.Show_Thumb(5); }
-void MakeUpScene::Remove_Thumb() { desk_.Remove_Thumb(); }
-
 // ---------------------------------------------------------------- the hue slider
 
 void MakeUpScene::Slider_IN() { slider_->setPosition(at(kSliderShown)); }

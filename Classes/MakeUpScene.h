@@ -17,29 +17,18 @@
 #include <memory>
 
 #include "DeskPager.h"
-#include "LevelFrame.h"
-#include "SideDesk.h"
+#include "SideDeskLevel.h"
 #include "SpriteWithHue.h"
 #include "engine/Slider.h"
 
-class MakeUpScene : public LevelFrame {
+class MakeUpScene : public SideDeskLevel {
  public:
-  MakeUpScene() : LevelFrame(3) {}
+  MakeUpScene() : SideDeskLevel(3) {}
   static std::unique_ptr<MakeUpScene> create();
   static std::unique_ptr<engine::Scene> createScene();
 
   // "Tap_Sound.mp3" when a tool or desk is picked.
   void Tool_Sound();
-
-  // The side desk and its strip.
-  void SideDeskIn();
-  void SideDeskOut();
-  void Show_Thumb_1();
-  void Show_Thumb_2();
-  void Show_Thumb_3();
-  void Show_Thumb_4();
-  void Show_Thumb_5();
-  void Remove_Thumb();
 
   // The bar slides from phase n to n + 1 ...
   void Remove_Phase_1();
@@ -90,8 +79,6 @@ class MakeUpScene : public LevelFrame {
   };
 
   // State, for tests and the driver.
-  int thumbCategory() const { return desk_.category(); }
-  int stripPage() const { return desk_.page(); }
   int deskPhase() const { return pager_.page(); }
   int hueTarget() const { return hueTarget_; }
   bool eyesClosed() const { return eyesClosed_ == 1; }
@@ -131,7 +118,6 @@ class MakeUpScene : public LevelFrame {
   engine::Sprite* prevPhase_ = nullptr;
   engine::Slider* slider_ = nullptr;
   DeskPager pager_;
-  SideDesk desk_;
 
   int hueTarget_ = 0;
   int eyesClosed_ = 0;
