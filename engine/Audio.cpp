@@ -78,7 +78,14 @@ std::string checkMp3(const unsigned char* data, size_t size) {
     const size_t n = frameBytes(data + at);
     if (n < 4) {
       if (frames == 0) return "no sound frames where they should begin (not an MP3, or damaged)";
-      return "damaged data after " + std::to_string(frames) + " sound frame(s), at byte " + std::to_string(at);
+      // Bytes that are not a frame: a tag or other trailer when no frame
+      // follows them, damage when sound goes on after them.
+      for (size_t next = at + 1; end - next >= 4; ++next) {
+        const size_t m = frameBytes(data + next);
+        if (m >= 4 && m <= end - next && (end - next - m < 4 || frameBytes(data + next + m) >= 4))
+          return "damaged data after " + std::to_string(frames) + " sound frame(s), at byte " + std::to_string(at);
+      }
+      return {};
     }
     if (n > end - at) return "the last sound frame is cut short (truncated)";
     at += n;

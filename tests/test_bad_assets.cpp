@@ -189,6 +189,25 @@ INSTANTIATE_TEST_SUITE_P(EachDamage, BadAssetsPixels, ::testing::Range<size_t>(0
                            return name;
                          });
 
+// What the sound check takes for damage: not a tag after the sound, but
+// anything that breaks the run of frames before the sound ends.
+TEST(BadAssets, SoundCheckTellsDamageFromATrailer) {
+  Bytes frame("\xff\xfb\x90\x00", 4);  // MPEG-1 layer III, 128 kbit/s, 44.1 kHz: 417 bytes
+  frame.resize(417, '\x11');
+  Bytes sound;
+  for (int i = 0; i < 12; ++i) sound += frame;
+  auto check = [](const Bytes& b) { return engine::checkMp3(reinterpret_cast<const unsigned char*>(b.data()), b.size()); };
+  EXPECT_EQ(check(sound), "");
+  EXPECT_EQ(check(sound + "APETAGEX and the rest of a tag"), "");
+  EXPECT_EQ(check(Bytes("ID3\x03\x00\x00\x00\x00\x00\x05" "abcde", 15) + sound), "");
+  Bytes damaged = sound;
+  damaged[417 * 5] = 'x';
+  EXPECT_NE(check(damaged).find("damaged data after 5 sound frame(s)"), std::string::npos) << check(damaged);
+  EXPECT_NE(check(sound.substr(0, sound.size() - 100)).find("truncated"), std::string::npos);
+  EXPECT_NE(check("").find("empty"), std::string::npos);
+  EXPECT_NE(check("just some words that are not sound").find("no sound frames"), std::string::npos);
+}
+
 // The checks refuse damaged files, never the game's own.
 TEST(BadAssets, EveryShippedPictureAndSoundPassesTheChecks) {
   int pictures = 0, sounds = 0;
