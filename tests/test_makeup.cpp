@@ -324,9 +324,12 @@ TEST_F(MakeupTest, EveryCategoryPutsItsItemOnAndHandsItOn) {
     EXPECT_EQ(sounds("Velly_Sound.mp3"), praise + 1);
     EXPECT_EQ(testing_support::countEmitters(h.screen(), "Star_Flow.plist"), c.stars);
     // The stars set off from the touched thumbnail (two frames into their flight).
-    for (engine::Node* child : h.screen()->children())
-      if (auto* e = dynamic_cast<engine::ParticleEmitter*>(child); e && e->fileName() == "Star_Flow.plist")
+    for (engine::Node* child : h.screen()->children()) {
+      auto* e = dynamic_cast<engine::ParticleEmitter*>(child);
+      if (e && e->fileName() == "Star_Flow.plist") {
         EXPECT_NEAR(place(e).x, kSlots[0].x, 40);
+      }
+    }
     if (c.colour) {
       EXPECT_FLOAT_EQ(*c.colour, 0.2f);
       EXPECT_FLOAT_EQ(m->hueSlider()->value(), 0.2f);
