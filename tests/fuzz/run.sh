@@ -22,19 +22,17 @@ BLOOM_TARGET=fuzz_targets bloom_setup "$fuzzbuild" -DCMAKE_C_COMPILER=clang -DCM
 
 work="$fuzzbuild/corpus"
 mkdir -p "$work"
-seed() {  # seed TARGET FILES...: the small ones, so that each run is quick
-  local target=$1
-  shift
-  mkdir -p "$work/$target"
-  for f in "$@"; do
-    [ -f "$f" ] && [ "$(stat -c %s "$f")" -le 65536 ] && cp "$f" "$work/$target/" || true
-  done
+seed() {  # seed TARGET PATTERN COUNT: up to COUNT of the smallest such files
+  mkdir -p "$work/$1"
+  find "$assets" -maxdepth 1 -type f -name "$2" -size -65k -printf '%s\t%p\0' | sort -z -n |
+    head -z -n "$3" | cut -z -f 2- | xargs -0 -r cp -t "$work/$1/"
 }
 assets="$build/assets"
-seed particles "$assets"/*.plist
-seed picture $(ls -S "$assets"/*.png | tail -n 60)
-seed sound $(ls -S "$assets"/*.mp3 | tail -n 20)
-seed script "$root"/tests/scripts/*.script
+seed particles '*.plist' 100
+seed picture '*.png' 60
+seed sound '*.mp3' 20
+mkdir -p "$work/script"
+cp "$root"/tests/scripts/*.script "$work/script/"
 mkdir -p "$work/store"
 printf '# Bloom saved game: one KEY = VALUE line per key\nCHAR_1_UNLOCK_LVL_1_KEY = 1\nCHAR_1_UNLOCK_LVL_2_KEY = 0\nONE_TIME_LOAD_KEY = 1\n' \
   >"$work/store/saved-game"
