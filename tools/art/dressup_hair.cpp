@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dressup.h"
+#include "families.h"
 #include "makeup_items.h"
 #include "shapes.h"
 
@@ -525,11 +526,8 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
 
 void add_hair_twins(Catalog& cat) {
     cat.section("dressup_hair", kSource);
-    for (int n = 1; n <= makeup::kItemCount; ++n)
-        cat.add(fmt("dressup_hair_%d.png", n), kBody.w, kBody.h, [n](cairo_t* cr) {
-            design_space(cr, kBody);
-            hair_style(cr, makeup::item(makeup::kHair, n));
-        });
+    add_layer_family(cat, "dressup_hair_%d.png", kBody, makeup::kItemCount, false,
+                     [](cairo_t* cr, int n) { hair_style(cr, makeup::item(makeup::kHair, n)); });
 }
 
 }  // namespace art::du

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dressup.h"
+#include "families.h"
 #include "makeup_items.h"
 #include "shapes.h"
 
@@ -623,13 +624,8 @@ void both_earrings(cairo_t* cr, const EarringItem& e) {
 template <class T, std::size_t N>
 void family(Catalog& cat, const char* pattern, const T (&table)[N], bool eye_line, bool with_none,
             void (*draw)(cairo_t*, const T&)) {
-    const Layer& l = eye_line ? kBodyEyeLine : kBody;
-    if (with_none) cat.add(fmt(pattern, 0), l.w, l.h, [](cairo_t*) {});
-    for (int n = 1; n <= int(N); ++n)
-        cat.add(fmt(pattern, n), l.w, l.h, [&l, &table, n, draw](cairo_t* cr) {
-            design_space(cr, l);
-            draw(cr, item(table, n));
-        });
+    add_layer_family(cat, pattern, eye_line ? kBodyEyeLine : kBody, int(N), with_none,
+                     [&table, draw](cairo_t* cr, int n) { draw(cr, item(table, n)); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "face.h"
+#include "families.h"
 #include "makeup_draw.h"
 #include "makeup_items.h"
 #include "shapes.h"
@@ -542,20 +543,8 @@ void add_makeup_pictures(Catalog& cat) {
         const Family& f = kFamilies[c - 1];
         cat.section(f.sheet, kScreen);
         const Layer l = f.eye_area ? eyes : Layer{kGirlAt, kCanvasW, kCanvasH};
-        for (int n = f.none ? 0 : 1; n <= kItemCount; ++n) {
-            auto draw = f.draw;
-            cat.add(fmt(f.item, n), int(l.w), int(l.h), [l, draw, n](cairo_t* cr) {
-                if (n == 0) return;
-                design_space(cr, l);
-                draw(cr, n);
-            });
-        }
-        if (f.twin)
-            for (int n = 1; n <= kItemCount; ++n)
-                cat.add(fmt(f.twin, n), int(l.w), int(l.h), [l, n](cairo_t* cr) {
-                    design_space(cr, l);
-                    lashes_closed(cr, n);
-                });
+        add_layer_family(cat, f.item, l, kItemCount, f.none, f.draw);
+        if (f.twin) add_layer_family(cat, f.twin, l, kItemCount, false, lashes_closed);
         for (int n = 1; n <= kItemCount; ++n)
             cat.add(fmt(f.thumb, n), kThumbW, kThumbH, [c, n](cairo_t* cr) { thumb(cr, c, n); });
     }

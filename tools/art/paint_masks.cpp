@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "face.h"
+#include "families.h"
 #include "paint.h"
 #include "shapes.h"
 
@@ -911,38 +912,31 @@ void thumbnail(cairo_t* cr, int n) {
 
 void add_paint_masks(Catalog& cat) {
     cat.section("paint_masks", "Classes/Paint_Scene.cpp");
-    for (int n = 1; n <= kMasks; ++n) {
-        cat.add(fmt("Paint_mask_%d.png", n), int(kMaskLayer.w), int(kMaskLayer.h), [n](cairo_t* cr) {
-            design_space(cr, kMaskLayer);
-            cairo_push_group(cr);
-            draw_paint(cr, n);
-            clear_close_features(cr);
-            cairo_pop_group_to_source(cr);
-            cairo_paint(cr);
-        });
-    }
+    add_layer_family(cat, "Paint_mask_%d.png", kMaskLayer, kMasks, false, [](cairo_t* cr, int n) {
+        cairo_push_group(cr);
+        draw_paint(cr, n);
+        clear_close_features(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+    });
     cat.section("paint_thumbs", "Classes/Paint_Scene.cpp");
     for (int n = 1; n <= kMasks; ++n)
         cat.add(fmt("Paint_thumb_%d.png", n), kThumb, kThumb, [n](cairo_t* cr) { thumbnail(cr, n); });
 
     cat.section("paint_dressup", "Classes/DressUpScene.cpp");
     // 0: no face paint.
-    cat.add("dressup_mask_0.png", int(kBody.w), int(kBody.h), [](cairo_t*) {});
-    for (int n = 1; n <= kMasks; ++n) {
-        cat.add(fmt("dressup_mask_%d.png", n), int(kBody.w), int(kBody.h), [n](cairo_t* cr) {
-            design_space(cr, kBody);
-            cairo_push_group(cr);
-            cairo_save(cr);
-            cairo_translate(cr, (kBodyEyeL.x + kBodyEyeR.x) / 2, kBodyEyeL.y);
-            cairo_scale(cr, kBodyScaleX, kBodyScaleY);
-            cairo_translate(cr, -kCloseEyeMid.x, -kCloseEyeMid.y);
-            draw_paint(cr, n);
-            cairo_restore(cr);
-            clear_body_features(cr);
-            cairo_pop_group_to_source(cr);
-            cairo_paint(cr);
-        });
-    }
+    add_layer_family(cat, "dressup_mask_%d.png", kBody, kMasks, true, [](cairo_t* cr, int n) {
+        cairo_push_group(cr);
+        cairo_save(cr);
+        cairo_translate(cr, (kBodyEyeL.x + kBodyEyeR.x) / 2, kBodyEyeL.y);
+        cairo_scale(cr, kBodyScaleX, kBodyScaleY);
+        cairo_translate(cr, -kCloseEyeMid.x, -kCloseEyeMid.y);
+        draw_paint(cr, n);
+        cairo_restore(cr);
+        clear_body_features(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+    });
 }
 
 }  // namespace art::paint
