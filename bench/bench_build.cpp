@@ -1,165 +1,137 @@
-// Building a screen of 150 pictures from PNG files: cold (empty texture
-// cache, so every picture is found, decoded, premultiplied and uploaded
-// before the first frame is on screen) against decoding the same files
-// alone with stb_image, and a warm rebuild (textures cached) against the
-// cold build. The PNGs are made here: backdrops of 768x1024, girls and
-// desks of a few hundred units, thumbnails and tools, with gradients,
-// soft edges and fine detail so they cost what real pictures cost.
-// The build ends with the screen drawn once into a one-pixel target: every
-// picture goes through the renderer's real path (queue, decode, upload) but
-// filling pixels, which bench_render measures, stays out of these numbers.
+// Building each screen of the game: cold (empty texture cache, so every
+// picture is found, decoded, premultiplied, trimmed and on the card before
+// the screen's first frame) against decoding the same picture files alone
+// with as many threads as the game decodes with; and a warm rebuild
+// (pictures cached) against the cold build.
 #include <GLES2/gl2.h>
-#include <stb_image.h>
-#include <stb_image_write.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/Node.h"
-#include "engine/RenderTarget.h"
+#include "DressUpScene.h"
+#include "GameState.h"
+#include "HairSpa.h"
+#include "HelloWorld.h"
+#include "Level_Screen.h"
+#include "MakeUpScene.h"
+#include "Paint_Scene.h"
+#include "Select_Charactor.h"
+#include "SpaScene.h"
+#include "engine/Image.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
-#include "engine/View.h"
-#include "platform/Window.h"
+#include "platform/Harness.h"
 #include "BenchSupport.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 using bench::median;
 using bench::seconds;
 
-constexpr int kPictures = 150;
+constexpr double kMaxColdOverDecode = 1.2;
+constexpr double kMaxWarmOverCold = 0.1;
+constexpr int kRounds = 5;
 
+struct Screen {
+  const char* name;
+  std::function<std::unique_ptr<engine::Scene>()> create;
+};
 
-void size(int i, int& w, int& h) {
-  if (i < 8) w = 768, h = 1024;        // backdrops and full-screen layers
-  else if (i < 40) w = 384, h = 512;   // girl layers, desks
-  else if (i < 90) w = 200, h = 240;   // items
-  else w = 96, h = 96;                 // thumbnails, buttons
+void pictureFiles(engine::Node& node, std::vector<std::string>& out) {
+  if (auto* s = dynamic_cast<engine::Sprite*>(&node))
+    if (engine::Texture* t = s->texture(); t && !t->path.empty() && std::find(out.begin(), out.end(), t->path) == out.end())
+      out.push_back(t->path);
+  for (engine::Node* c : node.children()) pictureFiles(*c, out);
 }
 
-void writePicture(const std::string& path, int w, int h, int seed) {
-  std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
-  const bool backdrop = w == 768 && seed % 2 == 0;
-  uint32_t noise = uint32_t(seed) * 2654435761u + 1;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
-      const float fx = float(x) / float(w), fy = float(y) / float(h);
-      noise = noise * 1664525u + 1013904223u;
-      const int grain = int(noise >> 29);  // a little paper grain, as painted art has
-      const float wave = 0.5f + 0.5f * std::sin(fx * 18 + fy * 7 + float(seed));
-      p[0] = uint8_t(std::clamp(int(90 + 140 * fy + 20 * wave) + grain, 0, 255));
-      p[1] = uint8_t(std::clamp(int(60 + 120 * wave) + grain, 0, 255));
-      p[2] = uint8_t(std::clamp(int(150 + 90 * fx) - grain, 0, 255));
-      if (backdrop) {
-        p[3] = 255;
-      } else {
-        const float dx = fx * 2 - 1, dy = fy * 2 - 1;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        p[3] = uint8_t(std::clamp((1.0f - d) * float(std::min(w, h)) / 4, 0.0f, 1.0f) * 255);
+// The files decoded side by side, the way any loader with this many threads would.
+double decodeAlone(const std::vector<std::string>& files, unsigned threads) {
+  const double t0 = seconds();
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t)
+    pool.emplace_back([&, t] {
+      std::string problem;
+      for (size_t i = t; i < files.size(); i += threads) {
+        engine::Image image;
+        engine::decodePngFile(files[i], image, problem);
       }
-    }
-  stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4);
+    });
+  for (auto& t : pool) t.join();
+  return seconds() - t0;
 }
-
-std::string name(int i) { return "picture_" + std::to_string(i) + ".png"; }
 
 }  // namespace
 
 int main() {
-  std::string dir = (fs::temp_directory_path() / "bloom_bench_XXXXXX").string();
-  if (!::mkdtemp(dir.data())) return 1;
-  {
-    std::vector<std::thread> writers;
-    const unsigned n = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned t = 0; t < n; ++t)
-      writers.emplace_back([&, t] {
-        for (int i = int(t); i < kPictures; i += int(n)) {
-          int w = 0, h = 0;
-          size(i, w, h);
-          writePicture(dir + "/" + name(i), w, h, i);
-        }
-      });
-    for (auto& w : writers) w.join();
-  }
-
-  auto window = platform::Window::open("bench_build", 576, 1024, true, engine::ContextAttributes{});
-  if (!window) return 1;
-  engine::Renderer renderer;
-  engine::View view;
-  view.setFrameSize(576, 1024);
+  platform::HarnessOptions options;
+  options.graphics = true;
+  platform::Harness h(options);
+  if (!h.renderer()) return 1;
+  h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
+  engine::Renderer& renderer = *h.renderer();
   engine::TextureCache& cache = engine::TextureCache::shared();
-  cache.setRoot(dir);
+  // The game's decoding threads: one core is left to the game.
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency() - 1);
 
-  // Decoding alone, the way any loader would: stb_image, one file after another.
-  auto decodeOnly = [&] {
-    const double t0 = seconds();
-    for (int i = 0; i < kPictures; ++i) {
-      int w = 0, h = 0, c = 0;
-      unsigned char* data = stbi_load((dir + "/" + name(i)).c_str(), &w, &h, &c, 4);
-      stbi_image_free(data);
+  const Screen screens[] = {
+      {"title", [] { return HelloWorld::createScene(); }},
+      {"selection", [] { return Select_Charactor::createScene(); }},
+      {"level_map", [] { return Level_Screen::createScene(); }},
+      {"hair_spa", [] { return HairSpa::createScene(); }},
+      {"face_spa", [] { return SpaScene::createScene(); }},
+      {"makeup", [] { return MakeUpScene::createScene(); }},
+      {"painting", [] { return Paint_Scene::createScene(); }},
+      {"dress_up", [] { return DressUpScene::createScene(); }},
+  };
+  std::printf("build: each screen built and its pictures on the card, %u decoding threads (median of %d)\n",
+              threads, kRounds);
+  std::printf("build: %-10s %8s %9s %9s %10s %10s %10s\n", "screen", "pictures", "decode ms", "cold ms",
+              "warm ms", "cold/dec", "warm/cold");
+  bool coldMet = true, warmMet = true;
+  double worstCold = 0, worstWarm = 0;
+  for (const Screen& screen : screens) {
+    resetGameState();
+    std::vector<double> decodeTimes, coldTimes, warmTimes;
+    std::vector<std::string> files;
+    for (int round = 0; round <= kRounds; ++round) {
+      cache.clear();
+      // Cold: from nothing to every picture on the card.
+      double t0 = seconds();
+      auto scene = screen.create();
+      renderer.prepare(*scene, true);
+      glFinish();
+      const double cold = seconds() - t0;
+      if (files.empty()) pictureFiles(*scene, files);
+      scene.reset();
+      // Warm: the same screen again, its pictures cached.
+      t0 = seconds();
+      scene = screen.create();
+      renderer.prepare(*scene, true);
+      glFinish();
+      const double warm = seconds() - t0;
+      scene.reset();
+      h.frame();  // whatever the screens left with the director goes
+      const double decode = decodeAlone(files, threads);
+      if (round == 0) continue;  // the files are in the page cache for everyone from here on
+      coldTimes.push_back(cold), warmTimes.push_back(warm), decodeTimes.push_back(decode);
     }
-    return seconds() - t0;
-  };
-
-  // The screen: every picture made a sprite, laid out, and drawn once.
-  std::unique_ptr<engine::Scene> scene;
-  engine::RenderTarget pixel(576, 1024, 1.0f / 1024);
-  auto build = [&] {
-    const double t0 = seconds();
-    scene = engine::Scene::create();
-    for (int i = 0; i < kPictures; ++i) {
-      auto s = engine::Sprite::create(name(i));
-      s->setPosition(float(40 + (i * 37) % 500), float(60 + (i * 53) % 900));
-      s->setScale(i < 8 ? 0.75f : 0.5f);
-      scene->addChild(std::move(s));
-    }
-    pixel.drawNode(*scene);
-    glFinish();
-    return seconds() - t0;
-  };
-  // The same screen's frame on the window, for scale.
-  auto frame = [&] {
-    const double t0 = seconds();
-    renderer.beginFrame(view);
-    scene->visit(renderer, engine::Transform{});
-    renderer.endFrame();
-    glFinish();
-    return seconds() - t0;
-  };
-
-  decodeOnly();  // the files are in the page cache for everyone from here on
-  std::vector<double> decodeTimes, coldTimes, warmTimes, frameTimes;
-  for (int round = 0; round < 5; ++round) {
-    decodeTimes.push_back(decodeOnly());
-    scene.reset();
-    cache.clear();
-    coldTimes.push_back(build());
-    warmTimes.push_back(build());
-    frameTimes.push_back(frame());
+    const double decode = median(decodeTimes), cold = median(coldTimes), warm = median(warmTimes);
+    std::printf("build: %-10s %8zu %9.1f %9.1f %10.2f %10.2f %10.3f\n", screen.name, files.size(), decode * 1e3,
+                cold * 1e3, warm * 1e3, cold / decode, warm / cold);
+    worstCold = std::max(worstCold, cold / decode), worstWarm = std::max(worstWarm, warm / cold);
+    coldMet &= cold / decode <= kMaxColdOverDecode;
+    warmMet &= warm / cold <= kMaxWarmOverCold;
   }
-  const double decode = median(decodeTimes), cold = median(coldTimes), warm = median(warmTimes);
-  std::printf(
-      "build: %d pictures, decode alone %.1f ms, cold build %.1f ms, warm rebuild %.2f ms, its frame %.1f ms "
-      "(median of %zu, %u threads)\n",
-      kPictures, decode * 1e3, cold * 1e3, warm * 1e3, median(frameTimes) * 1e3, coldTimes.size(),
-      std::thread::hardware_concurrency());
-  std::printf("build: cold/decode = %.2f (target <= 1.2)\n", cold / decode);
-  std::printf("build: warm/cold = %.3f (target <= 0.1)\n", warm / cold);
-
-  scene.reset();
+  std::printf("build: cold/decode at most %.2f (goal <= %.1f): %s\n", worstCold, kMaxColdOverDecode,
+              coldMet ? "met" : "NOT MET");
+  std::printf("build: warm/cold at most %.3f (goal <= %.1f): %s\n", worstWarm, kMaxWarmOverCold,
+              warmMet ? "met" : "NOT MET");
   cache.clear();
-  fs::remove_all(dir);
   return 0;
 }

@@ -59,6 +59,16 @@ double cpuSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Memory the process holds right now.
+double residentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 double peakMegabytes() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -153,9 +163,10 @@ int runFrames(const std::string& scriptPath) {
     }
     const double cpu = (cpuSeconds() - cpu0) / kHeld;
     const engine::TextureCache& cache = engine::TextureCache::shared();
-    std::printf("screen %s %s %.4f %.4f %.5f %.1f %.3f %.2f %zu %.2f\n", s.name.c_str(), h.sceneName().c_str(),
-                cpu * 1e3, median(walls) * 1e3, median(updates) * 1e3, calls / kHeld, filled / kHeld,
-                worst * 1e3, cache.count(), double(cache.memoryBytes()) / (1 << 20));
+    std::printf("screen %s %s %.4f %.4f %.5f %.1f %.3f %.2f %zu %.2f %.1f\n", s.name.c_str(),
+                h.sceneName().c_str(), cpu * 1e3, median(walls) * 1e3, median(updates) * 1e3, calls / kHeld,
+                filled / kHeld, worst * 1e3, cache.count(), double(cache.memoryBytes()) / (1 << 20),
+                residentMegabytes());
     std::fflush(stdout);
   }
   h.afterFrame = nullptr;
@@ -229,7 +240,7 @@ ChildRun child(const char* self, const std::string& words, const std::string& en
 
 struct Screen {
   std::string name, scene;
-  double cpu = 0, wall = 0, update = 0, calls = 0, filled = 0, worst = 0, megabytes = 0;
+  double cpu = 0, wall = 0, update = 0, calls = 0, filled = 0, worst = 0, megabytes = 0, resident = 0;
   size_t textures = 0;
 };
 
@@ -240,7 +251,7 @@ std::vector<Screen> parseScreens(const std::string& output) {
     if (word != "screen") continue;
     Screen s;
     in >> s.name >> s.scene >> s.cpu >> s.wall >> s.update >> s.calls >> s.filled >> s.worst >> s.textures >>
-        s.megabytes;
+        s.megabytes >> s.resident;
     out.push_back(s);
   }
   return out;
@@ -274,15 +285,15 @@ int main(int argc, char** argv) {
   }
   std::printf("frames: %d drawn frames a screen, %u threads; CPU with one GL thread, wall with all\n", kHeld,
               std::thread::hardware_concurrency());
-  std::printf("frames: %-16s %9s %7s %8s %8s %6s %8s %9s %13s\n", "screen", "cpu ms", "budget", "wall ms",
-              "update", "draws", "screens", "worst in", "textures");
+  std::printf("frames: %-16s %9s %7s %8s %8s %6s %8s %9s %13s %9s\n", "screen", "cpu ms", "budget", "wall ms",
+              "update", "draws", "screens", "worst in", "textures", "resident");
   bool fillMet = true, cpuMet = true, updateMet = true;
   for (size_t i = 0; i < one.size(); ++i) {
     const Screen& s = one[i];
     const Screen& m = many[i];
-    std::printf("frames: %-16s %9.2f %6.0f%% %8.2f %7.2f%% %6.0f %8.2f %7.1fms %4zu %6.1f MB\n", s.name.c_str(),
-                s.cpu, 100 * s.cpu / kBudgetMs, m.wall, 100 * s.update / kBudgetMs, s.calls, s.filled, s.worst,
-                s.textures, s.megabytes);
+    std::printf("frames: %-16s %9.2f %6.0f%% %8.2f %7.2f%% %6.0f %8.2f %7.1fms %4zu %6.1f MB %6.0f MB\n",
+                s.name.c_str(), s.cpu, 100 * s.cpu / kBudgetMs, m.wall, 100 * s.update / kBudgetMs, s.calls,
+                s.filled, s.worst, s.textures, s.megabytes, s.resident);
     fillMet &= s.filled <= kMaxScreensFilled;
     cpuMet &= s.cpu <= kMaxSingleThreadMs;
     updateMet &= s.update / kBudgetMs < kMaxUpdateShare;
@@ -304,6 +315,10 @@ int main(int argc, char** argv) {
       "(goal <= %.2f): %s\n",
       back.megabytes, back.textures, fresh.megabytes, fresh.textures, titleRatio, kMaxTitleMemoryRatio,
       verdict(titleRatio <= kMaxTitleMemoryRatio));
+  double largest = 0;
+  for (const Screen& s : one) largest = std::max(largest, s.resident);
+  std::printf("frames: process memory back on the title %.0f MB, at a fresh start %.0f MB, at most %.0f MB on the way\n",
+              back.resident, fresh.resident, largest);
 
   // Start-up: the game to its first drawn title frame, against decoding the title's pictures alone.
   char names[] = "/tmp/bloom_bench_titleXXXXXX";

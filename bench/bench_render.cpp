@@ -167,7 +167,9 @@ int main() {
   const double a = median(oursTimes), b = median(sdlTimes);
   std::printf("render: %d sprites, ours %.3f ms (%d draw calls), SDL_Renderer %.3f ms (median of %zu frames)\n",
               kSprites, a * 1e3, renderer.lastFrameDrawCalls(), b * 1e3, oursTimes.size());
-  std::printf("render: ours/SDL_Renderer = %.2f (target <= 1.0)\n", a / b);
+  // Both make the same draws of the same fill-bound sprites: ours may cost no more.
+  constexpr double kGoal = 1.0;
+  std::printf("render: ours/SDL_Renderer = %.2f (goal <= %.1f): %s\n", a / b, kGoal, a / b <= kGoal ? "met" : "NOT MET");
 
   for (SDL_Texture* t : sdlTextures) SDL_DestroyTexture(t);
   SDL_DestroyRenderer(sdl);

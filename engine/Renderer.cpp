@@ -1,9 +1,13 @@
 #include "engine/Renderer.h"
 
 #include <GLES2/gl2.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <thread>
@@ -20,13 +24,19 @@ namespace {
 
 // Quads per draw call at most: their vertices must be reachable by 16-bit indices.
 constexpr size_t kMaxQuads = 8192;
+// Quads one sprite is drawn with at most (the bands of a tall picture).
+constexpr size_t kMaxPieces = 256;
 
 Renderer* g_current = nullptr;
 int g_renderers = 0;
 
+// Set when textures have left the card since the last frame ended.
+bool g_texturesReleased = false;
+
 void releaseTexture(unsigned name) {
   GLuint n = name;
   glDeleteTextures(1, &n);
+  g_texturesReleased = true;
 }
 
 uint8_t scaled(unsigned channel, unsigned factor) { return uint8_t((channel * factor + 127) / 255); }
@@ -242,64 +252,85 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   if (opacity == 0 && clearIsNothing) return;
   if (!texture->ensureDecoded()) return;
   const SpriteFrame& f = sprite.frame();
+  const Rect& r = f.rect;
   // The stored texels: the kept box of a trimmed picture, else the whole.
   const float ox = float(texture->keptX), oy = float(texture->keptY);
   const float sw = float(texture->storedWidth()), sh = float(texture->storedHeight());
-  float w = size.width, h = size.height;
-  // The frame's part shown, in canvas pixels, and the quad's corners in the sprite's units.
-  float px0 = f.rect.minX(), px1 = f.rect.maxX(), py0 = f.rect.minY(), py1 = f.rect.maxY();
-  float cx0 = 0, cx1 = w, cy0 = 0, cy1 = h;
-  if (texture->trimmed() && !f.rotated && clearIsNothing && px1 > px0 && py1 > py0) {
-    // Only the kept box has anything to show: the quad shrinks to it.
-    const float kx0 = std::max(px0, ox), kx1 = std::min(px1, ox + sw);
-    const float ky0 = std::max(py0, oy), ky1 = std::min(py1, oy + sh);
-    if (kx0 >= kx1 || ky0 >= ky1) return;
-    const float ux = w / (px1 - px0), uy = h / (py1 - py0);
-    // Sprite units grow rightwards with canvas x and upwards against canvas y
-    // (the other way round when flipped).
-    auto unitX = [&](float px) { return sprite.flipX() ? (f.rect.maxX() - px) * ux : (px - f.rect.minX()) * ux; };
-    auto unitY = [&](float py) { return sprite.flipY() ? (py - f.rect.minY()) * uy : (f.rect.maxY() - py) * uy; };
-    if (kx0 > px0 || kx1 < px1) {
-      const float a = unitX(kx0), b = unitX(kx1);
-      cx0 = std::min(a, b), cx1 = std::max(a, b);
-      px0 = kx0, px1 = kx1;
-    }
-    if (ky0 > py0 || ky1 < py1) {
-      const float a = unitY(ky0), b = unitY(ky1);
-      cy0 = std::min(a, b), cy1 = std::max(a, b);
-      py0 = ky0, py1 = ky1;
-    }
-  }
-  const float u0 = (px0 - ox) / sw, u1 = (px1 - ox) / sw;
-  const float v0 = (py0 - oy) / sh, v1 = (py1 - oy) / sh;
-  // Texture coordinates of the corners bottom-left, bottom-right, top-left, top-right.
-  float uv[4][2];
-  if (!f.rotated) {
-    uv[0][0] = u0, uv[0][1] = v1;
-    uv[1][0] = u1, uv[1][1] = v1;
-    uv[2][0] = u0, uv[2][1] = v0;
-    uv[3][0] = u1, uv[3][1] = v0;
-  } else {
-    // The atlas holds the picture turned a quarter clockwise.
-    uv[0][0] = u0, uv[0][1] = v0;
-    uv[1][0] = u0, uv[1][1] = v1;
-    uv[2][0] = u1, uv[2][1] = v0;
-    uv[3][0] = u1, uv[3][1] = v1;
-  }
-  if (sprite.flipX()) std::swap(uv[0], uv[1]), std::swap(uv[2], uv[3]);
-  if (sprite.flipY()) std::swap(uv[0], uv[2]), std::swap(uv[1], uv[3]);
-
+  const float w = size.width, h = size.height;
   const Color3 c = sprite.color();
-  const uint8_t r = scaled(c.r, opacity), g = scaled(c.g, opacity), b = scaled(c.b, opacity);
-  const uint8_t a = uint8_t(opacity);
-  const Vec2 corners[4] = {{cx0, cy0}, {cx1, cy0}, {cx0, cy1}, {cx1, cy1}};
-  QuadVertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 p = t.apply(corners[i]);
-    v[i] = {p.x, p.y, uv[i][0], uv[i][1], r, g, b, a};
+  const uint8_t cr = scaled(c.r, opacity), cg = scaled(c.g, opacity), cb = scaled(c.b, opacity);
+  const uint8_t ca = uint8_t(opacity);
+
+  // Queues the part of the frame between canvas pixels x0..x1, y0..y1 (the
+  // whole frame when they are its edges) as one quad.
+  QuadVertex quads[4 * kMaxPieces];
+  int pieces = 0;
+  const float ux = r.size.width > 0 ? w / r.size.width : 0, uy = r.size.height > 0 ? h / r.size.height : 0;
+  // Sprite units grow rightwards with canvas x and upwards against canvas y
+  // (the other way round when flipped); a frame's own edges map exactly.
+  auto unitX = [&](float px) {
+    if (px == r.minX()) return sprite.flipX() ? w : 0.0f;
+    if (px == r.maxX()) return sprite.flipX() ? 0.0f : w;
+    return sprite.flipX() ? (r.maxX() - px) * ux : (px - r.minX()) * ux;
+  };
+  auto unitY = [&](float py) {
+    if (py == r.minY()) return sprite.flipY() ? 0.0f : h;
+    if (py == r.maxY()) return sprite.flipY() ? h : 0.0f;
+    return sprite.flipY() ? (py - r.minY()) * uy : (r.maxY() - py) * uy;
+  };
+  auto piece = [&](float px0, float px1, float py0, float py1) {
+    float cx0 = unitX(px0), cx1 = unitX(px1), cy0 = unitY(py1), cy1 = unitY(py0);
+    if (f.rotated) cx0 = 0, cx1 = w, cy0 = 0, cy1 = h;
+    if (cx0 > cx1) std::swap(cx0, cx1);
+    if (cy0 > cy1) std::swap(cy0, cy1);
+    const float u0 = (px0 - ox) / sw, u1 = (px1 - ox) / sw;
+    const float v0 = (py0 - oy) / sh, v1 = (py1 - oy) / sh;
+    // Texture coordinates of the corners bottom-left, bottom-right, top-left, top-right.
+    float uv[4][2];
+    if (!f.rotated) {
+      uv[0][0] = u0, uv[0][1] = v1;
+      uv[1][0] = u1, uv[1][1] = v1;
+      uv[2][0] = u0, uv[2][1] = v0;
+      uv[3][0] = u1, uv[3][1] = v0;
+    } else {
+      // The atlas holds the picture turned a quarter clockwise.
+      uv[0][0] = u0, uv[0][1] = v0;
+      uv[1][0] = u0, uv[1][1] = v1;
+      uv[2][0] = u1, uv[2][1] = v0;
+      uv[3][0] = u1, uv[3][1] = v1;
+    }
+    if (sprite.flipX()) std::swap(uv[0], uv[1]), std::swap(uv[2], uv[3]);
+    if (sprite.flipY()) std::swap(uv[0], uv[2]), std::swap(uv[1], uv[3]);
+    const Vec2 corners[4] = {{cx0, cy0}, {cx1, cy0}, {cx0, cy1}, {cx1, cy1}};
+    QuadVertex* v = &quads[4 * pieces];
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 p = t.apply(corners[i]);
+      v[i] = {p.x, p.y, uv[i][0], uv[i][1], cr, cg, cb, ca};
+    }
+    if (clearIsNothing && impl_->outsideView(v)) return;
+    ++pieces;
+  };
+
+  const float fx0 = r.minX(), fx1 = r.maxX(), fy0 = r.minY(), fy1 = r.maxY();
+  const bool cut = (texture->trimmed() || !texture->bands.empty()) && !f.rotated && clearIsNothing &&
+                   fx1 > fx0 && fy1 > fy0;
+  if (!cut) {
+    piece(fx0, fx1, fy0, fy1);
+  } else if (!texture->bands.empty() && t.b == 0 && t.c == 0 && texture->bands.size() <= kMaxPieces) {
+    // Upright: a stack of bands, each as wide as what it shows (their shared
+    // edges land on the same rows, so no pixel is drawn twice or missed).
+    for (const Texture::Band& band : texture->bands) {
+      const float x0 = std::max(fx0, float(band.x0)), x1 = std::min(fx1, float(band.x1));
+      const float y0 = std::max(fy0, float(band.y0)), y1 = std::min(fy1, float(band.y1));
+      if (x0 < x1 && y0 < y1) piece(x0, x1, y0, y1);
+    }
+  } else {
+    // Only the kept box has anything to show: the quad shrinks to it.
+    const float x0 = std::max(fx0, ox), x1 = std::min(fx1, ox + sw);
+    const float y0 = std::max(fy0, oy), y1 = std::min(fy1, oy + sh);
+    if (x0 < x1 && y0 < y1) piece(x0, x1, y0, y1);
   }
-  if (clearIsNothing && impl_->outsideView(v)) return;
-  queue(texture, v, blend, sprite.colorMask(), sprite.programState());
+  if (pieces > 0) queue(texture, quads, pieces, blend, sprite.colorMask(), sprite.programState());
 }
 
 void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask,
@@ -318,34 +349,37 @@ void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend
       mapped[i].u = v[i].u * fx - ox;
       mapped[i].v = v[i].v * fy - oy;
     }
-    queue(texture, mapped, blend, mask, state);
+    queue(texture, mapped, 1, blend, mask, state);
     return;
   }
-  queue(texture, v, blend, mask, state);
+  queue(texture, v, 1, blend, mask, state);
 }
 
-void Renderer::queue(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask, ProgramState* state) {
+void Renderer::queue(Texture* texture, const QuadVertex* v, int count, BlendFunc blend, ColorMask mask,
+                     ProgramState* state) {
   Impl& m = *impl_;
   m.setup();
   if (!texture) texture = &m.white;
-  if (m.vertices.size() / 4 >= kMaxQuads) flush();
-  // Pixels this quad covers (a parallelogram: every quad here is one).
-  const float ax = v[1].x - v[0].x, ay = v[1].y - v[0].y, bx = v[2].x - v[0].x, by = v[2].y - v[0].y;
-  m.filled += std::fabs(double(ax) * by - double(ay) * bx) * m.pixelsPerSquareUnit;
-
-  const size_t quad = m.vertices.size() / 4;
-  m.vertices.insert(m.vertices.end(), v, v + 4);
+  if (m.vertices.size() / 4 + size_t(count) > kMaxQuads) flush();
   bool tinted = false;
-  for (int i = 0; i < 4; ++i) tinted |= (v[i].r & v[i].g & v[i].b & v[i].a) != 255;
+  for (int q = 0; q < count; ++q) {
+    // Pixels this quad covers (a parallelogram: every quad here is one).
+    const QuadVertex* c = v + 4 * q;
+    const float ax = c[1].x - c[0].x, ay = c[1].y - c[0].y, bx = c[2].x - c[0].x, by = c[2].y - c[0].y;
+    m.filled += std::fabs(double(ax) * by - double(ay) * bx) * m.pixelsPerSquareUnit;
+    for (int i = 0; i < 4; ++i) tinted |= (c[i].r & c[i].g & c[i].b & c[i].a) != 255;
+  }
+  const size_t quad = m.vertices.size() / 4;
+  m.vertices.insert(m.vertices.end(), v, v + 4 * count);
   if (!m.batches.empty()) {
     Impl::Batch& last = m.batches.back();
     if (!state && last.texture == texture && !last.state && last.blend == blend && last.mask == mask) {
-      ++last.count;
+      last.count += size_t(count);
       last.tinted |= tinted;
       return;
     }
   }
-  m.batches.push_back({texture, state, blend, mask, quad, 1, tinted});
+  m.batches.push_back({texture, state, blend, mask, quad, size_t(count), tinted});
   // A picture with its own uniforms goes out at once, while its values (and
   // whatever its callbacks read) are still those it is being drawn with.
   if (state) flush();
@@ -362,6 +396,11 @@ void Renderer::drawVeil(float alpha) {
 
 void Renderer::endFrame() {
   flush();
+#if defined(__GLIBC__)
+  // Memory the driver freed with the pictures goes back to the system too.
+  if (g_texturesReleased) malloc_trim(0);
+#endif
+  g_texturesReleased = false;
   impl_->lastFrameDrawCalls = impl_->drawCalls;
   impl_->lastFrameFilled = impl_->filled / impl_->framePixels;
 }
@@ -380,17 +419,22 @@ void collectTextures(Node& node, std::vector<Texture*>& out) {
 }  // namespace
 
 bool Renderer::prepare(Node& root, bool finish) {
-  std::vector<Texture*> textures;
-  collectTextures(root, textures);
-  bool done = true;
-  for (Texture* t : textures) {
-    if (!finish && !t->decodeFinished()) {
-      done = false;
-      continue;
-    }
-    upload(*t);
+  std::vector<Texture*> waiting;
+  collectTextures(root, waiting);
+  // Short of finishing, a frame spends a few milliseconds at most on this.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4);
+  while (!waiting.empty()) {
+    // Pictures go to the card in the order their decoding ends.
+    const size_t before = waiting.size();
+    std::erase_if(waiting, [&](Texture* t) {
+      if (!t->decodeFinished() || (!finish && std::chrono::steady_clock::now() > until)) return false;
+      upload(*t);
+      return true;
+    });
+    if (!finish) break;
+    if (waiting.size() == before) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  return done;
+  return waiting.empty();
 }
 
 bool Renderer::upload(Texture& t) {

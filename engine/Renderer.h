@@ -83,7 +83,8 @@ class Renderer {
   bool prepare(Node& root, bool finish);
 
  private:
-  void queue(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask, ProgramState* state);
+  // Queues `count` quads (4 corners each) drawn alike.
+  void queue(Texture* texture, const QuadVertex* v, int count, BlendFunc blend, ColorMask mask, ProgramState* state);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

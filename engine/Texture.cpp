@@ -21,13 +21,19 @@ void (*TextureCache::releaseGpu)(unsigned) = nullptr;
 
 namespace {
 
+// Rows in a band of a picture's drawn pieces.
+constexpr int kBandRows = 32;
+
 #if defined(__GLIBC__)
-// Large blocks (decoded pictures, the card's copies of them) get pages of
-// their own, so that freeing them gives the memory back to the system at
-// once instead of leaving it in the heap (glibc would otherwise raise this
-// bound every time such a block is freed).
-const bool g_largeBlocksMapped = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0; }();
+// Decoded pictures come from the heap (a block mapped for each would cost
+// the system a fresh page for every byte, and every thread a flush when it
+// goes), and a heap keeps at most a megabyte spare at its top: with the trim
+// when a screen's pictures go, what they held leaves the process.
+const bool g_heapForPictures = [] {
+  return mallopt(M_MMAP_THRESHOLD, 16 << 20) != 0 && mallopt(M_TRIM_THRESHOLD, 1 << 20) != 0;
+}();
 #endif
+
 
 // Worker threads that decode pictures as soon as they are named.
 class DecodePool {
@@ -59,7 +65,8 @@ class DecodePool {
  private:
   void start() {
     started_ = true;
-    const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+    // One core is left to the game and the drawing.
+    const unsigned n = std::max(1u, std::thread::hardware_concurrency() - 1);
     try {
       for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
     } catch (const std::system_error&) {
@@ -117,9 +124,16 @@ void Texture::decodeFile() {
   }
   const int w = image.width, h = image.height;
   int minX = w, maxX = -1, minY = h, maxY = -1;
+  // Which columns of each band of rows show anything, the rows either side included.
+  const int bandCount = (h + kBandRows - 1) / kBandRows;
+  std::vector<uint8_t> shown(size_t(bandCount) * size_t(w));
   uint8_t* p = image.rgba.data();
   for (int y = 0; y < h; ++y) {
     int rowMin = w, rowMax = -1;
+    const int band = y / kBandRows;
+    uint8_t* mine = &shown[size_t(band) * size_t(w)];
+    uint8_t* above = (y % kBandRows == 0 && band > 0) ? mine - w : nullptr;
+    uint8_t* below = (y % kBandRows == kBandRows - 1 && band + 1 < bandCount) ? mine + w : nullptr;
     for (int x = 0; x < w; ++x, p += 4) {
       const unsigned a = p[3];
       if (a == 0) {
@@ -130,6 +144,9 @@ void Texture::decodeFile() {
         for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
       if (rowMin == w) rowMin = x;
       rowMax = x;
+      mine[x] = 1;
+      if (above) above[x] = 1;
+      if (below) below[x] = 1;
     }
     if (rowMax < 0) continue;
     minX = std::min(minX, rowMin), maxX = std::max(maxX, rowMax);
@@ -141,6 +158,7 @@ void Texture::decodeFile() {
   const int x0 = std::max(0, minX - 1), x1 = std::min(w - 1, maxX + 1);
   const int y0 = std::max(0, minY - 1), y1 = std::min(h - 1, maxY + 1);
   const int kw = x1 - x0 + 1, kh = y1 - y0 + 1;
+  findBands(shown, w, x0, x1 + 1, y0, y1 + 1);
   if (kw == w && kh == h) {
     pixels = std::move(image.rgba);
     return;
@@ -149,6 +167,50 @@ void Texture::decodeFile() {
   for (int y = 0; y < kh; ++y)
     std::memcpy(&pixels[size_t(y) * size_t(kw) * 4], image.pixel(x0, y0 + y), size_t(kw) * 4);
   keptX = x0, keptY = y0, keptWidth = kw, keptHeight = kh;
+}
+
+// Each band of rows is cut into at most kRunsPerBand runs of columns that
+// show something (one column more on each side), gaps narrower than
+// kSmallestGap filled in, all within the kept box x0..x1, y0..y1.
+void Texture::findBands(const std::vector<uint8_t>& shown, int w, int x0, int x1, int y0, int y1) {
+  constexpr int kRunsPerBand = 4, kSmallestGap = 16;
+  bands.clear();
+  long saved = 0;  // pixels a box would fill that the bands do not
+  for (int band = y0 / kBandRows; band * kBandRows < y1; ++band) {
+    const int top = std::max(y0, band * kBandRows), bottom = std::min(y1, (band + 1) * kBandRows);
+    const uint8_t* row = &shown[size_t(band) * size_t(w)];
+    std::vector<std::pair<int, int>> runs;
+    for (int x = x0; x < x1;) {
+      if (!row[x]) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < x1 && row[end]) ++end;
+      const int from = std::max(x0, x - 1), to = std::min(x1, end + 1);
+      if (!runs.empty() && from - runs.back().second < kSmallestGap)
+        runs.back().second = to;
+      else
+        runs.push_back({from, to});
+      x = end;
+    }
+    while (runs.size() > size_t(kRunsPerBand)) {
+      // Joins the two runs with the narrowest gap between them.
+      size_t at = 0;
+      for (size_t i = 1; i + 1 < runs.size(); ++i)
+        if (runs[i + 1].first - runs[i].second < runs[at + 1].first - runs[at].second) at = i;
+      runs[at].second = runs[at + 1].second;
+      runs.erase(runs.begin() + long(at) + 1);
+    }
+    long covered = 0;
+    for (auto [from, to] : runs) {
+      bands.push_back({top, bottom, from, to});
+      covered += to - from;
+    }
+    saved += long(bottom - top) * (long(x1 - x0) - covered);
+  }
+  // Bands only where they save a good part of the box.
+  if (saved * 5 < long(x1 - x0) * long(y1 - y0)) bands.clear();
 }
 
 bool Texture::ensureDecoded() {

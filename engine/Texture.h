@@ -31,6 +31,14 @@ struct Texture {
   std::vector<uint8_t> pixels;
   // The kept box, in canvas pixels from the top-left (set by decoding a file).
   int keptX = 0, keptY = 0, keptWidth = 0, keptHeight = 0;
+  // Pieces of the kept box in bands of rows, each band cut to the runs of
+  // columns that can show anything (smooth sampling's reach included): a
+  // figure or a frame is drawn as a stack of narrower quads rather than one
+  // box. Empty when one box does.
+  struct Band {
+    int y0, y1, x0, x1;  // canvas pixels, ends excluded
+  };
+  std::vector<Band> bands;
   bool decoded = false;
   unsigned glName = 0;  // the renderer's texture object, 0 while not uploaded
   bool antialias = true;
@@ -56,6 +64,7 @@ struct Texture {
  private:
   static constexpr int kIdle = 0, kBusy = 1, kDone = 2;
   void decodeFile();
+  void findBands(const std::vector<uint8_t>& shown, int w, int x0, int x1, int y0, int y1);
   std::atomic<int> state_{kIdle};
   std::string problem_;  // why the file could not be decoded, logged by the game's thread
   bool failed_ = false;
