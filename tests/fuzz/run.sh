@@ -25,7 +25,7 @@ mkdir -p "$work"
 seed() {  # seed TARGET PATTERN COUNT: up to COUNT of the smallest such files
   mkdir -p "$work/$1"
   find "$assets" -maxdepth 1 -type f -name "$2" -size -65k -printf '%s\t%p\0' | sort -z -n |
-    head -z -n "$3" | cut -z -f 2- | xargs -0 -r cp -t "$work/$1/"
+    head -z -n "$3" | cut -z -f 2- | xargs -0 -r cp -t "$work/$1/" || true  # head stops the rest early
 }
 assets="$build/assets"
 seed particles '*.plist' 100
