@@ -242,17 +242,18 @@ void MakeUpScene::turnPhase(DeskPager::Turn turn, int asked) {
                                       &MakeUpScene::Remove_Phase_3, &MakeUpScene::Remove_Phase_4};
   static constexpr Slide kReturn[] = {&MakeUpScene::Return_Phase_1, &MakeUpScene::Return_Phase_2,
                                       &MakeUpScene::Return_Phase_3, &MakeUpScene::Return_Phase_4};
+  // Slide k runs between phases k and k + 1 (counted from 0).
+  const int slide = turn == DeskPager::Turn::Forward ? asked - 1 : asked;
+  if (slide < 0 || slide >= kPhases - 1) return;  // already at the end the turn leads to
   if (turn == DeskPager::Turn::Forward) {
-    if (asked < 1 || asked > kPhases - 1) return;  // already at the last phase
-    (this->*kRemove[asked - 1])();
+    (this->*kRemove[slide])();
     Remove_Thumb();
     SideDeskOut();
     if (asked == 1) prevPhase_->setOpacity(kButtonFull);
     if (asked == kPhases - 1) nextPhase_->setOpacity(kButtonDimmed);
     return;
   }
-  if (asked < 0 || asked > kPhases - 2) return;  // already at the first phase
-  (this->*kReturn[asked])();
+  (this->*kReturn[slide])();
   Remove_Thumb();
   SideDeskOut();
   if (asked == 0) prevPhase_->setOpacity(kButtonDimmed);

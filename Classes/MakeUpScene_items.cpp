@@ -73,7 +73,8 @@ void MakeUpScene::touchThumb(int code, int n, Sprite* thumb) {
       &MakeUpScene::EyeLesh_Particle, &MakeUpScene::EyeBrow_Particle, &MakeUpScene::Blush_Particle,
       &MakeUpScene::Lips_Particle,  &MakeUpScene::Earring_Particle, &MakeUpScene::Necklace_Particle,
   };
-  (this->*kEffects[code - 1])();
+  const int effect = code - 1;
+  if (effect >= 0 && effect < kCategories) (this->*kEffects[effect])();
 
   *c.handOver = n;
   // The effect has bound the slider to this layer: the new item starts at the fresh hue.
