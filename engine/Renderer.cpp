@@ -250,7 +250,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   const BlendFunc blend = sprite.blendFunc();
   const bool clearIsNothing = clearLeavesDestination(blend);
   if (opacity == 0 && clearIsNothing) return;
-  if (!texture->ensureDecoded()) return;
+  if (!texture->ensureDecoded() || (texture->blank && clearIsNothing)) return;
   const SpriteFrame& f = sprite.frame();
   const Rect& r = f.rect;
   // The stored texels: the kept box of a trimmed picture, else the whole.

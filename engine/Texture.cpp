@@ -153,7 +153,8 @@ void Texture::decodeFile() {
     if (minY == h) minY = y;
     maxY = y;
   }
-  if (maxX < 0) minX = maxX = minY = maxY = 0;  // nothing visible: one clear texel
+  blank = maxX < 0;
+  if (blank) minX = maxX = minY = maxY = 0;  // nothing shows: one clear texel is kept
   // One clear texel of margin where the canvas has it.
   const int x0 = std::max(0, minX - 1), x1 = std::min(w - 1, maxX + 1);
   const int y0 = std::max(0, minY - 1), y1 = std::min(h - 1, maxY + 1);
@@ -266,7 +267,11 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
 
 void TextureCache::removeUnused() {
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.use_count() == 1)
+    // A worker decoding the picture holds it too (the cache is used from the
+    // game's thread only, so any decoding under way is a worker's); it lets
+    // go when it is done.
+    const bool decoding = it->second->decodingElsewhere();
+    if (it->second.use_count() <= (decoding ? 2 : 1))
       it = textures_.erase(it);
     else
       ++it;

@@ -39,6 +39,7 @@ struct Texture {
     int y0, y1, x0, x1;  // canvas pixels, ends excluded
   };
   std::vector<Band> bands;
+  bool blank = false;  // decoded, and not one pixel shows
   bool decoded = false;
   unsigned glName = 0;  // the renderer's texture object, 0 while not uploaded
   bool antialias = true;
@@ -54,6 +55,8 @@ struct Texture {
   bool ensureDecoded();
   // Whether ensureDecoded() would return at once.
   bool decodeFinished() const { return decoded || path.empty() || state_.load() == kDone; }
+  // Whether a thread is decoding it at this moment.
+  bool decodingElsewhere() const { return state_.load() == kBusy; }
   // Starts decoding on a worker thread (TextureCache::get does this).
   static void decodeSoon(const std::shared_ptr<Texture>& texture);
   ~Texture();

@@ -1,0 +1,250 @@
+// What a frame costs: pictures that cannot show are not drawn, a picture is
+// drawn by the box of what it shows while its node keeps the whole canvas,
+// the pictures of a screen go with it, and touch moves reach the listeners
+// that claimed the touch without a walk over the screen.
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
+#include "platform/Harness.h"
+#include "TestSupport.h"
+
+using namespace engine;
+using testing_support::TempDir;
+
+namespace {
+
+// A 64 x 80 canvas, clear but for a red block (straight alpha) whose
+// top-left texel is (40, 10), with a soft half-clear rim, and one faint
+// texel at (5, 70); or a canvas with nothing on it at all.
+std::string writeCanvas(const TempDir& dir, const std::string& name, bool empty = false) {
+  constexpr int w = 64, h = 80;
+  std::vector<uint8_t> rgba(size_t(w) * h * 4, 0);
+  auto put = [&](int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    uint8_t* p = &rgba[(size_t(y) * w + size_t(x)) * 4];
+    p[0] = r, p[1] = g, p[2] = b, p[3] = a;
+  };
+  if (!empty) {
+    for (int y = 9; y < 17; ++y)
+      for (int x = 39; x < 47; ++x) {
+        const bool rim = y == 9 || y == 16 || x == 39 || x == 46;
+        put(x, y, 230, 40, 30, rim ? 128 : 255);
+      }
+    put(5, 70, 20, 200, 60, 90);
+  }
+  stbi_write_png(dir.file(name).c_str(), w, h, 4, rgba.data(), w * 4);
+  return name;
+}
+
+// The same canvas as a texture of its whole size, made in memory.
+std::shared_ptr<Texture> wholeCanvas(const std::string& path) {
+  Image image;
+  std::string problem;
+  if (!decodePngFile(path, image, problem)) return nullptr;
+  auto t = std::make_shared<Texture>();
+  t->name = "whole canvas";
+  t->width = image.width, t->height = image.height;
+  t->pixels = image.rgba;
+  for (size_t i = 0; i < t->pixels.size(); i += 4)
+    for (int c = 0; c < 3; ++c) t->pixels[i + c] = uint8_t((t->pixels[i + c] * t->pixels[i + 3] + 127) / 255);
+  t->decoded = true;
+  return t;
+}
+
+class FrameCostPixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(h.renderer(), nullptr) << "no GL context for pixel tests";
+    oldRoot_ = TextureCache::shared().root();
+    TextureCache::shared().setRoot(dir.path());
+  }
+  void TearDown() override {
+    h.run(Scene::create());
+    h.frame();
+    TextureCache::shared().removeUnused();
+    TextureCache::shared().setRoot(oldRoot_);
+  }
+  // Draws a scene of one sprite over grey; the frame, top row first.
+  Image draw(std::unique_ptr<Sprite> sprite) {
+    auto scene = Scene::create();
+    scene->addChild(std::move(sprite));
+    h.run(std::move(scene));
+    h.frame();
+    h.director().drawFrame(*h.renderer());
+    return readFramebuffer(576, 1024);
+  }
+
+  TempDir dir;
+  platform::Harness h{testing_support::withGraphics()};
+  std::string oldRoot_;
+};
+
+TEST_F(FrameCostPixels, ACanvasIsDrawnByWhatItShowsExactlyWhereTheWholeCanvasWouldBe) {
+  const std::string name = writeCanvas(dir, "canvas.png");
+  struct Case {
+    const char* name;
+    float scale, rotation;
+    bool flipX, flipY;
+    Rect frame;  // empty: the whole canvas
+  } cases[] = {
+      {"as drawn", 1, 0, false, false, {}},
+      {"scaled up", 3.5f, 0, false, false, {}},
+      {"scaled down", 0.75f, 0, false, false, {}},
+      {"flipped both ways", 2, 0, true, true, {}},
+      {"turned", 2.5f, 30, false, false, {}},
+      {"a part of the canvas", 2, 0, false, false, {{30, 5}, {30, 70}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto place = [&](std::unique_ptr<Sprite> s) {
+      s->setPosition(280, 500);
+      s->setScale(c.scale);
+      s->setRotation(c.rotation);
+      s->setFlipX(c.flipX);
+      s->setFlipY(c.flipY);
+      return s;
+    };
+    auto trimmed = std::make_unique<Sprite>();
+    if (c.frame.size.width > 0)
+      ASSERT_TRUE(trimmed->initWithFile(name, c.frame));
+    else
+      ASSERT_TRUE(trimmed->initWithFile(name));
+    // The node keeps the canvas: size, anchor, bounding box and so every hit test.
+    const Size size = c.frame.size.width > 0 ? c.frame.size : Size{64, 80};
+    EXPECT_EQ(trimmed->contentSize(), size);
+    EXPECT_EQ(trimmed->anchor(), (Vec2{0.5f, 0.5f}));
+    Sprite* node = trimmed.get();
+    const Image shown = draw(place(std::move(trimmed)));
+    const double filled = h.renderer()->lastFrameScreensFilled();
+    const Rect box = node->boundingBox();
+    EXPECT_TRUE(box.contains(node->toWorldSpace({1, 1})));
+    EXPECT_TRUE(box.contains(node->toWorldSpace({size.width - 1, size.height - 1})));
+    Texture* t = node->texture();
+    ASSERT_NE(t, nullptr);
+    // Kept: the block to the faint texel, one clear texel around.
+    EXPECT_EQ((std::vector<int>{t->keptX, t->keptY, t->keptWidth, t->keptHeight}), (std::vector<int>{4, 8, 44, 64}));
+
+    auto whole = std::make_unique<Sprite>();
+    auto canvas = wholeCanvas(dir.file(name));
+    if (c.frame.size.width > 0)
+      whole->initWithTexture(canvas, c.frame);
+    else
+      whole->initWithTexture(canvas);
+    const Image reference = draw(place(std::move(whole)));
+    // Upright, the bands of rows cover little more than the block and the
+    // faint texel; turned, the kept box.
+    const double canvasFill = h.renderer()->lastFrameScreensFilled();
+    EXPECT_LT(filled, canvasFill * (c.rotation == 0 ? 0.25 : 0.6)) << "the clear canvas was filled";
+    int differ = 0, worst = 0, red = 0;
+    for (size_t i = 0; i < shown.rgba.size(); ++i) {
+      const int d = std::abs(int(shown.rgba[i]) - int(reference.rgba[i]));
+      differ += d > 0, worst = std::max(worst, d);
+      if (i % 4 == 0) red += shown.rgba[i] > 100;
+    }
+    // Rounding of texture coordinates may move a colour by one step, no more.
+    EXPECT_LE(worst, 1);
+    EXPECT_LT(differ, 20);
+    EXPECT_GT(red, 0) << "the drawing itself is on screen";
+  }
+}
+
+TEST_F(FrameCostPixels, WhatCannotShowCostsNoDraw) {
+  const std::string name = writeCanvas(dir, "canvas.png");
+  const std::string clear = writeCanvas(dir, "clear.png", true);
+  struct Case {
+    const char* name;
+    const char* picture;
+    Vec2 at;
+    int opacity;
+    BlendFunc blend;
+    int draws;
+  } cases[] = {
+      {"shown", "canvas.png", {280, 500}, 255, {}, 1},
+      {"opacity 0", "canvas.png", {280, 500}, 0, {}, 0},
+      {"opacity 0, added", "canvas.png", {280, 500}, 0, {1, 1}, 0},
+      {"opacity 0 still clears under zero, source alpha", "canvas.png", {280, 500}, 0, {0, 0x0302}, 1},
+      {"left of the view", "canvas.png", {-40, 500}, 255, {}, 0},
+      {"above the view", "canvas.png", {280, 1100}, 255, {}, 0},
+      {"its drawing just inside the view", "canvas.png", {10, 500}, 255, {}, 1},
+      {"a canvas with nothing on it", clear.c_str(), {280, 500}, 255, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = Sprite::create(c.picture);
+    EXPECT_EQ(s->contentSize(), (Size{64, 80}));
+    s->setPosition(c.at);
+    s->setOpacity(uint8_t(c.opacity));
+    s->setBlendFunc(c.blend);
+    draw(std::move(s));
+    EXPECT_EQ(h.renderer()->lastFrameDrawCalls(), c.draws);
+  }
+}
+
+// Two screens' pictures through a fade: what only the old one showed goes
+// once it is destroyed; what both show stays.
+TEST(FrameCost, PicturesOnlyTheOldScreenShowedGoWithIt) {
+  TempDir dir;
+  for (const char* name : {"old.png", "both.png", "new.png"}) writeCanvas(dir, name);
+  TextureCache& cache = TextureCache::shared();
+  const std::string oldRoot = cache.root();
+  platform::Harness h;
+  cache.setRoot(dir.path());
+  const size_t before = cache.count();
+  auto first = Scene::create();
+  first->addChild(Sprite::create("old.png"));
+  first->addChild(Sprite::create("both.png"));
+  h.run(std::move(first));
+  h.frame();
+  EXPECT_EQ(cache.count(), before + 2);
+  auto second = Scene::create();
+  second->addChild(Sprite::create("both.png"));
+  second->addChild(Sprite::create("new.png"));
+  h.director().replaceScene(std::move(second), 0.5);
+  h.wait(0.2);
+  EXPECT_EQ(cache.count(), before + 3) << "the old screen is still shown";
+  h.wait(0.5);
+  EXPECT_FALSE(h.director().inTransition());
+  EXPECT_EQ(cache.count(), before + 2);
+  auto both = cache.get("both.png"), fresh = cache.get("new.png");
+  EXPECT_GT(both.use_count(), 2);
+  EXPECT_GT(fresh.use_count(), 2);
+  cache.setRoot(oldRoot);
+}
+
+TEST(FrameCost, AClaimingListenerDestroyedMidTouchHearsNoMoreAndTheOthersGoOn) {
+  Director d;
+  d.view().setFrameSize(768, 1024);
+  d.view().setDesignResolution(768, 1024, ResolutionPolicy::FixedHeight);
+  auto scene = Scene::create();
+  Node* doomed = scene->addChild(Node::create(), 2);
+  Node* stays = scene->addChild(Node::create(), 1);
+  d.runWithScene(std::move(scene));
+  std::string log;
+  auto listener = [&log](const std::string& name) {
+    TouchListener l;
+    l.began = [&log, name](const Touch&) { return log += name + ".began ", true; };
+    l.moved = [&log, name](const Touch&) { log += name + ".moved "; };
+    l.ended = [&log, name](const Touch&) { log += name + ".ended "; };
+    return l;
+  };
+  d.input().addTouchListener(doomed, listener("doomed"));
+  d.input().addTouchListener(stays, listener("stays"));
+  const Vec2 at = d.view().glToWindow({10, 10});
+  d.touchBegan(at);
+  d.touchMoved(at);
+  doomed->removeFromParent();
+  d.touchMoved(at);
+  d.touchEnded(at);
+  EXPECT_EQ(log, "doomed.began stays.began doomed.moved stays.moved stays.moved stays.ended ");
+}
+
+}  // namespace
