@@ -28,8 +28,12 @@ struct Rect {
   float maxY() const { return origin.y + size.height; }
   float midX() const { return origin.x + size.width / 2; }
   float midY() const { return origin.y + size.height / 2; }
-  // Edges count as inside, so a touch on the border of a picture hits it.
-  bool contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
+  bool empty() const { return size.width <= 0 || size.height <= 0; }
+  // Edges count as inside, so a touch on the border of a picture hits it; an
+  // empty box (a picture that is missing) holds no point at all.
+  bool contains(Vec2 p) const {
+    return !empty() && p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+  }
   bool intersects(const Rect& o) const {
     return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
   }

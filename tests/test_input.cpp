@@ -310,6 +310,9 @@ TEST(SceneGraph, AMissingPictureLeavesAnEmptySpriteOfSizeZero) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->contentSize(), (Size{0, 0}));
   EXPECT_EQ(s->pictureName(), "no_such_picture.png");
+  // A missing button cannot be tapped, not even on the very point it stands at.
+  s->setPosition({200, 300});
+  EXPECT_FALSE(s->boundingBox().contains({200, 300}));
 }
 
 }  // namespace
