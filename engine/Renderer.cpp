@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -32,10 +33,31 @@ int g_renderers = 0;
 
 // Set when textures have left the card since the last frame ended.
 bool g_texturesReleased = false;
+// The thread that draws, and textures that went on another thread (a decoding
+// worker may let go of a picture last), deleted when the next frame begins.
+std::thread::id g_drawingThread;
+std::mutex g_lateMutex;
+std::vector<GLuint> g_late;
 
 void releaseTexture(unsigned name) {
   GLuint n = name;
+  if (std::this_thread::get_id() != g_drawingThread) {
+    std::lock_guard<std::mutex> lock(g_lateMutex);
+    g_late.push_back(n);
+    return;
+  }
   glDeleteTextures(1, &n);
+  g_texturesReleased = true;
+}
+
+void releaseLateTextures() {
+  std::vector<GLuint> late;
+  {
+    std::lock_guard<std::mutex> lock(g_lateMutex);
+    late.swap(g_late);
+  }
+  if (late.empty()) return;
+  glDeleteTextures(GLsizei(late.size()), late.data());
   g_texturesReleased = true;
 }
 
@@ -172,6 +194,7 @@ struct Renderer::Impl {
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   newGraphicsContext();
+  g_drawingThread = std::this_thread::get_id();
   g_current = this;
   ++g_renderers;
   TextureCache::releaseGpu = releaseTexture;
@@ -179,6 +202,7 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
 }
 
 Renderer::~Renderer() {
+  releaseLateTextures();
   if (impl_->ready) {
     glDeleteBuffers(1, &impl_->vbo);
     glDeleteBuffers(1, &impl_->ibo);
@@ -197,6 +221,7 @@ Renderer* Renderer::current() { return g_current; }
 void Renderer::beginFrame(const View& view) {
   Impl& m = *impl_;
   m.setup();
+  releaseLateTextures();
   m.targets.clear();
   m.vertices.clear();
   m.batches.clear();

@@ -65,8 +65,13 @@ class DecodePool {
  private:
   void start() {
     started_ = true;
-    // One core is left to the game and the drawing.
-    const unsigned n = std::max(1u, std::thread::hardware_concurrency() - 1);
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return;  // a page without threads: pictures decode when first drawn
+#endif
+    // One core is left to the game and the drawing; a single core decodes on demand.
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores <= 1) return;
+    const unsigned n = cores - 1;
     try {
       for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { work(); });
     } catch (const std::system_error&) {
