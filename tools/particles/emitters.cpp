@@ -164,7 +164,7 @@ std::vector<Emitter> emitterDefs() {
         v.push_back(e);
     }
     {   // Makeup: a small shimmer on the face part just made up.
-        Emitter e = make("cleanParticles_small.plist", "later:Classes/MakeUpScene.cpp", "particle_spark.png");
+        Emitter e = make("cleanParticles_small.plist", "Classes/MakeUpScene.cpp", "particle_spark.png");
         burst(e, 22, 0.35, 0.6, 0.2);
         e.angle = 90; e.angleVar = 180;
         e.speed = 55; e.speedVar = 25;
@@ -179,7 +179,7 @@ std::vector<Emitter> emitterDefs() {
     {   // Makeup: a trail of stars flying from the thumbnail to the face. The
         // screen moves it for 0.5 s and removes it at 1.0 s, so the last star
         // has faded by then.
-        Emitter e = make("Star_Flow.plist", "later:Classes/MakeUpScene.cpp", "particle_star.png");
+        Emitter e = make("Star_Flow.plist", "Classes/MakeUpScene.cpp", "particle_star.png");
         e.duration = 0.5;
         e.maxParticles = 40;
         e.lifespan = 0.38; e.lifespanVar = 0.1;
@@ -194,7 +194,7 @@ std::vector<Emitter> emitterDefs() {
         v.push_back(e);
     }
     {   // Dress-up: sparkles all over the new gown.
-        Emitter e = make("dress_change_part.plist", "later:Classes/DressUpScene.cpp", "particle_spark.png");
+        Emitter e = make("dress_change_part.plist", "Classes/DressUpScene.cpp", "particle_spark.png");
         burst(e, 90, 0.5, 0.75, 0.25);
         e.angle = 90; e.angleVar = 180;
         e.speed = 40; e.speedVar = 25;
@@ -208,7 +208,7 @@ std::vector<Emitter> emitterDefs() {
         v.push_back(e);
     }
     {   // Dress-up: stars around a new head piece.
-        Emitter e = make("Hair_partical.plist", "later:Classes/DressUpScene.cpp", "particle_star.png");
+        Emitter e = make("Hair_partical.plist", "Classes/DressUpScene.cpp", "particle_star.png");
         burst(e, 30, 0.45, 0.8, 0.25);
         e.angle = 90; e.angleVar = 180;
         e.speed = 70; e.speedVar = 30;
@@ -222,7 +222,7 @@ std::vector<Emitter> emitterDefs() {
         v.push_back(e);
     }
     {   // Dress-up: blue stars along a new necklace.
-        Emitter e = make("star_blue.plist", "later:Classes/DressUpScene.cpp", "particle_star.png");
+        Emitter e = make("star_blue.plist", "Classes/DressUpScene.cpp", "particle_star.png");
         burst(e, 24, 0.4, 0.7, 0.2);
         e.angle = 90; e.angleVar = 180;
         e.speed = 60; e.speedVar = 25;
@@ -235,7 +235,7 @@ std::vector<Emitter> emitterDefs() {
         v.push_back(e);
     }
     {   // Dress-up: a star pop on flowers, gloves and shoes.
-        Emitter e = make("Clean_Stars_1.plist", "later:Classes/DressUpScene.cpp", "particle_star.png");
+        Emitter e = make("Clean_Stars_1.plist", "Classes/DressUpScene.cpp", "particle_star.png");
         burst(e, 30, 0.35, 0.75, 0.25);
         e.angle = 90; e.angleVar = 180;
         e.speed = 150; e.speedVar = 60;

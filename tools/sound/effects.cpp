@@ -350,14 +350,14 @@ std::vector<EffectDef> effectDefs() {
         {"towel touch.mp3", "Classes/SpaScene.cpp", towelTouch, false},
         {"Shower.mp3", "Classes/HairSpa.cpp", showerLoop, true},
         {"Mask.mp3", "Classes/HairSpa.cpp", maskLoop, true},
-        {"Slide.mp3", "later:Classes/MakeUpScene.cpp", slide, false},
-        {"Dress_Sound.mp3", "later:Classes/DressUpScene.cpp", dressSound, false},
-        {"Hair_Sound.mp3", "later:Classes/DressUpScene.cpp", hairSound, false},
-        {"Necklace_Sound.mp3", "later:Classes/DressUpScene.cpp", necklaceSound, false},
-        {"Earring_Sound.mp3", "later:Classes/DressUpScene.cpp", earringSound, false},
-        {"Flower_Sound.mp3", "later:Classes/DressUpScene.cpp", flowerSound, false},
-        {"Shoes_Sound.mp3", "later:Classes/DressUpScene.cpp", shoesSound, false, 1.0},
-        {"Camera.mp3", "later:Classes/DressUpScene.cpp", camera, false},
+        {"Slide.mp3", "Classes/MakeUpScene.cpp", slide, false},
+        {"Dress_Sound.mp3", "Classes/DressUpScene.cpp", dressSound, false},
+        {"Hair_Sound.mp3", "Classes/DressUpScene.cpp", hairSound, false},
+        {"Necklace_Sound.mp3", "Classes/DressUpScene.cpp", necklaceSound, false},
+        {"Earring_Sound.mp3", "Classes/DressUpScene.cpp", earringSound, false},
+        {"Flower_Sound.mp3", "Classes/DressUpScene.cpp", flowerSound, false},
+        {"Shoes_Sound.mp3", "Classes/DressUpScene.cpp", shoesSound, false, 1.0},
+        {"Camera.mp3", "Classes/DressUpScene.cpp", camera, false},
     };
 }
 
