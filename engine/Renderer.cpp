@@ -457,7 +457,12 @@ bool Renderer::prepare(Node& root, bool finish) {
       return true;
     });
     if (!finish) break;
-    if (waiting.size() == before) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    // Nothing came ready: decode one here rather than wait for workers that
+    // may not exist (a single core, a browser page without threads).
+    if (waiting.size() == before) {
+      upload(*waiting.front());
+      waiting.erase(waiting.begin());
+    }
   }
   return waiting.empty();
 }
