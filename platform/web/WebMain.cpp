@@ -163,7 +163,10 @@ struct Runtime {
   StorageMirror mirror;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
 
-  int frameWidth = 0, frameHeight = 0;  // the game's frame in pixels, kept from launch
+  // The frame's shape is chosen at launch (the screens read the visible size
+  // once, when they are built); its size in pixels follows the page.
+  int shapeWidth = 0, shapeHeight = 0;
+  int frameWidth = 0, frameHeight = 0;
   int canvasWidth = 0, canvasHeight = 0;  // the canvas's pixels (the whole page)
   platform::Letterbox box;
 
@@ -190,17 +193,20 @@ void defaultWindowSize(int& width, int& height) {
 }
 
 // The canvas covers the page at the device's pixel ratio; the frame sits
-// in it, scaled to fit, with bars on the sides that are left.
+// in it as large as its shape allows, drawn at that size, with bars on the
+// sides that are left.
 void place() {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
   if (cssW <= 0 || cssH <= 0) cssW = jsViewportWidth(), cssH = jsViewportHeight();
   double ratio = jsPixelRatio();
-  if (cssH * ratio > kMostPixelsHigh * 1.5) ratio = kMostPixelsHigh * 1.5 / cssH;
+  if (std::min(cssW, cssH) * ratio > kMostPixelsHigh) ratio = kMostPixelsHigh / std::min(cssW, cssH);
   rt->canvasWidth = std::max(1, int(std::lround(cssW * ratio)));
   rt->canvasHeight = std::max(1, int(std::lround(cssH * ratio)));
   emscripten_set_canvas_element_size(kCanvas, rt->canvasWidth, rt->canvasHeight);
-  rt->box = platform::fitFrame(rt->frameWidth, rt->frameHeight, rt->canvasWidth, rt->canvasHeight);
+  rt->box = platform::fitFrame(rt->shapeWidth, rt->shapeHeight, rt->canvasWidth, rt->canvasHeight);
+  rt->frameWidth = rt->box.width, rt->frameHeight = rt->box.height;
+  if (rt->director) rt->director->view().setFrameSize(float(rt->frameWidth), float(rt->frameHeight));
   jsPlaced(rt->box.x, rt->box.y, rt->box.width, rt->box.height, rt->canvasWidth, rt->canvasHeight);
   if (rt->renderer)
     rt->renderer->setPresentation(rt->box.x, rt->canvasHeight - rt->box.y - rt->box.height, rt->box.width,
@@ -420,7 +426,8 @@ int main() {
   ::mkdir(kDataDir, 0755);
   rt->mirror.restore();
 
-  defaultWindowSize(rt->frameWidth, rt->frameHeight);
+  defaultWindowSize(rt->shapeWidth, rt->shapeHeight);
+  rt->frameWidth = rt->shapeWidth, rt->frameHeight = rt->shapeHeight;
   if (!openContext()) {
     engine::logLine("web: this browser gives the page no WebGL");
     jsNoWebGL();

@@ -128,8 +128,20 @@ async function play(browser, url, device) {
         (await page.evaluate(() => window.bloom.screen)) === 'HelloWorld');
 
   const finger = await fingers(page);
-  await finger.tap(600, 360);  // play
-  check('play leads to the girls', await screenIs(page, 'Select_Charactor'));
+  if (device.turn) {
+    // Turned sideways the game keeps its shape, smaller, and touches still land.
+    await page.setViewportSize({ width: v.height, height: v.width });
+    await wait(page, 0.3);
+    await page.screenshot({ path: path.join(shotsDir, `${device.name}-turned.png`) });
+    await finger.tap(600, 360);  // play
+    check('turned sideways, play leads to the girls', await screenIs(page, 'Select_Charactor'));
+    await page.setViewportSize(v);
+  } else {
+    // The mouse is a finger too.
+    const p = await page.evaluate(() => window.bloom.point(600, 360));
+    await page.mouse.click(p.x, p.y);
+    check('a click on play leads to the girls', await screenIs(page, 'Select_Charactor'));
+  }
   await wait(page, 2.6);
   await finger.tap(384, 480);  // girl 1, in front
   check('a girl leads to her level map', await screenIs(page, 'Level_Screen'));
@@ -218,11 +230,21 @@ async function play(browser, url, device) {
       args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
              '--autoplay-policy=no-user-gesture-required'],
     });
-    await play(browser, url, { name: 'phone', again: false,
+    await play(browser, url, { name: 'phone', again: false, turn: true,
                                page: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true,
                                        isMobile: true } });
-    await play(browser, url, { name: 'tablet', again: true,
+    await play(browser, url, { name: 'tablet', again: true, turn: false,
                                page: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, hasTouch: true } });
+    await browser.close();
+
+    // A browser without WebGL gets a message instead of a dead page.
+    browser = await chromium.launch({ executablePath: browserPath, headless: true, args: ['--disable-webgl'] });
+    const page = await browser.newPage();
+    await page.goto(url);
+    const message = await page.textContent('#message');
+    await page.screenshot({ path: path.join(shotsDir, 'no-webgl.png') });
+    console.log('without WebGL:');
+    check('the page says it needs WebGL', /WebGL/.test(message) && (await page.isVisible('#message')), message);
   } catch (e) {
     check('the browser test ran to its end', false, String(e && e.stack || e));
   } finally {
