@@ -107,6 +107,7 @@ struct Renderer::Impl {
   std::shared_ptr<ShaderProgram> standard, plain;
   std::vector<QuadVertex> vertices;
   std::vector<Batch> batches;
+  std::vector<QuadVertex> pieces;  // the quads of the sprite being drawn
   std::vector<SavedTarget> targets;
   unsigned framebuffer = 0;
   float projection[16] = {};
@@ -288,7 +289,8 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
 
   // Queues the part of the frame between canvas pixels x0..x1, y0..y1 (the
   // whole frame when they are its edges) as one quad.
-  QuadVertex quads[4 * kMaxPieces];
+  std::vector<QuadVertex>& quads = impl_->pieces;
+  quads.resize(4 * kMaxPieces);
   int pieces = 0;
   const float ux = r.size.width > 0 ? w / r.size.width : 0, uy = r.size.height > 0 ? h / r.size.height : 0;
   // Sprite units grow rightwards with canvas x and upwards against canvas y
@@ -355,7 +357,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
     const float y0 = std::max(fy0, oy), y1 = std::min(fy1, oy + sh);
     if (x0 < x1 && y0 < y1) piece(x0, x1, y0, y1);
   }
-  if (pieces > 0) queue(texture, quads, pieces, blend, sprite.colorMask(), sprite.programState());
+  if (pieces > 0) queue(texture, quads.data(), pieces, blend, sprite.colorMask(), sprite.programState());
 }
 
 void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask,
