@@ -111,6 +111,20 @@ void Texture::decodeSoon(const std::shared_ptr<Texture>& texture) {
   if (texture && !texture->path.empty() && !texture->decoded) DecodePool::shared().add(texture);
 }
 
+void Texture::forgetCard() {
+  if (!glName) return;  // never on the card, or a worker is still decoding it
+  glName = 0;
+  if (path.empty()) return;  // made in memory: nothing to read again
+  pixels.clear();
+  bands.clear();
+  keptX = keptY = keptWidth = keptHeight = 0;
+  blank = false;
+  decoded = false;
+  failed_ = false;
+  problem_.clear();
+  state_.store(kIdle);
+}
+
 void Texture::decodeIfIdle() {
   int idle = kIdle;
   if (!state_.compare_exchange_strong(idle, kBusy)) return;

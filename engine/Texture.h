@@ -64,6 +64,10 @@ struct Texture {
   // Worker side: decodes if nobody has started yet.
   void decodeIfIdle();
 
+  // The card lost its copy (the graphics context was lost): a picture from
+  // a file decodes and uploads again when it is next drawn.
+  void forgetCard();
+
  private:
   static constexpr int kIdle = 0, kBusy = 1, kDone = 2;
   void decodeFile();
@@ -93,6 +97,10 @@ class TextureCache {
   // memory back to the system.
   void removeUnused();
   void clear() { textures_.clear(); }
+  // After a lost graphics context: every picture goes to the card again.
+  void forgetCard() {
+    for (auto& entry : textures_) entry.second->forgetCard();
+  }
   // Bytes of decoded pictures held by live textures (in memory or on the card).
   size_t memoryBytes() const;
   size_t count() const { return textures_.size(); }

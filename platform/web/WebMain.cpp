@@ -78,7 +78,6 @@ EM_JS(void, jsReady, (), { Module.bloomWeb.page.ready(); });
 EM_JS(void, jsPlaced, (int x, int y, int w, int h, int cw, int ch), { Module.bloomWeb.page.placed(x, y, w, h, cw, ch); });
 EM_JS(void, jsNoWebGL, (), { Module.bloomWeb.page.noWebGL(); });
 EM_JS(void, jsContextLost, (int lost), { Module.bloomWeb.page.contextLost(lost); });
-EM_JS(void, jsRestart, (), { window.location.reload(); });
 // clang-format on
 
 std::string takeString(char* text) {
@@ -314,13 +313,20 @@ EM_BOOL onContextLost(int, const void*, void*) {
   return EM_TRUE;  // asks the browser to give it back
 }
 
-// The engine can link its programs and make its render targets again on a
-// new context, but the pictures it has handed to the card are not kept in
-// memory: the page starts afresh instead, with the saved game it had.
+// The context comes back empty: the pictures go to the card again from
+// their files, a new renderer links the programs again, and the render
+// targets are made again and refilled by their owners (the paint canvas
+// replays its strokes).
 EM_BOOL onContextRestored(int, const void*, void*) {
-  engine::logLine("web: WebGL context given back: the page starts again");
-  rt->mirror.sync();
-  jsRestart();
+  engine::logLine("web: WebGL context given back: the pictures go to the card again");
+  emscripten_webgl_make_context_current(rt->context);
+  engine::TextureCache::shared().forgetCard();
+  auto fresh = std::make_unique<engine::Renderer>();
+  rt->renderer = std::move(fresh);
+  place();
+  rt->contextLost = false;
+  rt->lastTime = emscripten_get_now();
+  jsContextLost(0);
   return EM_TRUE;
 }
 

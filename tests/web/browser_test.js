@@ -204,15 +204,19 @@ async function play(browser, url, device) {
       check('and is a PNG picture', bytes.length > 1000 && bytes.readUInt32BE(0) === 0x89504e47, bytes.length);
     }
 
-    // The graphics card takes the context away and gives it back: the page
-    // starts again at the title with the saved game.
+    // The graphics card takes the context away and gives it back: the game
+    // goes on where it was, every picture back on the card.
+    const clock = () => page.evaluate(() => window.bloom.time());
     await page.evaluate(() => {
       const lose = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
       lose.loseContext();
-      setTimeout(() => lose.restoreContext(), 200);
+      setTimeout(() => lose.restoreContext(), 300);
     });
-    check('a lost WebGL context brings the title back', await screenIs(page, 'HelloWorld'));
-    check('with the saved game', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_2_KEY'))) === 1);
+    const lostAt = await clock();
+    await page.waitForFunction((t) => window.bloom.time() > t + 1, lostAt, { timeout: 60000 }).catch(() => {});
+    check('after a lost WebGL context the game goes on', (await clock()) > lostAt + 1 &&
+          (await page.evaluate(() => window.bloom.screen)) === 'DressUpScene');
+    await page.screenshot({ path: path.join(shotsDir, `${device.name}-context-restored.png`) });
   }
 
   check('no script errors on the page', problems.length === 0, problems);
