@@ -3,9 +3,12 @@
 // functions that the game's entry (platform/main.cpp) calls. The desktop
 // backend (SDL2 on Linux) fills it in DesktopBackend.cpp; a browser backend
 // fills the same list in a file of its own, and nothing else changes.
-// Underneath, the harness opens the window and its GL ES 2 context
-// (Window.h) and the sound device (SdlAudio.h) through SDL, which a browser
-// build gets from emscripten's SDL2.
+// Underneath, the desktop harness opens the window and its GL ES 2 context
+// (Window.h) and the sound device (SdlAudio.h) through SDL. The browser
+// backend (platform/web/WebMain.cpp) has no SDL: it plays the same roles —
+// start-up, where progress is kept, the window's size, the host, the frame
+// loop — on emscripten's html5 API, with its own loop in place of the
+// harness.
 #include <string>
 
 namespace engine {
