@@ -149,11 +149,14 @@ PngCheck checkPng(const uint8_t* data, size_t size, int& width, int& height, std
   }
 }
 
-PngCheck checkPngFile(const std::string& path, int& width, int& height, std::string& problem) {
+PngCheck checkPngFile(const std::string& path, int& width, int& height, std::string& problem,
+                      std::vector<uint8_t>* kept) {
   std::vector<uint8_t> bytes;
   width = height = 0;
   if (!readWholeFile(path, bytes)) return problem = "missing", PngCheck::Missing;
-  return checkPng(bytes.data(), bytes.size(), width, height, problem);
+  const PngCheck check = checkPng(bytes.data(), bytes.size(), width, height, problem);
+  if (kept && check == PngCheck::Good) *kept = std::move(bytes);
+  return check;
 }
 
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& problem) {

@@ -33,8 +33,10 @@ enum class PngCheck { Good, Missing, Damaged };
 // end chunk. Gives the size, or in `problem` what is wrong. Nothing is
 // decoded, so this is cheap enough to run when a picture is first named.
 PngCheck checkPng(const uint8_t* data, size_t size, int& width, int& height, std::string& problem);
-// The same for a file; Missing when it cannot be opened.
-PngCheck checkPngFile(const std::string& path, int& width, int& height, std::string& problem);
+// The same for a file; Missing when it cannot be opened. With `bytes`, the
+// file's bytes are kept there, so that decoding need not read it again.
+PngCheck checkPngFile(const std::string& path, int& width, int& height, std::string& problem,
+                      std::vector<uint8_t>* bytes = nullptr);
 // Checks and decodes a PNG into straight (not premultiplied) RGBA.
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& problem);
 bool decodePngFile(const std::string& path, Image& out, std::string& problem);

@@ -40,12 +40,12 @@ std::mutex g_lateMutex;
 std::vector<GLuint> g_late;
 
 void releaseTexture(unsigned name) {
-  GLuint n = name;
   if (std::this_thread::get_id() != g_drawingThread) {
     std::lock_guard<std::mutex> lock(g_lateMutex);
-    g_late.push_back(n);
+    g_late.push_back(GLuint(name));
     return;
   }
+  const GLuint n = name;
   glDeleteTextures(1, &n);
   g_texturesReleased = true;
 }

@@ -137,7 +137,11 @@ void Texture::decodeIfIdle() {
 // pixels in one pass over them; keeps only that box.
 void Texture::decodeFile() {
   Image image;
-  if (!decodePngFile(path, image, problem_)) {
+  // Read again only after the card lost the picture (the bytes are gone by then).
+  const bool ok = file.empty() ? decodePngFile(path, image, problem_)
+                               : decodePng(file.data(), file.size(), image, problem_);
+  std::vector<uint8_t>().swap(file);
+  if (!ok) {
     failed_ = true;
     return;
   }
@@ -268,7 +272,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   // A picture that cannot be read is treated exactly like a missing one.
   std::string problem;
   const PngCheck check = name.empty() ? PngCheck::Missing
-                                      : checkPngFile(texture->path, texture->width, texture->height, problem);
+                                      : checkPngFile(texture->path, texture->width, texture->height, problem, &texture->file);
   if (check != PngCheck::Good) {
     if (!reportedMissing_[name]) {
       reportedMissing_[name] = true;

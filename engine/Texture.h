@@ -26,6 +26,9 @@ struct Texture {
   std::string name;  // file name, or a made-up name for render targets
   std::string path;  // where the PNG lives; empty for pictures made in memory
   int width = 0, height = 0;  // the whole canvas
+  // The PNG's bytes as they were read and checked when the picture was first
+  // named, so that decoding does not read the file again; dropped once decoded.
+  std::vector<uint8_t> file;
   // Premultiplied RGBA, top row first; empty until decoded or once on the card.
   // They cover the kept box, or the whole canvas when keptWidth is 0.
   std::vector<uint8_t> pixels;
