@@ -185,7 +185,9 @@ int twoGames(int rounds) {
     }
   };
   const pid_t a = writer(1);
-  ::usleep(20000);
+  // The first game holds the directory once its first save is on disk (on a
+  // busy machine that can take a while); only then does the second one start.
+  for (int waited = 0; !fs::exists(path) && waited < 10000; ++waited) ::usleep(1000);
   const pid_t b = writer(2);
   int clean = 0;
   std::map<int, int> marks;
