@@ -194,6 +194,23 @@ TEST(ParticleFile, GoodFilesGiveEmittersWithTheirSettings) {
          EXPECT_EQ(d.texture->pixels[0], 128);
          EXPECT_EQ(d.texture->pixels[3], 128);
        }},
+      // Made with other tools, named where the picture was drawn: the embedded one is used.
+      {"picture embedded, named with a folder",
+       {{"textureFileName", "<string>images/effects/star.png</string>"},
+        {"textureImageData", imageData(gzipStored(halfRedPng))}},
+       [](const ParticleDescription& d) {
+         ASSERT_TRUE(d.texture);
+         EXPECT_EQ(d.texture->width, 2);
+         EXPECT_EQ(d.textureFileName, "star.png");
+       }},
+      {"picture embedded, named with a Windows folder",
+       {{"textureFileName", "<string>C:\\art\\..\\star.png</string>"},
+        {"textureImageData", imageData(gzipStored(halfRedPng))}},
+       [](const ParticleDescription& d) {
+         ASSERT_TRUE(d.texture);
+         EXPECT_EQ(d.texture->height, 3);
+         EXPECT_EQ(d.textureFileName, "star.png");
+       }},
       {"picture embedded, no name",
        {{"textureFileName", "<string></string>"}, {"textureImageData", imageData(gzipStored(halfRedPng))}},
        [](const ParticleDescription& d) {
@@ -242,6 +259,9 @@ TEST(ParticleFile, BrokenFilesGiveEmptyEmittersAndOneLogLine) {
        "corrupt compressed data"},
       {"corrupt picture", plist(with(noPicture, {{"textureImageData", imageData(gzipStored("not a png at all"))}})),
        "not a PNG"},
+      {"embedded TIFF picture",
+       plist(with(noPicture, {{"textureImageData", imageData(gzipStored(std::string("MM\0*\0\0\0\x08 a TIFF", 16)))}})),
+       "a TIFF picture, which the game does not read"},
   };
   for (const BrokenFile& f : files) {
     SCOPED_TRACE(f.name);
