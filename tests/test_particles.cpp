@@ -151,6 +151,11 @@ struct GoodFile {
 
 TEST(ParticleFile, GoodFilesGiveEmittersWithTheirSettings) {
   const std::string halfRedPng = pngBytes(2, 3, 255, 0, 0, 128);
+  const auto embeddedStar = [](const ParticleDescription& d) {
+    ASSERT_TRUE(d.texture);
+    EXPECT_EQ(d.texture->width, 2);
+    EXPECT_EQ(d.textureFileName, "star.png");
+  };
   const GoodFile files[] = {
       {"gravity effect, rate from count and life",
        {{"emissionRate", ""}, {"maxParticles", "<integer>50</integer>"}, {"particleLifespan", "<real>2</real>"},
@@ -198,19 +203,11 @@ TEST(ParticleFile, GoodFilesGiveEmittersWithTheirSettings) {
       {"picture embedded, named with a folder",
        {{"textureFileName", "<string>images/effects/star.png</string>"},
         {"textureImageData", imageData(gzipStored(halfRedPng))}},
-       [](const ParticleDescription& d) {
-         ASSERT_TRUE(d.texture);
-         EXPECT_EQ(d.texture->width, 2);
-         EXPECT_EQ(d.textureFileName, "star.png");
-       }},
+       embeddedStar},
       {"picture embedded, named with a Windows folder",
        {{"textureFileName", "<string>C:\\art\\..\\star.png</string>"},
         {"textureImageData", imageData(gzipStored(halfRedPng))}},
-       [](const ParticleDescription& d) {
-         ASSERT_TRUE(d.texture);
-         EXPECT_EQ(d.texture->height, 3);
-         EXPECT_EQ(d.textureFileName, "star.png");
-       }},
+       embeddedStar},
       {"picture embedded, no name",
        {{"textureFileName", "<string></string>"}, {"textureImageData", imageData(gzipStored(halfRedPng))}},
        [](const ParticleDescription& d) {

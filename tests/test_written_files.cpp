@@ -15,7 +15,6 @@
 #include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,13 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing_support;
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // A photo of noise, so that its PNG is large and takes many writes.
 engine::Image noise(int width, int height, unsigned seed) {
@@ -76,7 +68,7 @@ std::string terminalOf(const std::function<void()>& run) {
   std::fflush(stderr);
   ::dup2(saved, 2);
   ::close(saved);
-  return slurp(file);
+  return dir.read("terminal");
 }
 
 // A process that has ended, so that no writer of that number is running.
@@ -166,7 +158,7 @@ TEST(PlantedLinks, TheGameNeverWritesThroughALink) {
       c.gameWrites(data);
       EXPECT_EQ(fs::exists(target), targetExists);
       if (targetExists) {
-        EXPECT_EQ(slurp(target), "Dear grandma");
+        EXPECT_EQ(player.read("letter.txt"), "Dear grandma");
       }
       EXPECT_TRUE(fs::is_symlink(data.file(c.link)));
       if (*c.said) {
