@@ -89,7 +89,8 @@ void StorageMirror::sync() {
   for (const auto& [key, value] : saved_)
     if (!now.values.count(key)) jsStoreRemove(key.c_str());
   saved_ = now.values;
-  if (failed && !failureLogged_) engine::logLine("web: local storage refused a saved value (full?); it stays in memory");
+  if (failed && !failureLogged_)
+    engine::logLine("web: local storage refused a saved value (full?); it stays in memory");
   failureLogged_ = failed;
 }
 

@@ -62,7 +62,9 @@ void picture(const uint8_t* data, size_t size) {
 }
 
 void fixChunkChecksums(uint8_t* data, size_t size) {
-  auto bigEndian = [](const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; };
+  auto bigEndian = [](const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+  };
   for (size_t at = 8; at + 12 <= size;) {
     const uint32_t length = bigEndian(data + at);
     if (length > size - at - 12) return;

@@ -26,7 +26,8 @@ function buildFolder() {
   const root = path.join(top, 'build-web'), outside = path.join(top, 'system');
   fs.mkdirSync(path.join(root, 'third-party'), { recursive: true });
   fs.mkdirSync(outside);
-  const page = { 'index.html': '<!doctype html>page', 'bloom.js': 'var game;', 'bloom.wasm': '\0asm', 'bloom.data': 'pictures' };
+  const page = { 'index.html': '<!doctype html>page', 'bloom.js': 'var game;', 'bloom.wasm': '\0asm',
+                 'bloom.data': 'pictures' };
   for (const [name, text] of Object.entries(page)) fs.writeFileSync(path.join(root, name), text);
   fs.writeFileSync(path.join(root, 'CMakeCache.txt'), 'CMAKE_HOME=secret');
   fs.writeFileSync(path.join(outside, 'rapidxml.hpp'), 'the system\'s header');
