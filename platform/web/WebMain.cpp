@@ -31,6 +31,7 @@
 #include "engine/Log.h"
 #include "platform/Backend.h"
 #include "platform/Runtime.h"
+#include "platform/web/Packages.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebStore.h"
 
@@ -361,6 +362,7 @@ int main() {
   }
   place();
   platform::backend::registerHost(game().host(), game(), platform::backend::HostUse::Person);
+  platform::web::streamScreens(engine::services());
   if (!game().launch(std::move(app))) {
     engine::logLine("web: the game could not start");
     return 1;

@@ -116,7 +116,22 @@ var bloomWeb = (function () {
     entry.source = null;
   }
 
+  // Whether the file is on its way in a package not yet in (packages.js).
+  function coming(path) {
+    return !!(window.bloomPackages && window.bloomPackages.coming(path));
+  }
+
   function playMusicNow(m) {
+    // The music comes in a package of its own, after the title's: it
+    // starts when it is in, unless the game has moved on by then.
+    if (!fileExists(m.path) && coming(m.path)) {
+      var stop = window.bloomPackages.watch(function () {
+        if (!fileExists(m.path)) return;
+        stop();
+        playMusicNow(m);
+      });
+      return;
+    }
     withBuffer(m.path, function (buffer) {
       if (audio.music !== m || m.state !== 'playing' || m.source) return;
       if (!buffer) {
@@ -155,7 +170,7 @@ var bloomWeb = (function () {
         audio.lastError = 'this browser has no Web Audio';
         return 0;
       }
-      if (!fileExists(path)) {
+      if (!fileExists(path) && !coming(path)) {
         audio.lastError = 'no file ' + path;
         return 0;
       }
@@ -366,7 +381,10 @@ var bloomWeb = (function () {
       page.frame = { x: x, y: y, width: w, height: h, canvasWidth: cw, canvasHeight: ch };
     },
     sceneChanged: function (name) {
-      if (window.bloom) window.bloom.screen = name;
+      if (!window.bloom) return;
+      window.bloom.screen = name;
+      // when the title's first frame was drawn, in ms since the page began
+      if (name === 'HelloWorld' && !window.bloom.titleAt) window.bloom.titleAt = performance.now();
     },
     ready: function () {
       if (window.bloom) window.bloom.ready = true;

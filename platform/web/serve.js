@@ -2,7 +2,9 @@
 //   node platform/web/serve.js DIR [PORT]
 // Serves the page in DIR on localhost (PORT 0 or none: 8080, or the next
 // free port) and prints the address. Any other static server works just as
-// well; this one serves the page's four files and nothing else.
+// well; this one serves the page's own files and nothing else, and a file's
+// precompressed twin (FILE.br, FILE.gz, made by pack.js) to a browser that
+// takes that encoding.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -14,7 +16,9 @@ const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.pack': 'application/octet-stream',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.ico': 'image/x-icon',
@@ -23,7 +27,10 @@ const types = {
 // The page's own files. Nothing else of the folder is served (a build
 // folder also holds the build's own files and links to the system's), and
 // a file that is a link leading out of the folder is not either.
-const pageFiles = new Set(['index.html', 'bloom.js', 'bloom.wasm', 'bloom.data']);
+const pageFiles = new Set(['index.html', 'packages.js', 'app.js', 'bloom.js', 'bloom.wasm', 'packages.json',
+                           'manifest.webmanifest', 'sw.js']);
+// The packages, named after their contents, and the app's icons.
+const pageNames = [/^[a-z0-9]+\.[0-9a-f]{12}\.pack$/, /^icons\/app_icon_(maskable_)?[0-9]+\.png$/];
 let realRoot;
 try {
   realRoot = fs.realpathSync(root);
@@ -43,7 +50,7 @@ function pageFile(url) {
   }
   if (name === '/') name = '/index.html';
   name = name.slice(1);
-  return pageFiles.has(name) ? path.join(root, name) : null;
+  return pageFiles.has(name) || pageNames.some((n) => n.test(name)) ? path.join(root, name) : null;
 }
 
 function notFound(res) {
@@ -51,7 +58,21 @@ function notFound(res) {
 }
 
 function insideRoot(file) {
-  return path.dirname(file) === realRoot;
+  const folder = path.dirname(file);
+  return folder === realRoot || folder === path.join(realRoot, 'icons');
+}
+
+// The compressed twin of a page file in the best encoding the browser
+// takes, or null.
+function twin(real, accepted, done) {
+  const encodings = [['br', '.br'], ['gzip', '.gz']].filter(([e]) => new RegExp(`\\b${e}\\b`).test(accepted || ''));
+  const next = (i) => {
+    if (i >= encodings.length) return done(null);
+    const file = real + encodings[i][1];
+    // a twin that is a link is no twin
+    fs.lstat(file, (err, st) => (err || !st.isFile() ? next(i + 1) : done({ encoding: encodings[i][0], file, st })));
+  };
+  next(0);
 }
 
 const server = http.createServer((req, res) => {
@@ -61,15 +82,20 @@ const server = http.createServer((req, res) => {
     if (linkErr || !insideRoot(real)) return notFound(res);
     fs.stat(real, (err, st) => {
       if (err || !st.isFile()) return notFound(res);
-      res.writeHead(200, {
-        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Content-Length': st.size,
-        'Cache-Control': 'no-cache',
+      twin(real, req.headers['accept-encoding'], (packed) => {
+        const headers = {
+          'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+          'Content-Length': packed ? packed.st.size : st.size,
+          'Cache-Control': 'no-cache',
+          'Vary': 'Accept-Encoding',
+        };
+        if (packed) headers['Content-Encoding'] = packed.encoding;
+        res.writeHead(200, headers);
+        if (req.method === 'HEAD') return res.end();
+        const stream = fs.createReadStream(packed ? packed.file : real);
+        stream.on('error', () => res.destroy());
+        stream.pipe(res);
       });
-      if (req.method === 'HEAD') return res.end();
-      const stream = fs.createReadStream(real);
-      stream.on('error', () => res.destroy());
-      stream.pipe(res);
     });
   });
 });

@@ -4,9 +4,16 @@
 // For a phone (390 x 844, touch) and a tablet (768 x 1024) it loads the page,
 // waits for the title, taps through to the hair spa with touch events, rubs
 // in the first shampoo, checks the running screen and the saved game, goes
-// back with the browser's back navigation and saves screenshots. The tablet
-// then comes again with levels unlocked in local storage, which the map
-// shows, takes the wedding photo (a download) and loses its WebGL context.
+// back with the browser's back navigation and saves screenshots.
+// The phone comes on its first visit over slow mobile data (the DevTools
+// protocol's network emulation): the title shows before the levels are in,
+// the hair spa's package is held back so that the waiting veil shows, and
+// fails once so that the veil says so and the page tries again. Sideways it
+// asks to be turned upright. Then, with the server stopped, it starts again
+// from the service worker's cache and plays into level 3.
+// The tablet then comes again with levels unlocked in local storage, which
+// the map shows, takes the wedding photo (a download) and loses its WebGL
+// context; sideways it keeps its letterboxed frame.
 // Last, saved games damaged in local storage are loaded again and again.
 'use strict';
 const { chromium } = require('playwright-core');
@@ -92,19 +99,49 @@ async function pictureAtLeast(page, picture, opacity) {
   }
 }
 
+const visible = (page, selector) => page.isVisible(selector).catch(() => false);
+
+// The hair spa's package held back by the test: `release(fail)` lets it go,
+// failing that attempt when asked; later attempts go through.
+async function holdLevel1(context) {
+  let release;
+  const released = new Promise((r) => (release = r));
+  let attempts = 0;
+  await context.route(/\/level1\.[0-9a-f]+\.pack$/, async (route) => {
+    if (++attempts > 1) return route.continue();
+    const fail = await released;
+    return fail ? route.abort('internetdisconnected') : route.continue();
+  });
+  return { release, attempts: () => attempts };
+}
+
 async function play(browser, url, device) {
   const v = device.page.viewport;
-  console.log(`${device.name} (${v.width} x ${v.height}${device.page.hasTouch ? ', touch' : ''}):`);
+  console.log(`${device.name} (${v.width} x ${v.height}${device.page.hasTouch ? ', touch' : ''}` +
+              `${device.slow ? ', 1.6 Mbit/s with 150 ms round trips' : ''}):`);
   const context = await browser.newContext({ ...device.page, acceptDownloads: true });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (e) => problems.push(String(e)));
   page.on('console', (m) => {
-    if (m.type() === 'error') problems.push(m.text());
+    // the download the test fails on purpose, and the worker's update check with the server stopped
+    const where = (m.location() && m.location().url) || '';
+    if (m.type() === 'error' && !/level1\.[0-9a-f]+\.pack$|sw\.js$/.test(where)) problems.push(m.text() + ' ' + where);
   });
+  const cdp = await context.newCDPSession(page);
+  const network = (conditions) => cdp.send('Network.emulateNetworkConditions', conditions);
+  const held = device.slow ? await holdLevel1(context) : null;
+  if (device.slow) {
+    await cdp.send('Network.enable');
+    await network({ offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
+  }
   await page.goto(url);
 
   check('the title comes up', await screenIs(page, 'HelloWorld'));
+  if (device.slow) {
+    const packages = await page.evaluate(() => window.bloomPackages.state());
+    check('before the levels are in', !packages.level1.in && !packages.level5.in, packages);
+  }
   await wait(page, 2.6);  // the title's buttons fly in
   check('the first launch saved its marker', (await page.evaluate(() => window.bloom.key('ONE_TIME_LOAD_KEY'))) === 1);
   check('and girl 1 has level 1 open', (await page.evaluate(() => window.bloom.key('CHAR_1_UNLOCK_LVL_1_KEY'))) === 1);
@@ -130,14 +167,24 @@ async function play(browser, url, device) {
 
   const finger = await fingers(page);
   if (device.turn) {
-    // Turned sideways the game keeps its shape, smaller, and touches still land.
+    // Turned sideways a phone asks to be turned upright; upright it plays on.
     await page.setViewportSize({ width: v.height, height: v.width });
     await wait(page, 0.3);
     await page.screenshot({ path: path.join(shotsDir, `${device.name}-turned.png`) });
-    await finger.tap(600, 360);  // play
-    check('turned sideways, play leads to the girls', await screenIs(page, 'Select_Charactor'));
+    check('turned sideways, the phone asks to be turned upright', await visible(page, '#bloom-turn'));
     await page.setViewportSize(v);
+    await wait(page, 0.3);
+    check('and upright again it does not', !(await visible(page, '#bloom-turn')));
+    await finger.tap(600, 360);  // play
+    check('play leads to the girls', await screenIs(page, 'Select_Charactor'));
   } else {
+    // Sideways a tablet keeps the letterboxed game.
+    await page.setViewportSize({ width: v.height, height: v.width });
+    await wait(page, 0.3);
+    check('a tablet turned sideways keeps the game', !(await visible(page, '#bloom-turn')));
+    await page.screenshot({ path: path.join(shotsDir, `${device.name}-turned.png`) });
+    await page.setViewportSize(v);
+    await wait(page, 0.3);
     // The mouse is a finger too.
     const p = await page.evaluate(() => window.bloom.point(600, 360));
     await page.mouse.click(p.x, p.y);
@@ -148,6 +195,25 @@ async function play(browser, url, device) {
   check('a girl leads to her level map', await screenIs(page, 'Level_Screen'));
   await wait(page, 0.6);
   await finger.tap(154, 180);  // level 1
+  if (held) {
+    // Its package is still on its way: the page says so, and the map waits.
+    const waiting = await page.waitForFunction(() => window.bloom.waiting === 'HairSpa', null, { timeout: 20000 })
+      .then(() => true, () => false);
+    check('level 1 waits for its package, with a friendly veil', waiting && (await visible(page, '#bloom-wait')) &&
+          /hair spa/.test(await page.textContent('#bloom-wait')));
+    await page.screenshot({ path: path.join(shotsDir, `${device.name}-waiting.png`) });
+    held.release(true);
+    const told = await page.waitForFunction(() => /Trying again/.test(document.getElementById('bloom-wait').textContent),
+                                            null, { timeout: 20000 }).then(() => true, () => false);
+    check('a failed download says so', told, await page.textContent('#bloom-wait'));
+    await page.screenshot({ path: path.join(shotsDir, `${device.name}-trying-again.png`) });
+    check('and is tried again', await page.waitForFunction(() => window.bloom.screen === 'HairSpa', null,
+                                                           { timeout: 120000 }).then(() => true, () => false) &&
+          held.attempts() >= 2, held.attempts());
+    check('the veil goes once the level is in', !(await visible(page, '#bloom-wait')));
+    // The rest comes at full speed: the test does not need to wait for it.
+    await network({ offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  }
   check('level 1 is the hair spa', await screenIs(page, 'HairSpa'));
   await wait(page, 1);
 
@@ -220,6 +286,8 @@ async function play(browser, url, device) {
     await page.screenshot({ path: path.join(shotsDir, `${device.name}-context-restored.png`) });
   }
 
+  if (device.offline) await playOffline(page, finger, device);
+
   check('no script errors on the page', problems.length === 0, problems);
   await context.close();
 }
@@ -286,8 +354,36 @@ async function reloadWithSaves(browser, url) {
   await context.close();
 }
 
+// After one visit the game starts and plays with no server at all.
+async function playOffline(page, finger, device) {
+  const kept = await page.waitForFunction(() => window.bloomPackages.allIn && window.bloom.offline === true, null,
+                                          { timeout: 180000 }).then(() => true, () => false);
+  check('every package is in and kept for offline play', kept,
+        await page.evaluate(() => [window.bloomPackages.state(), window.bloom.offline]));
+  await page.evaluate(() => {
+    localStorage.setItem('bloom:CHAR_1_UNLOCK_LVL_2_KEY', '1');
+    localStorage.setItem('bloom:CHAR_1_UNLOCK_LVL_3_KEY', '1');
+  });
+  await device.stopServer();
+  await page.reload({ waitUntil: 'commit' }).catch(() => {});
+  check('with the server stopped the title comes up again', await screenIs(page, 'HelloWorld'));
+  await wait(page, 2.6);
+  await finger.tap(600, 360);
+  check('offline, play leads to the girls', await screenIs(page, 'Select_Charactor'));
+  await wait(page, 2.6);
+  await finger.tap(384, 480);
+  check('offline, the map comes up', await screenIs(page, 'Level_Screen'));
+  await wait(page, 0.6);
+  await finger.tap(211, 567);  // level 3
+  check('offline, level 3 is the makeup table', await screenIs(page, 'MakeUpScene'));
+  await wait(page, 1.5);
+  await page.screenshot({ path: path.join(shotsDir, `${device.name}-offline-makeup.png`) });
+  check('with its pictures', (await page.evaluate(() => window.bloom.picture('makeup_bg.png'))) === 255,
+        await page.evaluate(() => window.bloom.picture('makeup_bg.png')));
+}
+
 (async () => {
-  const { server, url } = await serve();
+  let { server, url } = await serve();
   let browser;
   try {
     browser = await chromium.launch({
@@ -297,9 +393,15 @@ async function reloadWithSaves(browser, url) {
       args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
              '--autoplay-policy=no-user-gesture-required'],
     });
-    await play(browser, url, { name: 'phone', again: false, turn: true,
+    const stopServer = async () => {
+      const stopped = new Promise((r) => server.once('exit', r));
+      server.kill();
+      await stopped;
+    };
+    await play(browser, url, { name: 'phone', again: false, turn: true, slow: true, offline: true, stopServer,
                                page: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true,
                                        isMobile: true } });
+    ({ server, url } = await serve());  // a new port: a new site, a first visit again
     await play(browser, url, { name: 'tablet', again: true, turn: false,
                                page: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, hasTouch: true } });
     await reloadWithSaves(browser, url);

@@ -1,10 +1,11 @@
 // The page's web server (platform/web/serve.js) asked for every kind of
 // path a browser, a curious visitor or a hostile one might send, in a
-// folder laid out like a build folder: the page's four files beside the
+// folder laid out like a build folder: the page's files beside the
 // build's own files and a link into the system's folders.
 //   node tests/web/serve_test.js
-// It serves the four files, answers 404 to everything else, and is still
-// serving after the last request.
+// It serves the page's files (their compressed twins where the browser
+// takes them), answers 404 to everything else, and is still serving after
+// the last request.
 'use strict';
 const { spawn } = require('child_process');
 const http = require('http');
@@ -26,9 +27,14 @@ function buildFolder() {
   const root = path.join(top, 'build-web'), outside = path.join(top, 'system');
   fs.mkdirSync(path.join(root, 'third-party'), { recursive: true });
   fs.mkdirSync(outside);
+  fs.mkdirSync(path.join(root, 'icons'));
   const page = { 'index.html': '<!doctype html>page', 'bloom.js': 'var game;', 'bloom.wasm': '\0asm',
-                 'bloom.data': 'pictures' };
+                 'title.0123456789ab.pack': 'pictures', 'icons/app_icon_16.png': 'icon' };
   for (const [name, text] of Object.entries(page)) fs.writeFileSync(path.join(root, name), text);
+  // compressed twins, one of them a link out of the folder
+  fs.writeFileSync(path.join(root, 'bloom.js.br'), 'brotli');
+  fs.writeFileSync(path.join(root, 'bloom.js.gz'), 'gzip');
+  fs.symlinkSync(path.join(top, 'private.txt'), path.join(root, 'bloom.wasm.gz'));
   fs.writeFileSync(path.join(root, 'CMakeCache.txt'), 'CMAKE_HOME=secret');
   fs.writeFileSync(path.join(outside, 'rapidxml.hpp'), 'the system\'s header');
   fs.symlinkSync(outside, path.join(root, 'third-party', 'rapidxml'));
@@ -49,12 +55,12 @@ function serve(root) {
 }
 
 // The path goes out exactly as written, not tidied by a URL parser.
-function get(port, rawPath) {
+function get(port, rawPath, headers = {}) {
   return new Promise((resolve) => {
-    const req = http.request({ host: '127.0.0.1', port, path: rawPath, method: 'GET' }, (res) => {
+    const req = http.request({ host: '127.0.0.1', port, path: rawPath, method: 'GET', headers }, (res) => {
       let body = '';
       res.on('data', (d) => (body += d));
-      res.on('end', () => resolve({ status: res.statusCode, body }));
+      res.on('end', () => resolve({ status: res.statusCode, body, encoding: res.headers['content-encoding'] }));
     });
     req.on('error', (e) => resolve({ status: 0, body: String(e.code || e) }));
     req.end();
@@ -73,18 +79,30 @@ function sendRaw(port, bytes) {
 (async () => {
   const { top, root, page } = buildFolder();
   // The page's own file as a link leading out of the folder.
-  fs.renameSync(path.join(root, 'bloom.data'), path.join(top, 'bloom.data'));
-  fs.symlinkSync(path.join(top, 'private.txt'), path.join(root, 'bloom.data'));
+  const pack = 'title.0123456789ab.pack';
+  fs.renameSync(path.join(root, pack), path.join(top, pack));
+  fs.symlinkSync(path.join(top, 'private.txt'), path.join(root, pack));
   const { server, port } = await serve(root);
   let stopped = null;
   server.on('exit', (code, signal) => (stopped = signal || code));
   try {
     console.log('the page:');
     for (const [at, name] of [['/', 'index.html'], ['/index.html', 'index.html'], ['/bloom.js', 'bloom.js'],
-                              ['/bloom.wasm', 'bloom.wasm'], ['/bloom.js?v=2', 'bloom.js']]) {
+                              ['/bloom.wasm', 'bloom.wasm'], ['/bloom.js?v=2', 'bloom.js'],
+                              ['/icons/app_icon_16.png', 'icons/app_icon_16.png']]) {
       const r = await get(port, at);
-      check(`GET ${at} is ${name}`, r.status === 200 && r.body === page[name], r);
+      check(`GET ${at} is ${name}`, r.status === 200 && r.body === page[name] && !r.encoding, r);
     }
+
+    console.log('compressed where the browser takes it:');
+    for (const [accepts, body, encoding] of [['gzip, deflate, br', 'brotli', 'br'], ['gzip', 'gzip', 'gzip'],
+                                             ['identity', 'var game;', undefined]]) {
+      const r = await get(port, '/bloom.js', { 'Accept-Encoding': accepts });
+      check(`GET /bloom.js taking ${accepts} is ${encoding || 'plain'}`,
+            r.status === 200 && r.body === body && r.encoding === encoding, r);
+    }
+    const linked = await get(port, '/bloom.wasm', { 'Accept-Encoding': 'gzip' });
+    check('a twin that is a link out of the folder is not sent', linked.body === '\0asm' && !linked.encoding, linked);
 
     console.log('everything else is not found, and the server stays:');
     const refused = [
@@ -93,7 +111,10 @@ function sendRaw(port, bytes) {
       '/CMakeCache.txt',                           // the build's own files
       '/build.ninja',
       '/third-party/rapidxml/rapidxml.hpp',        // through a link out of the folder
-      '/bloom.data',                               // a page file that is a link out of the folder
+      '/title.0123456789ab.pack',                  // a page file that is a link out of the folder
+      '/bloom.js.br',                              // a twin is sent only in place of its file
+      '/icons/../CMakeCache.txt',
+      '/other.0123456789ab.pack.txt',
       '/../private.txt',                           // climbing out
       '/%2e%2e/private.txt',
       '/third-party/../../private.txt',

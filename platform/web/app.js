@@ -1,0 +1,149 @@
+// The page as a phone app, around the game: the friendly wait while a
+// screen's pictures and sounds are still on their way, the "turn me
+// upright" picture for a phone held sideways, no zooming by pinch or double
+// tap, and the service worker that keeps the game for play offline.
+'use strict';
+(function () {
+  // ---- looks, in the style of the loading cover ---------------------------
+  var style = document.createElement('style');
+  style.textContent = [
+    '.bloom-veil { position: fixed; inset: 0; display: none; flex-direction: column; align-items: center;',
+    '  justify-content: center; gap: 20px; background: rgba(228, 216, 245, 0.94); z-index: 5;',
+    '  text-align: center; padding: 24px; box-sizing: border-box; }',
+    '.bloom-veil.shown { display: flex; }',
+    '.bloom-veil p { margin: 0; font-size: 22px; font-weight: bold; color: #6b4f8f; max-width: 80vw; line-height: 1.4; }',
+    '.bloom-veil .bar { width: min(70vw, 320px); height: 22px; border-radius: 11px; background: #fff;',
+    '  box-shadow: inset 0 0 0 3px #f3a6cf; overflow: hidden; }',
+    '.bloom-veil .fill { width: 0%; height: 100%; border-radius: 11px; transition: width 0.2s;',
+    '  background: linear-gradient(90deg, #f7a1c4, #d47fe0); }',
+    '.bloom-veil button { font: inherit; font-size: 20px; font-weight: bold; color: #fff; border: 0;',
+    '  border-radius: 28px; padding: 12px 28px; background: linear-gradient(#b8a3ea, #8f74d6);',
+    '  box-shadow: 0 4px 0 #6b4f8f; }',
+    '.bloom-veil img { width: 120px; height: 120px; border-radius: 26px; }',
+    '.bloom-spin { animation: bloom-spin 2.4s linear infinite; }',
+    '@keyframes bloom-spin { to { transform: rotate(360deg); } }',
+    '.bloom-tilt { animation: bloom-tilt 2.4s ease-in-out infinite; }',
+    '@keyframes bloom-tilt { 0%, 25% { transform: rotate(-90deg); } 55%, 100% { transform: rotate(0deg); } }',
+    // a phone held sideways: short and touched by fingers (tablets are taller)
+    '@media (orientation: landscape) and (max-height: 540px) and (pointer: coarse) {',
+    '  #bloom-turn { display: flex; } }',
+  ].join('\n');
+  document.head.appendChild(style);
+
+  function element(tag, attrs, parent) {
+    var e = document.createElement(tag);
+    Object.keys(attrs || {}).forEach(function (k) { e.setAttribute(k, attrs[k]); });
+    if (parent) parent.appendChild(e);
+    return e;
+  }
+
+  // ---- a phone held sideways ----------------------------------------------
+  // The game's own icon in a phone that turns upright.
+  var turn = element('div', { id: 'bloom-turn', class: 'bloom-veil', role: 'alert' }, document.body);
+  var phone = element('div', { class: 'bloom-tilt' }, turn);
+  phone.style.cssText = 'width: 96px; height: 164px; border-radius: 20px; background: #fff;' +
+    'box-shadow: inset 0 0 0 6px #b8a3ea, 0 6px 0 #8f74d6; display: flex; align-items: center; justify-content: center;';
+  var face = element('img', { src: 'icons/app_icon_128.png', alt: '' }, phone);
+  face.style.cssText = 'width: 72px; height: 72px; border-radius: 16px;';
+  element('p', {}, turn).textContent = 'Turn me upright to play!';
+
+  // ---- the loading cover follows the title's package ----------------------------
+  var coverFill = document.getElementById('fill'), coverWords = document.getElementById('message');
+  var stopCover = window.bloomPackages.watch(function () {
+    if (window.bloom.ready) return stopCover();
+    var p = window.bloomPackages.progress('HelloWorld');
+    if (p.total) coverFill.style.width = Math.round(100 * p.got / p.total) + '%';
+    coverWords.textContent = p.failed ? 'The connection is lost. Trying again…' : 'Loading the pictures and sounds…';
+  });
+
+  // ---- waiting for a screen's packages ------------------------------------------
+  var kPlaces = {
+    Select_Charactor: 'the girls', Level_Screen: 'the level map', HairSpa: 'the hair spa', SpaScene: 'the face spa',
+    MakeUpScene: 'the makeup table', Paint_Scene: 'the face paints', DressUpScene: 'the wardrobe',
+  };
+  var veil = element('div', { id: 'bloom-wait', class: 'bloom-veil', role: 'status', 'aria-live': 'polite' },
+                     document.body);
+  element('img', { src: 'icons/app_icon_128.png', alt: '', class: 'bloom-spin' }, veil).style.borderRadius = '50%';
+  var words = element('p', {}, veil);
+  var bar = element('div', { class: 'bar' }, veil);
+  var fill = element('div', { class: 'fill' }, bar);
+  var back = element('button', { type: 'button' }, veil);
+  back.textContent = 'Back';
+
+  var waiting = null;  // { screen, id, stop }
+  function endWait(opened) {
+    if (!waiting) return;
+    var w = waiting;
+    waiting = null;
+    w.stop();
+    veil.classList.remove('shown');
+    if (opened) Module._bloom_screen_ready(w.id);
+    else Module._bloom_screen_dropped(w.id);
+    window.bloom.waiting = '';
+  }
+  function showWait() {
+    if (!waiting) return;
+    var packages = window.bloomPackages;
+    if (packages.ready(waiting.screen)) return endWait(true);
+    var p = packages.progress(waiting.screen);
+    var place = kPlaces[waiting.screen] || 'the next screen';
+    fill.style.width = (p.total ? Math.round(100 * p.got / p.total) : 0) + '%';
+    words.textContent = p.failed ? 'The connection is lost. Trying again…' : 'Getting ' + place + ' ready…';
+  }
+  back.addEventListener('click', function () { endWait(false); });
+  window.addEventListener('popstate', function () { endWait(false); });
+
+  window.bloomApp = {
+    // The game asks for a screen whose packages are not all in: the veil
+    // shows until they are, then the game goes on (Packages.cpp).
+    awaitScreen: function (screen, id) {
+      endWait(false);
+      waiting = { screen: screen, id: id, stop: window.bloomPackages.watch(showWait) };
+      window.bloom.waiting = screen;
+      veil.classList.add('shown');
+      showWait();
+    },
+  };
+
+  // ---- no zooming ----------------------------------------------------------------------
+  // The game's touches must not zoom the page (the canvas and the page ask
+  // for no touch gestures); Safari's own pinch gesture is refused here too.
+  ['gesturestart', 'gesturechange'].forEach(function (type) {
+    document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
+  });
+  var lastTouchEnd = 0;
+  document.addEventListener('touchend', function (e) {
+    var now = Date.now();
+    if (now - lastTouchEnd < 350 && e.target === document.getElementById('canvas')) e.preventDefault();
+    lastTouchEnd = now;
+  }, { passive: false });
+
+  // ---- offline play ----------------------------------------------------------------------
+  // Once every package is in, the worker is asked to keep whatever it has
+  // not seen yet (the files fetched before it ran); then the game plays
+  // with the network off.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      var asked = false;
+      var askToFill = function () {
+        var worker = navigator.serviceWorker.controller || registration.active;
+        if (asked || !window.bloomPackages.allIn || !worker) return;
+        asked = true;
+        worker.postMessage({ bloom: 'fill' });
+      };
+      navigator.serviceWorker.addEventListener('message', function (e) {
+        if (!e.data) return;
+        if (e.data.bloom === 'filled') window.bloom.offline = true;
+        if (e.data.bloom === 'not-filled') {
+          asked = false;
+          setTimeout(askToFill, 5000);
+        }
+      });
+      navigator.serviceWorker.addEventListener('controllerchange', askToFill);
+      window.bloomPackages.watch(askToFill);
+      navigator.serviceWorker.ready.then(askToFill);
+    }).catch(function (e) {
+      console.warn('bloom: no offline play (' + e + ')');
+    });
+  }
+})();

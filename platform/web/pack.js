@@ -1,0 +1,169 @@
+// Packs the game's pictures, particles and sounds for the web page, and
+// makes the page an installable app that plays offline:
+//   node platform/web/pack.js PAGE_DIR ASSET_DIR
+//
+// The packages follow the screens: the generators' manifests say which
+// screen asks for each file, so the title's files go in the first package,
+// the selection's, the level map's and the level frame's in the second,
+// the music in a third and each level's files in a package of its own. A
+// level's screen also shows pictures of the levels before it, so it needs
+// their packages too ("screens" in packages.json).
+//
+// Beside the packages it writes the app's icons, its web app manifest, the
+// service worker (platform/web/sw.js with this build's name and files) and
+// a gzip and a brotli twin of every file that compression makes smaller.
+'use strict';
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+const here = __dirname;
+const page = path.resolve(process.argv[2]);
+const assets = path.resolve(process.argv[3]);
+
+// The package of each screen's files, in the order the page loads them.
+const kPackageOf = {
+  'Classes/HelloWorld.cpp': 'title',
+  'Classes/Select_Charactor.cpp': 'menus',
+  'Classes/Level_Screen.cpp': 'menus',
+  'Classes/LevelFrame.cpp': 'menus',
+  'Classes/GameApp.cpp': 'music',
+  'Classes/HairSpa.cpp': 'level1',
+  'Classes/SpaScene.cpp': 'level2',
+  'Classes/MakeUpScene.cpp': 'level3',
+  'Classes/Paint_Scene.cpp': 'level4',
+  'Classes/DressUpScene.cpp': 'level5',
+};
+// Levels come before the music: a child waits for a level, not for a tune.
+const kLoadOrder = ['title', 'menus', 'level1', 'music', 'level2', 'level3', 'level4', 'level5'];
+// The packages each screen needs before it is built.
+const kLevels = ['HairSpa', 'SpaScene', 'MakeUpScene', 'Paint_Scene', 'DressUpScene'];
+const screens = { HelloWorld: ['title'], Select_Charactor: ['title', 'menus'], Level_Screen: ['title', 'menus'] };
+kLevels.forEach((name, i) => {
+  screens[name] = ['title', 'menus'].concat(kLevels.slice(0, i + 1).map((_, k) => 'level' + (k + 1)));
+});
+
+function manifestEntries() {
+  const dir = path.join(assets, '.manifest');
+  const entries = [];
+  for (const list of fs.readdirSync(dir).filter((f) => f.endsWith('.txt')).sort()) {
+    for (const line of fs.readFileSync(path.join(dir, list), 'utf8').split('\n')) {
+      if (!line.trim()) continue;
+      const [name, source = '-'] = line.replace(/\r$/, '').split('\t');
+      entries.push({ name, source: source.replace(/^later:/, '') });
+    }
+  }
+  return entries;
+}
+
+function hash(...buffers) {
+  const h = crypto.createHash('sha256');
+  buffers.forEach((b) => h.update(b));
+  return h.digest('hex').slice(0, 12);
+}
+
+function write(name, bytes) {
+  fs.writeFileSync(path.join(page, name), bytes);
+}
+
+// ---- the packages ------------------------------------------------------------
+const files = {};  // package -> [name]
+kLoadOrder.forEach((p) => (files[p] = []));
+const icons = [];
+for (const { name, source } of manifestEntries()) {
+  if (/^app_icon_/.test(name)) {
+    icons.push(name);
+    continue;
+  }
+  if (source === '-') {
+    // the engine's own files (particle textures) come with the title; the
+    // engine's demo screen is not part of the page
+    if (!/^stub_/.test(name)) files.title.push(name);
+    continue;
+  }
+  const pack = kPackageOf[source];
+  if (!pack) console.warn(`pack: ${name} is for ${source}, which no package knows; it goes with the title`);
+  files[pack || 'title'].push(name);
+}
+
+// Old packages of earlier builds go; the page names only this build's.
+for (const old of fs.readdirSync(page).filter((f) => /\.pack(\.gz|\.br)?$|^bloom\.data$/.test(f)))
+  fs.unlinkSync(path.join(page, old));
+
+const packages = [];
+for (const name of kLoadOrder) {
+  const chunks = [];
+  const index = [];
+  let offset = 0;
+  for (const file of files[name]) {
+    const bytes = fs.readFileSync(path.join(assets, file));
+    index.push([file, offset, bytes.length]);
+    chunks.push(bytes);
+    offset += bytes.length;
+  }
+  const body = Buffer.concat(chunks);
+  const file = `${name}.${hash(body)}.pack`;
+  write(file, body);
+  packages.push({ name, file, bytes: body.length, files: index });
+}
+
+// ---- the app: icons and manifest ------------------------------------------------
+fs.mkdirSync(path.join(page, 'icons'), { recursive: true });
+for (const icon of icons) fs.copyFileSync(path.join(assets, icon), path.join(page, 'icons', icon));
+const icon = (size, maskable) => ({
+  src: `icons/app_icon_${maskable ? 'maskable_' : ''}${size}.png`,
+  sizes: `${size}x${size}`,
+  type: 'image/png',
+  purpose: maskable ? 'maskable' : 'any',
+});
+const appManifest = {
+  name: 'Bloom: Bridal Makeover',
+  short_name: 'Bloom',
+  description: 'A wedding makeover game for children: a hair spa, a face spa, makeup, face paints and a dress-up.',
+  lang: 'en',
+  start_url: './',
+  scope: './',
+  display: 'fullscreen',
+  orientation: 'portrait',
+  theme_color: '#e4d8f5',
+  background_color: '#e4d8f5',
+  icons: [icon(192), icon(512), icon(192, true), icon(512, true)],
+};
+write('manifest.webmanifest', JSON.stringify(appManifest, null, 2) + '\n');
+
+// ---- the build's name and the service worker -------------------------------------
+const shell = ['index.html', 'packages.js', 'app.js', 'bloom.js', 'bloom.wasm', 'manifest.webmanifest'];
+const build = hash(...shell.map((f) => fs.readFileSync(path.join(page, f))), ...packages.map((p) => p.file));
+write('packages.json', JSON.stringify({ build, order: kLoadOrder, screens, packages }) + '\n');
+const cached = ['./', ...shell, 'packages.json', ...packages.map((p) => p.file),
+                ...icons.map((i) => 'icons/' + i)];
+const worker = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
+  .replace("'__BLOOM_BUILD__'", JSON.stringify(build))
+  .replace("['__BLOOM_FILES__']", JSON.stringify(cached));
+write('sw.js', worker);
+
+// ---- compressed twins ----------------------------------------------------------------
+// A host that can send a precompressed twin (./play --web does) sends it to
+// every browser that asks for that encoding.
+let plain = 0, sent = 0;
+for (const name of [...shell, 'sw.js', 'packages.json', ...packages.map((p) => p.file)]) {
+  const bytes = fs.readFileSync(path.join(page, name));
+  const br = zlib.brotliCompressSync(bytes, {
+    params: {
+      [zlib.constants.BROTLI_PARAM_QUALITY]: bytes.length > 1 << 20 ? 9 : 11,
+      [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+    },
+  });
+  const gz = zlib.gzipSync(bytes, { level: 9 });
+  for (const [ext, packed] of [['.br', br], ['.gz', gz]]) {
+    const twin = path.join(page, name + ext);
+    if (packed.length < bytes.length * 0.97) fs.writeFileSync(twin, packed);
+    else if (fs.existsSync(twin)) fs.unlinkSync(twin);
+  }
+  plain += bytes.length;
+  sent += Math.min(bytes.length, br.length);
+}
+const kb = (n) => (n / 1024).toFixed(0) + ' KiB';
+console.log(`pack: build ${build}: ` + packages.map((p) => `${p.name} ${kb(p.bytes)}`).join(', ') +
+            `; ${kb(plain)} in all, ${kb(sent)} compressed`);

@@ -1,0 +1,72 @@
+// Bloom's service worker: keeps every file of one build of the page in a
+// cache named after that build, so that after one visit the game starts and
+// plays with the network off. platform/web/pack.js fills in the build's
+// name and its files.
+//
+// - On the first visit the page itself keeps the packages in this cache as
+//   they come (packages.js); once it has them all it asks the worker for the
+//   rest ("fill"): the page's own few small files.
+// - A new build's worker fetches all of its files into a new cache before
+//   it takes over, and takes over only when no page of the old build is
+//   open any more; then the old build's cache goes. A page therefore never
+//   gets files of two builds.
+'use strict';
+const BUILD = '__BLOOM_BUILD__';
+const FILES = ['__BLOOM_FILES__'];
+const CACHE = 'bloom-' + BUILD;
+const PREFIX = 'bloom-';
+
+const scope = () => new URL(self.registration.scope);
+const urlOf = (file) => new URL(file, scope()).href;
+const known = new Set(FILES.map(urlOf));
+
+async function fill(cache) {
+  for (const file of FILES) {
+    const url = urlOf(file);
+    if (await cache.match(url)) continue;
+    const response = await fetch(url, { cache: 'no-cache' });
+    if (!response.ok) throw new Error(file + ': ' + response.status);
+    await cache.put(url, response);
+  }
+}
+
+self.addEventListener('install', (event) => {
+  event.waitUntil((async () => {
+    const names = await caches.keys();
+    const cache = await caches.open(CACHE);
+    // An update: the new build is all there before it is used.
+    if (names.some((n) => n.startsWith(PREFIX) && n !== CACHE)) await fill(cache);
+  })());
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys())
+      if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
+  })());
+});
+
+self.addEventListener('message', (event) => {
+  if (!event.data || event.data.bloom !== 'fill') return;
+  const reply = (answer) => event.source && event.source.postMessage({ bloom: answer, build: BUILD });
+  event.waitUntil(caches.open(CACHE).then(fill).then(() => reply('filled'), () => reply('not-filled')));
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET') return;
+  const url = new URL(request.url);
+  url.search = '';
+  url.hash = '';
+  let key = url.href;
+  if (request.mode === 'navigate' && key === urlOf('index.html')) key = urlOf('./');
+  if (!known.has(key)) return;
+  event.respondWith((async () => {
+    const cache = await caches.open(CACHE);
+    const kept = await cache.match(key);
+    if (kept) return kept;
+    const response = await fetch(request);
+    if (response.ok && response.status === 200) await cache.put(key, response.clone());
+    return response;
+  })());
+});
