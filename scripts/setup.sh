@@ -60,9 +60,22 @@ bloom_web_setup() {
     have="$(node -p "require('$dir/npm/node_modules/playwright-core/package.json').version")"
   if [ "${3:-}" = "test" ] && [ "$have" != "$BLOOM_PLAYWRIGHT" ]; then
     mkdir -p "$dir/npm"
-    (cd "$dir/npm" && npm install --no-audit --no-fund --loglevel=error "playwright-core@$BLOOM_PLAYWRIGHT")
+    (cd "$dir/npm" && npm install --no-audit --no-fund --loglevel=error --save-exact "playwright-core@$BLOOM_PLAYWRIGHT")
   fi
+}
+
+# The page's benchmark also runs Lighthouse (only ./test --bench installs it).
+#   bloom_lighthouse_setup WEB_BUILD_DIR
+bloom_lighthouse_setup() {
+  local dir="$1" have=""
+  [ -f "$dir/npm/node_modules/lighthouse/package.json" ] &&
+    have="$(node -p "require('$dir/npm/node_modules/lighthouse/package.json').version")"
+  [ "$have" = "$BLOOM_LIGHTHOUSE" ] && return 0
+  mkdir -p "$dir/npm"
+  (cd "$dir/npm" && npm install --no-audit --no-fund --loglevel=error --save-exact "lighthouse@$BLOOM_LIGHTHOUSE")
 }
 # The browser automation the browser test uses (it downloads no browser);
 # this one still runs on Debian's own Node 18.
 BLOOM_PLAYWRIGHT=1.60.0
+# The page audit of the web benchmark (npm; runs on Debian's Chromium and Node).
+BLOOM_LIGHTHOUSE=12.2.3

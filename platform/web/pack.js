@@ -132,6 +132,13 @@ const appManifest = {
 };
 write('manifest.webmanifest', JSON.stringify(appManifest, null, 2) + '\n');
 
+// ---- the page asks for the title's package at once ----------------------------------
+const html = path.join(page, 'index.html');
+const title = packages.find((p) => p.name === 'title');
+fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace(
+  /<!-- the title's package -->\n(<link rel="preload" href="title\.[^"]*"[^\n]*\n)?/,
+  `<!-- the title's package -->\n<link rel="preload" href="${title.file}" as="fetch" crossorigin>\n`));
+
 // ---- the build's name and the service worker -------------------------------------
 const shell = ['index.html', 'packages.js', 'app.js', 'bloom.js', 'bloom.wasm', 'manifest.webmanifest'];
 const build = hash(...shell.map((f) => fs.readFileSync(path.join(page, f))), ...packages.map((p) => p.file));
