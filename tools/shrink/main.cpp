@@ -9,8 +9,8 @@
 //
 // A picture keeps its exact alpha edges and stays within a fixed step of its
 // drawing (Closeness.h): the few pixels the palette lets down are mended.
-// When 256 colours cannot keep that promise, even without dithering, the
-// picture is written in full colour instead, only recompressed.
+// When 256 colours cannot keep that promise, even without dithering, or
+// keep it only in more bytes, the picture stays as it was drawn.
 #include <libimagequant.h>
 #include <png.h>
 
@@ -56,9 +56,9 @@ struct Indexed {
   std::vector<uint8_t> index;
 };
 
-// Writes with libpng's full interface, for the best compression: indexed
-// rows compress best unfiltered, full-colour rows with the adaptive filters.
-void writePng(const fs::path& file, int w, int h, const Indexed* indexed, const Rgba* full) {
+// Writes with libpng's full interface, for the best compression; indexed
+// rows compress best unfiltered.
+void writePng(const fs::path& file, int w, int h, const Indexed& pic) {
   FILE* f = std::fopen(file.c_str(), "wb");
   if (!f) throw std::runtime_error("cannot write " + file.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -71,24 +71,18 @@ void writePng(const fs::path& file, int w, int h, const Indexed* indexed, const 
   }
   png_init_io(png, f);
   png_set_compression_level(png, 9);
-  if (indexed) {
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    std::vector<png_color> colours;
-    std::vector<png_byte> alphas;
-    for (const liq_color& c : indexed->palette) {
-      colours.push_back({c.r, c.g, c.b});
-      if (c.a < 255) alphas.push_back(c.a);
-    }
-    png_set_PLTE(png, info, colours.data(), int(colours.size()));
-    if (!alphas.empty()) png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
-    png_set_filter(png, 0, PNG_FILTER_NONE);
-    for (int y = 0; y < h; ++y) rows[size_t(y)] = const_cast<png_bytep>(&indexed->index[size_t(y) * size_t(w)]);
-  } else {
-    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    for (int y = 0; y < h; ++y) rows[size_t(y)] = const_cast<png_bytep>(&full->px[size_t(y) * size_t(w) * 4]);
+  png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_color> colours;
+  std::vector<png_byte> alphas;
+  for (const liq_color& c : pic.palette) {
+    colours.push_back({c.r, c.g, c.b});
+    if (c.a < 255) alphas.push_back(c.a);
   }
+  png_set_PLTE(png, info, colours.data(), int(colours.size()));
+  if (!alphas.empty()) png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+  png_set_filter(png, 0, PNG_FILTER_NONE);
+  for (int y = 0; y < h; ++y) rows[size_t(y)] = const_cast<png_bytep>(&pic.index[size_t(y) * size_t(w)]);
   png_write_info(png, info);
   png_write_image(png, rows.data());
   png_write_end(png, info);
@@ -195,22 +189,29 @@ bool quantise(const Rgba& drawn, float dither, Indexed& out) {
   return ok;
 }
 
-// Shrinks one picture in place; true when it became indexed.
+// Shrinks one picture in place; true when it became indexed. Of the
+// pictures that keep the promise (dithered or undithered) the smallest file
+// wins, if it is smaller than the drawing itself: dithering makes a smooth
+// gradient truer, but its noise can cost more bytes than it saves.
 bool shrinkOne(const fs::path& dir, const std::string& name) {
   const fs::path file = dir / name, kept = dir / ".drawn" / name, tmp = dir / (name + ".shrinking");
   fs::rename(file, kept);
   const Rgba drawn = readPng(kept);
+  uintmax_t best = fs::file_size(kept);
+  bool indexed = false;
   for (float dither : {1.0f, 0.0f}) {
     Indexed pic;
     if (!quantise(drawn, dither, pic) || !mend(drawn, pic)) continue;
     translucentFirst(pic);
-    writePng(tmp, drawn.w, drawn.h, &pic, nullptr);
+    writePng(tmp, drawn.w, drawn.h, pic);
+    if (fs::file_size(tmp) >= best) continue;
+    best = fs::file_size(tmp);
     fs::rename(tmp, file);
-    return true;
+    indexed = true;
   }
-  writePng(tmp, drawn.w, drawn.h, nullptr, &drawn);
-  fs::rename(tmp, file);
-  return false;
+  fs::remove(tmp);
+  if (!indexed) fs::copy_file(kept, file, fs::copy_options::overwrite_existing);
+  return indexed;
 }
 
 std::vector<std::string> pictureNames(const fs::path& list) {
