@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "art.h"
+#include "catalogue/DressUp.h"
+#include "makeup_items.h"
 
 namespace art::du {
 using geo::Pt;
@@ -85,12 +87,50 @@ void add_worn_item(Catalog& cat, const char* pattern, const char* thumb_pattern,
                    const std::function<void(cairo_t*)>& draw, const std::function<void(cairo_t*)>& thumb = nullptr);
 inline constexpr int kThumbW = 130, kThumbH = 150;
 
+// A wardrobe family drawn from a table of rows: item n is row n - 1, worn on
+// the full-body canvas and framed on its thumbnail card. Another item is
+// another row (and a drawing function where its shape is new).
+template <class Row>
+struct Wardrobe {
+    const catalogue::Family& worn;
+    const catalogue::Family& thumbs;
+    const Row (&rows)[catalogue::dressup::kItems];
+    void (*draw)(cairo_t*, const Row&);
+    Region region;                                        // what the card frames
+    Rgb (*card)(const Row&);                              // the card's tint
+    void (*thumb)(cairo_t*, const Row&) = nullptr;        // what the card shows, when not the worn item
+    Region (*row_region)(const Row&, Region) = nullptr;  // a row's own frame, when it needs one
+};
+
+template <class Row>
+void add_wardrobe(Catalog& cat, const Wardrobe<Row>& w) {
+    for (int n = 1; n <= w.worn.count; ++n) {
+        const Row& row = w.rows[n - 1];
+        const Region r = w.row_region ? w.row_region(row, w.region) : w.region;
+        auto draw = w.draw;
+        auto thumb = w.thumb ? w.thumb : w.draw;
+        add_worn_item(
+            cat, w.worn.pattern, w.thumbs.pattern, n, r, w.card(row), [&row, draw](cairo_t* cr) { draw(cr, row); },
+            [&row, thumb](cairo_t* cr) { thumb(cr, row); });
+    }
+}
+
+// ---------------------------------------------------------------- trims
+// Metals and pearls of the jewels, head pieces and bracelets.
+inline constexpr Rgb kGoldM = makeup::kGoldMetal, kSilverM = makeup::kSilver, kPearlW = makeup::kPearl;
+// The small ornaments set on tiaras, combs and bracelets.
+enum class Trim { Gem, Star, Heart, Flower, Butterfly, Pearl };
+void trim(cairo_t* cr, Trim m, Pt p, double r, Rgb gem, Rgb metal);
+
 // Families.
 void add_body_pictures(Catalog& cat);
 void add_makeup_twins(Catalog& cat);
 void add_hair_twins(Catalog& cat);
 void add_gowns(Catalog& cat);
-void add_accessories(Catalog& cat);
+void add_bouquets(Catalog& cat);
+void add_head_pieces(Catalog& cat);
+void add_shoes(Catalog& cat);
+void add_gloves(Catalog& cat);
 void add_scene_pictures(Catalog& cat);
 
 }  // namespace art::du

@@ -469,10 +469,10 @@ void gown(cairo_t* cr, const Gown& g) {
 void add_gowns(Catalog& cat) {
     cat.section("dressup_gowns", kSource);
     const auto& all = gowns();
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= catalogue::dressup::kDress.count; ++n) {
         const Gown& g = all[n - 1];
-        add_worn_item(cat, "dressup_dress_%d.png", "dressup_dress_thumb_%d.png", n, {kCx - 240, 30, kCx + 240, 750},
-                      lighten(g.colour, 0.2), [&g](cairo_t* cr) { gown(cr, g); });
+        add_worn_item(cat, catalogue::dressup::kDress.pattern, catalogue::dressup::kDressThumbs.pattern, n,
+                      {kCx - 240, 30, kCx + 240, 750}, lighten(g.colour, 0.2), [&g](cairo_t* cr) { gown(cr, g); });
     }
 }
 

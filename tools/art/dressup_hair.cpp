@@ -526,7 +526,7 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
 
 void add_hair_twins(Catalog& cat) {
     cat.section("dressup_hair", kSource);
-    add_layer_family(cat, "dressup_hair_%d.png", kBody, makeup::kItemCount, false,
+    add_layer_family(cat, catalogue::dressup::kHair.pattern, kBody, catalogue::dressup::kHair.count, false,
                      [](cairo_t* cr, int n) { hair_style(cr, makeup::item(makeup::kHair, n)); });
 }
 

@@ -569,7 +569,10 @@ void add_dressup_pictures(Catalog& cat) {
     du::add_gowns(cat);
     du::add_hair_twins(cat);
     du::add_makeup_twins(cat);
-    du::add_accessories(cat);
+    du::add_bouquets(cat);
+    du::add_head_pieces(cat);
+    du::add_shoes(cat);
+    du::add_gloves(cat);
     du::add_scene_pictures(cat);
 }
 

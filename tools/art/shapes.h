@@ -64,4 +64,22 @@ void raised_card(cairo_t* cr, Box shadow, double shadow_alpha, Box card, Rgb top
 // A dashed seam along a rounded box.
 void stitch(cairo_t* cr, Box seam, Rgb c, double alpha, double width, double dash, double gap);
 
+// ---------------------------------------------------------------- motifs
+// Flowers, leaves and hearts, drawn alike by every family that wears or
+// paints them (bouquets, head pieces, gloves, hair ornaments, jewels, face
+// paints), each filled with its own soft gradient and outline.
+inline constexpr Rgb kLeafGreen = hex(0x4FB06A);
+
+enum class Blossom { Rose, Daisy, Tulip, Lily, Sun, Puff, Peony, Star, Bell, Orchid };
+// A rose of radius r: a shaded disc with its petals' spiral.
+void rose(cairo_t* cr, geo::Pt c, double r, Rgb col);
+// n oval petals round c, each r / 2 long and r * pr wide, the first at `turn`.
+void petals(cairo_t* cr, geo::Pt c, double r, int n, double pr, Rgb col, double turn = 0);
+// One flower of kind b, about r across its middle.
+void blossom(cairo_t* cr, Blossom b, geo::Pt c, double r, Rgb col);
+// A pointed leaf of length len growing from base at angle ang (radians).
+void leaf(cairo_t* cr, geo::Pt base, double len, double ang, Rgb col = kLeafGreen);
+// A heart's outline (path), point down on a y-up page, about 2r across.
+void heart_path(cairo_t* cr, geo::Pt c, double r);
+
 }  // namespace art
