@@ -39,16 +39,24 @@ const Bouquet kBouquets[catalogue::dressup::kItems] = {
     {Shape::Round, Blossom::Peony, Blossom::Daisy, hex(0xF0604A), hex(0xF0B020), Wrap::Ribbon},
 };
 
-constexpr Pt kPosyC{382, 556};  // centre of the flower head
-constexpr Pt kGrip{398, 516};   // where the hand closes round the stems
+// The girl's right hand closes round the stems; the flower head stands above
+// it. Drawn a little larger than life (kLarger round the grip) so that it
+// reads on a phone.
+constexpr Pt kGrip = kArmR.hand;
+constexpr Pt kPosyC{kGrip.x - 18, kGrip.y + 36};  // centre of the flower head
+constexpr double kLarger = 1.4;
+// The bouquet is recoloured by the hue slider as a whole: its leaves and
+// stems are silver, which a change of hue leaves as they are, so that no
+// leaf ever turns blue or purple.
+constexpr Rgb kFoliage = hex(0xDCDCDC);
 
 void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
     // stems below the hand, then the wrap over it
-    set(cr, shade(kLeafGreen, 0.8));
+    set(cr, shade(kFoliage, 0.75));
     cairo_set_line_width(cr, 3);
     for (int k = -2; k <= 2; ++k) {
         cairo_move_to(cr, kGrip.x + k * 3, kGrip.y + 20);
-        cairo_line_to(cr, kGrip.x + 8 + k * 4, kGrip.y - 46);
+        cairo_line_to(cr, kGrip.x + 10 + k * 4, kGrip.y - 56);
     }
     cairo_stroke(cr);
     cairo_save(cr);
@@ -57,8 +65,8 @@ void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
     if (b.wrap == Wrap::Lace) {
         cairo_move_to(cr, -20, 26);
         cairo_line_to(cr, 20, 26);
-        cairo_line_to(cr, 8, -22);
-        cairo_line_to(cr, -8, -22);
+        cairo_line_to(cr, 8, -30);
+        cairo_line_to(cr, -8, -30);
         cairo_close_path(cr);
         fill_gradient(cr, pal::kWhite, hex(0xF4ECF2), hex(0xC8B8C4), 1.6);
         set(cr, hex(0xD9CCD6));
@@ -68,10 +76,11 @@ void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
         }
     } else {
         const Rgb w = b.wrap == Wrap::Satin ? pal::kWhite : b.second;
-        rounded_rect(cr, -10, -18, 20, 40, 6);
+        rounded_rect(cr, -10, -30, 20, 52, 6);
         fill_gradient(cr, lighten(w, 0.3), shade(w, 0.92), shade(w, 0.6), 1.6);
     }
-    // a bow with ribbon tails
+    // a bow with ribbon tails, below the hand
+    cairo_translate(cr, 0, -20);
     const Rgb bowc = b.wrap == Wrap::Ribbon ? b.colour : (b.wrap == Wrap::Satin ? b.second : pal::kWhite);
     for (int s : {-1, 1}) {
         cairo_move_to(cr, 0, 4);
@@ -90,11 +99,30 @@ void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
 
 void bouquet_at_scale(cairo_t* cr, const Bouquet& b);
 
-// Held at the waist; drawn a little larger than life so it reads on a phone.
+// The stems and their wrap pass through the girl's closed hand: the hand (or
+// the glove over it) shows in front of them.
+void held_in_hand(cairo_t* cr, const Bouquet& b) {
+    cairo_push_group(cr);
+    stems_and_wrap(cr, b);
+    cairo_save(cr);
+    cairo_translate(cr, kGrip.x, kGrip.y);
+    cairo_scale(cr, 1 / kLarger, 1 / kLarger);
+    cairo_translate(cr, -kGrip.x, -kGrip.y);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    hand_path(cr, kArmR, 3.5);
+    set(cr, pal::kWhite);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
+// Held in the right hand at the waist.
 void bouquet(cairo_t* cr, const Bouquet& b) {
     cairo_save(cr);
     cairo_translate(cr, kGrip.x, kGrip.y);
-    cairo_scale(cr, 1.4, 1.4);
+    cairo_scale(cr, kLarger, kLarger);
     cairo_translate(cr, -kGrip.x, -kGrip.y);
     bouquet_at_scale(cr, b);
     cairo_restore(cr);
@@ -104,25 +132,25 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
     Dice d(uint32_t(b.colour.r * 255) * 31 + uint32_t(b.colour.b * 255));
     const Pt c = kPosyC;
     if (b.shape == Shape::Single) {
-        for (double a : {-2.4, -0.7}) leaf(cr, {c.x + 2, c.y - 14}, 24, a);
-        stems_and_wrap(cr, b);
+        for (double a : {-2.4, -0.7}) leaf(cr, {c.x + 2, c.y - 14}, 24, a, kFoliage);
+        held_in_hand(cr, b);
         blossom(cr, b.main, c, 22, b.colour);
         return;
     }
     // greenery behind
     for (int k = 0; k < 9; ++k) {
         double a = M_PI * 0.1 + k * M_PI * 0.22 + d.range(-0.1, 0.1);
-        leaf(cr, {c.x + std::cos(a) * 12, c.y + std::sin(a) * 10}, 26, a);
+        leaf(cr, {c.x + std::cos(a) * 12, c.y + std::sin(a) * 10}, 26, a, kFoliage);
     }
     if (b.shape == Shape::Cascade) {
         // a trail of blooms and leaves falling below the hand
         for (int k = 0; k < 7; ++k) {
             Pt p{c.x - 6 + d.range(-8, 8), c.y - 40 - k * 14};
-            leaf(cr, p, 16, -M_PI / 2 + d.range(-0.8, 0.8));
+            leaf(cr, p, 16, -M_PI / 2 + d.range(-0.8, 0.8), kFoliage);
             blossom(cr, b.extra, p, 9 - k * 0.5, k % 2 ? b.second : b.colour);
         }
     }
-    stems_and_wrap(cr, b);
+    held_in_hand(cr, b);
     std::vector<std::pair<Pt, double>> spots;
     switch (b.shape) {
         case Shape::Round:

@@ -37,10 +37,28 @@ void glove(cairo_t* cr, const Arm& a, double reach, Rgb c, bool lace) {
         const double k = reach - 1;
         from = {a.elbow.x + (a.shoulder.x - a.elbow.x) * k, a.elbow.y + (a.shoulder.y - a.elbow.y) * k};
     }
+    // from the top the glove narrows to the wrist, then closes round the hand
+    // as a mitten, longer than the hand, with its thumb apart
+    const double along = std::atan2(a.hand.y - a.wrist.y, a.hand.x - a.wrist.x);
+    const Pt mitten{a.hand.x + std::cos(along) * 3, a.hand.y + std::sin(along) * 3};
     auto shape = [&](cairo_t* ct) {
-        if (reach > 1) tube(ct, from, a.elbow, kUpperArmW + 2, kUpperArmW * 0.95);
-        tube(ct, reach > 1 ? a.elbow : top, a.wrist, kForearmW + 2, kForearmW * 0.85 + 2);
-        forearm_path(ct, a, 1.2);
+        if (reach > 1) tube(ct, from, a.elbow, kUpperArmW + 3, kUpperArmW * 0.95);
+        tube(ct, reach > 1 ? a.elbow : top, a.wrist, reach > 1 ? kForearmW + 3 : kForearmW + 8,
+             kForearmW * 0.85 + 3);
+        tube(ct, a.wrist, a.hand, kForearmW * 0.85 + 3, kHandR + 3);
+        hand_path(ct, a, 2.5);
+        const Thumb t = thumb_of(a);
+        const double out = std::atan2(t.c.y - a.hand.y, t.c.x - a.hand.x);
+        cairo_save(ct);
+        cairo_translate(ct, t.c.x + std::cos(out) * 3, t.c.y + std::sin(out) * 3);
+        cairo_rotate(ct, t.turn);
+        ellipse(ct, 0, 0, t.rx + 2.5, t.ry + 2.5);
+        cairo_restore(ct);
+        cairo_save(ct);
+        cairo_translate(ct, mitten.x, mitten.y);
+        cairo_rotate(ct, along);
+        ellipse(ct, 0, 0, kHandR * 1.12 + 2.5, kHandR * 0.86 + 2.5);
+        cairo_restore(ct);
     };
     const Rgb line = shade(c, 0.62);
     cairo_push_group(cr);
@@ -191,7 +209,7 @@ void add_gloves(Catalog& cat) {
                                .thumbs = catalogue::dressup::kBottomThumbs,
                                .rows = kBottoms,
                                .draw = bottom,
-                               .region = {200, 590, 300, 730},
+                               .region = {192, 596, 292, 736},
                                .card = [](const Bottom&) { return pal::kSky; },
                                .thumb = on_an_arm});
 }

@@ -616,7 +616,7 @@ void earring(cairo_t* cr, Pt lobe, const EarringItem& e) {
 }
 
 void both_earrings(cairo_t* cr, const EarringItem& e) {
-    for (Pt ear : {kBodyEarL, kBodyEarR}) earring(cr, {ear.x, ear.y - 9}, e);
+    for (Pt lobe : {kLobeL, kLobeR}) earring(cr, lobe, e);
 }
 
 // Numbered family with optional transparent 0, on the full canvas or the
