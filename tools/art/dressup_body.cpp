@@ -238,12 +238,7 @@ void slip(cairo_t* cr) {
     }
     cairo_restore(cr);
     // a little bow at the neckline
-    const double y = kSlipTopY + 2;
-    ellipse(cr, kCx - 6, y, 6, 4);
-    ellipse(cr, kCx + 6, y, 6, 4);
-    fill_outlined(cr, pal::kRose, 1.5);
-    cairo_arc(cr, kCx, y, 2.6, 0, 2 * M_PI);
-    fill_outlined(cr, pal::kRose, 1.2);
+    bow(cr, {kCx, kSlipTopY + 2}, 11, pal::kRose, 0, {1.2});
 }
 
 void ear(cairo_t* cr, Pt c, Rgb skin) {

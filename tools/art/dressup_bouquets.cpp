@@ -82,18 +82,7 @@ void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
     // a bow with ribbon tails, below the hand
     cairo_translate(cr, 0, -20);
     const Rgb bowc = b.wrap == Wrap::Ribbon ? b.colour : (b.wrap == Wrap::Satin ? b.second : pal::kWhite);
-    for (int s : {-1, 1}) {
-        cairo_move_to(cr, 0, 4);
-        cairo_curve_to(cr, s * 10, 16, s * 20, 10, s * 17, 2);
-        cairo_curve_to(cr, s * 14, -6, s * 6, -2, 0, 4);
-        cairo_close_path(cr);
-        fill_gradient(cr, lighten(bowc, 0.3), bowc, shade(bowc, 0.6), 1.4);
-        cairo_move_to(cr, 0, 2);
-        cairo_curve_to(cr, s * 6, -10, s * 4, -22, s * 10, -34);
-        rimmed_stroke(cr, bowc, 2.8, 4.5);
-    }
-    cairo_arc(cr, 0, 4, 3.5, 0, 2 * M_PI);
-    fill_gradient(cr, lighten(bowc, 0.3), bowc, shade(bowc, 0.6), 1.2);
+    bow(cr, {0, 4}, 18, bowc, 0, {1.4, true});
     cairo_restore(cr);
 }
 

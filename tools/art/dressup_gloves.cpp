@@ -176,11 +176,7 @@ void bottom(cairo_t* cr, const Bottom& b) {
                 break;
             case Wear::Bows: {
                 band_round(cr, *a, 0.12, 5, b.colour);
-                Pt p = wrist_of(*a, 0.12);
-                for (int s : {-1, 1}) ellipse(cr, p.x + s * 6, p.y, 6, 4);
-                fill_gradient(cr, lighten(b.colour, 0.3), b.colour, shade(b.colour, 0.6), 1.2);
-                cairo_arc(cr, p.x, p.y, 2.6, 0, 2 * M_PI);
-                fill_gradient(cr, pal::kWhite, b.accent, shade(b.colour, 0.6), 1);
+                bow(cr, wrist_of(*a, 0.12), 12, b.colour, arm_angle(*a) + M_PI / 2, {1.2});
                 break;
             }
             case Wear::Butterfly:

@@ -171,16 +171,7 @@ void head_piece(cairo_t* cr, const HeadPiece& h) {
                 for (int i = 0; i <= 14; ++i) trim(cr, Trim::Pearl, on_crown(-0.75 + 1.5 * i / 14.0, -4), 5, h.gem, h.metal);
             } else {
                 // a big bow at the side
-                Pt b = on_crown(0.45, 2);
-                for (int s : {-1, 1}) {
-                    cairo_move_to(cr, b.x, b.y);
-                    cairo_curve_to(cr, b.x + s * 8, b.y + 16, b.x + s * 22, b.y + 12, b.x + s * 20, b.y);
-                    cairo_curve_to(cr, b.x + s * 22, b.y - 12, b.x + s * 8, b.y - 14, b.x, b.y);
-                    cairo_close_path(cr);
-                    fill_gradient(cr, lighten(h.gem, 0.3), h.gem, shade(h.gem, 0.6), 1.5);
-                }
-                cairo_arc(cr, b.x, b.y, 5, 0, 2 * M_PI);
-                fill_gradient(cr, lighten(h.gem, 0.3), h.gem, shade(h.gem, 0.6), 1.2);
+                bow(cr, on_crown(0.45, 2), 21, h.gem, 0, {1.5});
             }
             break;
         }

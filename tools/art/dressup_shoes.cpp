@@ -164,8 +164,7 @@ void shoe_one(cairo_t* cr, const Shoe& sh, Pt f, double s) {
     const Pt deco{kToe - 14, 10};
     switch (sh.deco) {
         case 1:
-            for (int k : {-1, 1}) ellipse(cr, deco.x + k * 4.5, deco.y, 4.6, 3.4);
-            fill_gradient(cr, pal::kWhite, hex(0xF4ECF2), line, 1);
+            bow(cr, deco, 9, hex(0xF4ECF2), 0, {1});
             break;
         case 2:
             cairo_move_to(cr, deco.x, deco.y + 5);

@@ -184,7 +184,7 @@ void blossom(cairo_t* cr, Blossom b, Pt c, double r, Rgb col) {
     }
 }
 
-void leaf(cairo_t* cr, Pt base, double len, double ang, Rgb col) {
+void leaf_path(cairo_t* cr, Pt base, double len, double ang) {
     cairo_save(cr);
     cairo_translate(cr, base.x, base.y);
     cairo_rotate(cr, ang);
@@ -193,7 +193,46 @@ void leaf(cairo_t* cr, Pt base, double len, double ang, Rgb col) {
     cairo_curve_to(cr, len * 0.7, -len * 0.24, len * 0.3, -len * 0.28, 0, 0);
     cairo_close_path(cr);
     cairo_restore(cr);
+}
+
+void leaf(cairo_t* cr, Pt base, double len, double ang, Rgb col) {
+    leaf_path(cr, base, len, ang);
     fill_gradient(cr, lighten(col, 0.2), col, shade(col, 0.6), 1.2);
+}
+
+void blossom(cairo_t* cr, Pt c, double r, Rgb petal, Rgb centre, double line) {
+    for (int i = 0; i < 5; ++i) {
+        const double a = M_PI / 2 + i * 2 * M_PI / 5;
+        cairo_arc(cr, c.x + std::cos(a) * r * 0.56, c.y + std::sin(a) * r * 0.56, r * 0.46, 0, 2 * M_PI);
+        fill_outlined(cr, petal, line, 0.4);
+    }
+    cairo_arc(cr, c.x, c.y, r * 0.32, 0, 2 * M_PI);
+    fill_outlined(cr, centre, line, 0.3);
+}
+
+void bow(cairo_t* cr, Pt c, double h, Rgb colour, double turn, BowLook look) {
+    cairo_save(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, turn);
+    auto shaded = [&](Rgb k) { fill_gradient(cr, lighten(k, 0.3), k, shade(k, 0.6), look.line); };
+    for (int s : {-1, 1}) {
+        if (look.tails) {
+            cairo_move_to(cr, s * h * 0.11, -h * 0.11);
+            cairo_curve_to(cr, s * h * 0.26, -h * 0.56, s * h * 0.37, -h * 0.74, s * h * 0.56, -h * 0.96);
+            cairo_line_to(cr, s * h * 0.3, -h * 0.93);
+            cairo_curve_to(cr, s * h * 0.19, -h * 0.67, s * h * 0.07, -h * 0.44, 0, -h * 0.15);
+            cairo_close_path(cr);
+            shaded(shade(colour, 0.92));
+        }
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, s * h * 0.42, h * 0.66, s * h * 1.04, h * 0.56, s * h, 0);
+        cairo_curve_to(cr, s * h * 1.04, -h * 0.56, s * h * 0.42, -h * 0.66, 0, 0);
+        cairo_close_path(cr);
+        shaded(colour);
+    }
+    ellipse(cr, 0, 0, h * 0.22, h * 0.26);
+    shaded(colour);
+    cairo_restore(cr);
 }
 
 void heart_path(cairo_t* cr, Pt c, double r) {

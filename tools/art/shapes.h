@@ -79,7 +79,22 @@ void petals(cairo_t* cr, geo::Pt c, double r, int n, double pr, Rgb col, double 
 void blossom(cairo_t* cr, Blossom b, geo::Pt c, double r, Rgb col);
 // A pointed leaf of length len growing from base at angle ang (radians).
 void leaf(cairo_t* cr, geo::Pt base, double len, double ang, Rgb col = kLeafGreen);
+// A round-petalled flower seen from the front: five petals round a centre.
+void blossom(cairo_t* cr, geo::Pt c, double r, Rgb petal, Rgb centre = pal::kGold, double line = 2.5);
+// A pointed leaf of length len growing from base at angle ang (path).
+void leaf_path(cairo_t* cr, geo::Pt base, double len, double ang);
 // A heart's outline (path), point down on a y-up page, about 2r across.
 void heart_path(cairo_t* cr, geo::Pt c, double r);
+inline void heart_path(cairo_t* cr, double x, double y, double r) { heart_path(cr, {x, y}, r); }
+
+// How a bow is drawn: its outline's width and whether two ribbon tails hang
+// from its knot.
+struct BowLook {
+    double line = 1.5;
+    bool tails = false;
+};
+// A bow: two loops round a knot, each loop `half` long from the knot, turned
+// `turn` (radians), shaded in its colour.
+void bow(cairo_t* cr, geo::Pt c, double half, Rgb colour, double turn = 0, BowLook look = {});
 
 }  // namespace art
