@@ -182,6 +182,15 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
     }
 }
 
+// The card shows the bouquet held in a hand.
+void in_a_hand(cairo_t* cr, const Bouquet& b) {
+    const Rgb skin = girl(1).skin;
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    hand_path(cr, kArmR, 0);
+    fill_gradient(cr, skin, shade(skin, 0.95), shade(skin, 0.62), 2.5);
+    bouquet(cr, b);
+}
+
 }  // namespace
 
 void add_bouquets(Catalog& cat) {
@@ -190,8 +199,9 @@ void add_bouquets(Catalog& cat) {
                                 .thumbs = catalogue::dressup::kBagThumbs,
                                 .rows = kBouquets,
                                 .draw = bouquet,
-                                .region = {300, 340, 470, 650},
-                                .card = [](const Bouquet& b) { return lighten(b.colour, 0.3); }});
+                                .region = {300, 415, 460, 690},
+                                .card = [](const Bouquet& b) { return lighten(b.colour, 0.3); },
+                                .thumb = in_a_hand});
 }
 
 }  // namespace art::du

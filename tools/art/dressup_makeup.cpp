@@ -345,18 +345,6 @@ void metal_dot(cairo_t* cr, Pt p, double r, Rgb c) {
     fill_gradient(cr, lighten(c, 0.45), shade(c, 0.9), shade(c, 0.6), 0.8);
 }
 
-void gem(cairo_t* cr, Pt p, double r, Rgb c) {
-    cairo_move_to(cr, p.x, p.y + r);
-    cairo_line_to(cr, p.x + r * 0.85, p.y);
-    cairo_line_to(cr, p.x, p.y - r);
-    cairo_line_to(cr, p.x - r * 0.85, p.y);
-    cairo_close_path(cr);
-    fill_gradient(cr, lighten(c, 0.4), c, shade(c, 0.55), 0.9);
-    cairo_arc(cr, p.x - r * 0.25, p.y + r * 0.3, r * 0.2, 0, 2 * M_PI);
-    set(cr, pal::kWhite, 0.9);
-    cairo_fill(cr);
-}
-
 void chain(cairo_t* cr, double drop, Rgb c, double w = 1.3) {
     cairo_move_to(cr, chain_at(0, drop).x, chain_at(0, drop).y);
     for (int i = 1; i <= 16; ++i) cairo_line_to(cr, chain_at(i / 16.0, drop).x, chain_at(i / 16.0, drop).y);

@@ -31,17 +31,7 @@ void trim(cairo_t* cr, Trim m, Pt p, double r, Rgb gemc, Rgb metal) {
             cairo_arc(cr, p.x, p.y, r * 0.6, 0, 2 * M_PI);
             fill_gradient(cr, pal::kWhite, kPearlW, hex(0xC8B8C4), 0.9);
             break;
-        case Trim::Gem: {
-            cairo_move_to(cr, p.x, p.y + r);
-            cairo_line_to(cr, p.x + r * 0.7, p.y);
-            cairo_line_to(cr, p.x, p.y - r);
-            cairo_line_to(cr, p.x - r * 0.7, p.y);
-            cairo_close_path(cr);
-            fill_gradient(cr, lighten(gemc, 0.4), gemc, shade(gemc, 0.55), 1);
-            cairo_arc(cr, p.x - r * 0.2, p.y + r * 0.3, r * 0.18, 0, 2 * M_PI);
-            set(cr, pal::kWhite, 0.9);
-            cairo_fill(cr);
-        }
+        case Trim::Gem: gem(cr, p, r, gemc, 0.7, 1); break;
     }
 }
 

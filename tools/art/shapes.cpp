@@ -210,6 +210,18 @@ void blossom(cairo_t* cr, Pt c, double r, Rgb petal, Rgb centre, double line) {
     fill_outlined(cr, centre, line, 0.3);
 }
 
+void gem(cairo_t* cr, Pt p, double r, Rgb c, double width, double line) {
+    cairo_move_to(cr, p.x, p.y + r);
+    cairo_line_to(cr, p.x + r * width, p.y);
+    cairo_line_to(cr, p.x, p.y - r);
+    cairo_line_to(cr, p.x - r * width, p.y);
+    cairo_close_path(cr);
+    fill_gradient(cr, lighten(c, 0.4), c, shade(c, 0.55), line);
+    cairo_arc(cr, p.x - r * 0.25, p.y + r * 0.3, r * 0.2, 0, 2 * M_PI);
+    set(cr, pal::kWhite, 0.9);
+    cairo_fill(cr);
+}
+
 void bow(cairo_t* cr, Pt c, double h, Rgb colour, double turn, BowLook look) {
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);

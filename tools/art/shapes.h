@@ -87,6 +87,10 @@ void leaf_path(cairo_t* cr, geo::Pt base, double len, double ang);
 void heart_path(cairo_t* cr, geo::Pt c, double r);
 inline void heart_path(cairo_t* cr, double x, double y, double r) { heart_path(cr, {x, y}, r); }
 
+// A cut gem seen from the front: a diamond shape `r` tall each way and
+// `width` of that wide, with one white sparkle.
+void gem(cairo_t* cr, geo::Pt p, double r, Rgb c, double width = 0.85, double line = 0.9);
+
 // How a bow is drawn: its outline's width and whether two ribbon tails hang
 // from its knot.
 struct BowLook {
