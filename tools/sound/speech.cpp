@@ -115,8 +115,8 @@ Buffer readWav(const fs::path& p, int& rate) {
 
 // Band-limited resampling with a Blackman-windowed sinc: `in` is taken to be
 // sampled at inRate and is returned at kRate. With a rise, the line is read
-// ever faster towards its end, so that its pitch climbs by that many
-// semitones by the last word, as a cheer does.
+// ever faster towards its end, so that its pitch climbs, mostly on the last
+// word, by that many semitones, as a cheer does.
 Buffer resample(const Buffer& in, double inRate, double riseSemitones = 0) {
     const double base = inRate / kRate;  // input samples per output sample at the start
     const int half = 32;                 // taps each side
@@ -124,7 +124,8 @@ Buffer resample(const Buffer& in, double inRate, double riseSemitones = 0) {
     Buffer out;
     out.reserve(static_cast<size_t>(n / base) + 1);
     for (double t = 0; t <= n - 1;) {
-        const double step = base * std::pow(2.0, riseSemitones * (t / n) / 12.0);
+        const double along = t / n;  // most of the climb on the last word
+        const double step = base * std::pow(2.0, riseSemitones * along * along / 12.0);
         const double fc = 0.95 * std::min(1.0, 1.0 / step);  // cut-off, in input Nyquists
         const long c = static_cast<long>(std::floor(t));
         double acc = 0;
@@ -171,7 +172,7 @@ std::vector<SpeechDef> speechDefs() {
     // cheers climb in pitch towards their end, the greetings stay level.
     // osum is a second take on the praise so that the two praise columns do
     // not share every line; a lone "Wow!" was heard as "well".
-    constexpr double kCheer = 4.0;  // semitones by the last word
+    constexpr double kCheer = 7.0;  // semitones by the end of the last word
     return {
         {"awesome.mp3", "Classes/LevelFrame.cpp", "Awesome!", 1.1, kCheer},
         {"osum.mp3", "Classes/LevelFrame.cpp", "Super awesome!", 1.1, kCheer},
