@@ -63,15 +63,15 @@ void releaseLateTextures() {
 
 uint8_t scaled(unsigned channel, unsigned factor) { return uint8_t((channel * factor + 127) / 255); }
 
-// Column-major orthographic projection of (0..w, 0..h) onto the viewport; with
-// topRowFirst the top edge lands on the framebuffer's row 0.
-void ortho(float out[16], float w, float h, bool topRowFirst) {
+// Column-major orthographic projection of (x0..x0 + w, y0..y0 + h) onto the
+// viewport; with topRowFirst the top edge lands on the framebuffer's row 0.
+void ortho(float out[16], float x0, float y0, float w, float h, bool topRowFirst) {
   std::fill(out, out + 16, 0.0f);
   out[0] = 2.0f / w;
   out[5] = topRowFirst ? -2.0f / h : 2.0f / h;
   out[10] = -1.0f;
-  out[12] = -1.0f;
-  out[13] = topRowFirst ? 1.0f : -1.0f;
+  out[12] = -1.0f - 2.0f * x0 / w;
+  out[13] = topRowFirst ? 1.0f + 2.0f * y0 / h : -1.0f - 2.0f * y0 / h;
   out[15] = 1.0f;
 }
 
@@ -96,6 +96,7 @@ struct Renderer::Impl {
     unsigned framebuffer;
     GLint viewport[4];
     float projection[16];
+    Vec2 origin;
     Size extent;
   };
 
@@ -113,7 +114,9 @@ struct Renderer::Impl {
   float projection[16] = {};
   uint64_t projectionSerial = 1;
   Size visible{768, 1024};
-  // The design units the current target shows, and its pixels per unit squared.
+  // The design units the current target shows (from its bottom-left corner
+  // `origin`), and its pixels per unit squared.
+  Vec2 origin{0, 0};
   Size extent{768, 1024};
   double pixelsPerSquareUnit = 1;
   int drawCalls = 0, lastFrameDrawCalls = 0;
@@ -172,8 +175,9 @@ struct Renderer::Impl {
     mask = -1;
   }
 
-  void setProjection(float w, float h, bool topRowFirst) {
-    ortho(projection, w, h, topRowFirst);
+  void setProjection(Vec2 from, float w, float h, bool topRowFirst) {
+    ortho(projection, from.x, from.y, w, h, topRowFirst);
+    origin = from;
     extent = {w, h};
     ++projectionSerial;
   }
@@ -189,7 +193,7 @@ struct Renderer::Impl {
       x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
       y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
     }
-    return x1 <= 0 || y1 <= 0 || x0 >= extent.width || y0 >= extent.height;
+    return x1 <= origin.x || y1 <= origin.y || x0 >= origin.x + extent.width || y0 >= origin.y + extent.height;
   }
 };
 
@@ -199,7 +203,7 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   g_current = this;
   ++g_renderers;
   TextureCache::releaseGpu = releaseTexture;
-  impl_->setProjection(768, 1024, false);
+  impl_->setProjection({0, 0}, 768, 1024, false);
 }
 
 Renderer::~Renderer() {
@@ -234,7 +238,7 @@ void Renderer::beginFrame(const View& view) {
   m.visible = view.visibleSize();
   GLint place[4] = {0, 0, GLint(frame.width), GLint(frame.height)};
   if (m.present[2] > 0) std::copy(m.present, m.present + 4, place);
-  m.setProjection(m.visible.width, m.visible.height, false);
+  m.setProjection({0, 0}, m.visible.width, m.visible.height, false);
   m.setPixelScale(place[2], place[3]);
   m.filled = 0;
   m.framePixels = std::max(1.0, double(place[2]) * double(place[3]));
@@ -551,7 +555,7 @@ void Renderer::flush() {
 int Renderer::drawCalls() const { return impl_->drawCalls; }
 int Renderer::lastFrameDrawCalls() const { return impl_->lastFrameDrawCalls; }
 
-void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size units) {
+void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size units, Vec2 origin) {
   Impl& m = *impl_;
   m.setup();
   flush();
@@ -559,12 +563,13 @@ void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight,
   saved.framebuffer = m.framebuffer;
   glGetIntegerv(GL_VIEWPORT, saved.viewport);
   std::copy(m.projection, m.projection + 16, saved.projection);
+  saved.origin = m.origin;
   saved.extent = m.extent;
   m.targets.push_back(saved);
   m.framebuffer = framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, pixelWidth, pixelHeight);
-  m.setProjection(units.width, units.height, true);
+  m.setProjection(origin, units.width, units.height, true);
   m.setPixelScale(pixelWidth, pixelHeight);
   glEnable(GL_BLEND);
 }
@@ -579,6 +584,7 @@ void Renderer::popTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, saved.framebuffer);
   glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
   std::copy(saved.projection, saved.projection + 16, m.projection);
+  m.origin = saved.origin;
   m.extent = saved.extent;
   m.setPixelScale(saved.viewport[2], saved.viewport[3]);
   ++m.projectionSerial;

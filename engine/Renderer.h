@@ -67,9 +67,10 @@ class Renderer {
   double lastFrameScreensFilled() const;
 
   // Sends drawing into a framebuffer of pixelWidth x pixelHeight showing
-  // `units` design units; rows are stored top row first, like textures.
-  // Targets nest; pop restores the framebuffer, viewport and projection.
-  void pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size units);
+  // `units` design units from the world point `origin` (its bottom-left
+  // corner); rows are stored top row first, like textures. Targets nest;
+  // pop restores the framebuffer, viewport and projection.
+  void pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size units, Vec2 origin = {});
   void popTarget();
   // The framebuffer drawing currently goes to (0 for the window).
   unsigned currentTarget() const;
