@@ -81,6 +81,15 @@ void ortho(float out[16], float x0, float y0, float w, float h, bool topRowFirst
 // texel, and any texel at opacity 0, as a clear colour.
 bool clearLeavesDestination(BlendFunc b) { return b.dst == GL_ONE_MINUS_SRC_ALPHA || b.dst == GL_ONE; }
 
+// Whether an opaque source replaces the destination whole under these factors.
+bool opaqueReplaces(BlendFunc b) { return (b.src == GL_ONE || b.src == GL_SRC_ALPHA) && b.dst == GL_ONE_MINUS_SRC_ALPHA; }
+
+// A box of the world (design units).
+struct Box {
+  float x0, y0, x1, y1;
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -91,6 +100,12 @@ struct Renderer::Impl {
     ColorMask mask;
     size_t first, count;
     bool tinted;  // some vertex colour is not opaque white
+  };
+  // A box of the window that a picture drawn later (the `sequence`-th)
+  // covers with opaque texels: what is drawn before it there cannot show.
+  struct Occluder {
+    Box box;
+    int sequence;
   };
   struct SavedTarget {
     unsigned framebuffer;
@@ -109,6 +124,16 @@ struct Renderer::Impl {
   std::vector<QuadVertex> vertices;
   std::vector<Batch> batches;
   std::vector<QuadVertex> pieces;  // the quads of the sprite being drawn
+  std::vector<QuadVertex> uncovered;  // those quads less what later pictures hide
+  std::vector<Box> work;
+  // Hidden-surface removal for the window: a first walk over the screen
+  // gathers the opaque boxes of its pictures in drawing order, the drawing
+  // walk leaves out what a later one hides. `order` checks both walks meet
+  // the same pictures; if they ever do not, nothing more is left out.
+  bool occlusion = true, gathering = false, orderBroken = false;
+  int sequence = 0;
+  std::vector<const Sprite*> order;
+  std::vector<Occluder> occluders;
   std::vector<SavedTarget> targets;
   unsigned framebuffer = 0;
   float projection[16] = {};
@@ -230,6 +255,9 @@ void Renderer::beginFrame(const View& view) {
   m.targets.clear();
   m.vertices.clear();
   m.batches.clear();
+  m.order.clear();
+  m.occluders.clear();
+  m.sequence = 0;
   m.drawCalls = 0;
   m.framebuffer = 0;
   m.invalidate();
@@ -273,7 +301,113 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& toWorld) {
   drawSprite(sprite, toWorld, size);
 }
 
+void Renderer::gatherOccluders(Node& root) {
+  Impl& m = *impl_;
+  m.order.clear();
+  m.occluders.clear();
+  m.sequence = 0;
+  m.orderBroken = false;
+  if (!m.occlusion || !m.targets.empty()) return;
+  m.gathering = true;
+  root.visit(*this, Transform{});
+  m.gathering = false;
+  m.sequence = 0;
+}
+
+void Renderer::setOcclusion(bool on) { impl_->occlusion = on; }
+
+// The opaque boxes of an upright picture shown whole at full opacity under
+// blend factors where it replaces what is beneath.
+void Renderer::gatherOccluder(const Sprite& sprite, const Transform& t, Size size, int sequence) {
+  Texture* texture = sprite.texture();
+  const SpriteFrame& f = sprite.frame();
+  const Rect& r = f.rect;
+  if (!texture || !texture->glName || !texture->decodeFinished() || texture->opaque.empty() || f.rotated) return;
+  if (t.b != 0 || t.c != 0 || sprite.displayedOpacity() != 255 || sprite.programState() ||
+      !opaqueReplaces(sprite.blendFunc()) || !(sprite.colorMask() == ColorMask{}))
+    return;
+  if (r.minX() != 0 || r.minY() != 0 || r.size.width != float(texture->width) ||
+      r.size.height != float(texture->height) || r.size.width <= 0 || r.size.height <= 0)
+    return;
+  const float ux = size.width / r.size.width, uy = size.height / r.size.height;
+  for (const Texture::Band& b : texture->opaque) {
+    // Canvas pixels (y down) to sprite units (y up), flips included, then the world.
+    float sx0 = float(b.x0) * ux, sx1 = float(b.x1) * ux;
+    float sy0 = (r.size.height - float(b.y1)) * uy, sy1 = (r.size.height - float(b.y0)) * uy;
+    if (sprite.flipX()) sx0 = size.width - sx0, sx1 = size.width - sx1;
+    if (sprite.flipY()) sy0 = size.height - sy0, sy1 = size.height - sy1;
+    const Vec2 a = t.apply(Vec2{sx0, sy0}), c = t.apply(Vec2{sx1, sy1});
+    const Box box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+    if (box.x1 > box.x0 && box.y1 > box.y0) impl_->occluders.push_back({box, sequence});
+  }
+}
+
+// The upright quads less the boxes that pictures drawn after the
+// `sequence`-th hide; false when nothing is hidden (the quads stay as they are).
+bool Renderer::uncover(const QuadVertex* quads, int count, int sequence) {
+  Impl& m = *impl_;
+  auto later = std::find_if(m.occluders.begin(), m.occluders.end(),
+                            [&](const Impl::Occluder& o) { return o.sequence > sequence; });
+  if (later == m.occluders.end()) return false;
+  bool cut = false;
+  m.uncovered.clear();
+  for (int q = 0; q < count; ++q) {
+    const QuadVertex* v = quads + 4 * q;
+    const Box whole{std::min(v[0].x, v[1].x), std::min(v[0].y, v[2].y), std::max(v[0].x, v[1].x),
+                    std::max(v[0].y, v[2].y)};
+    m.work.assign(1, whole);
+    for (auto o = later; o != m.occluders.end(); ++o) {
+      const Box& h = o->box;
+      if (!h.overlaps(whole)) continue;
+      for (size_t i = 0, n = m.work.size(); i < n; ++i) {
+        const Box w = m.work[i];
+        if (!h.overlaps(w)) continue;
+        cut = true;
+        // What is left of w around h: below, above, then left and right of it.
+        m.work[i] = Box{0, 0, 0, 0};
+        if (w.y0 < h.y0) m.work.push_back({w.x0, w.y0, w.x1, h.y0});
+        if (h.y1 < w.y1) m.work.push_back({w.x0, h.y1, w.x1, w.y1});
+        const float y0 = std::max(w.y0, h.y0), y1 = std::min(w.y1, h.y1);
+        if (w.x0 < h.x0) m.work.push_back({w.x0, y0, h.x0, y1});
+        if (h.x1 < w.x1) m.work.push_back({h.x1, y0, w.x1, y1});
+      }
+      std::erase_if(m.work, [](const Box& b) { return !(b.x1 > b.x0 && b.y1 > b.y0); });
+      if (m.work.empty()) break;
+    }
+    // Each piece keeps the mapping of the quad it comes from.
+    const float dx = v[1].x - v[0].x, dy = v[2].y - v[0].y;
+    auto at = [&](float x, float y) {
+      const float s = dx != 0 ? (x - v[0].x) / dx : 0, r = dy != 0 ? (y - v[0].y) / dy : 0;
+      return QuadVertex{x, y, v[0].u + s * (v[1].u - v[0].u) + r * (v[2].u - v[0].u),
+                        v[0].v + s * (v[1].v - v[0].v) + r * (v[2].v - v[0].v), v[0].r, v[0].g, v[0].b, v[0].a};
+    };
+    for (const Box& b : m.work) {
+      if (b.x0 == whole.x0 && b.x1 == whole.x1 && b.y0 == whole.y0 && b.y1 == whole.y1) {
+        m.uncovered.insert(m.uncovered.end(), v, v + 4);
+        continue;
+      }
+      m.uncovered.push_back(at(b.x0, b.y0));
+      m.uncovered.push_back(at(b.x1, b.y0));
+      m.uncovered.push_back(at(b.x0, b.y1));
+      m.uncovered.push_back(at(b.x1, b.y1));
+    }
+  }
+  return cut && m.uncovered.size() / 4 <= kMaxQuads / 2;
+}
+
 void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
+  Impl& m = *impl_;
+  // Pictures drawn into the window are counted in both walks over the screen.
+  int sequence = -1;
+  if (m.targets.empty() && m.occlusion) {
+    sequence = m.sequence++;
+    if (m.gathering) {
+      m.order.push_back(&sprite);
+      gatherOccluder(sprite, t, size, sequence);
+      return;
+    }
+    if (size_t(sequence) >= m.order.size() || m.order[size_t(sequence)] != &sprite) m.orderBroken = true;
+  }
   Texture* texture = sprite.texture();
   if (!texture || texture->width <= 0 || texture->height <= 0) return;
   const unsigned opacity = sprite.displayedOpacity();
@@ -361,11 +495,18 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
     const float y0 = std::max(fy0, oy), y1 = std::min(fy1, oy + sh);
     if (x0 < x1 && y0 < y1) piece(x0, x1, y0, y1);
   }
-  if (pieces > 0) queue(texture, quads.data(), pieces, blend, sprite.colorMask(), sprite.programState());
+  if (pieces == 0) return;
+  if (sequence >= 0 && !m.orderBroken && t.b == 0 && t.c == 0 && !f.rotated && uncover(quads.data(), pieces, sequence)) {
+    if (!m.uncovered.empty())
+      queue(texture, m.uncovered.data(), int(m.uncovered.size() / 4), blend, sprite.colorMask(), sprite.programState());
+    return;
+  }
+  queue(texture, quads.data(), pieces, blend, sprite.colorMask(), sprite.programState());
 }
 
 void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask,
                         ProgramState* state) {
+  if (impl_->gathering && impl_->targets.empty()) return;
   if (texture && !texture->ensureDecoded()) return;
   if (texture && texture->trimmed()) {
     // Coordinates of the whole canvas onto the kept box; outside it the

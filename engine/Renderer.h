@@ -48,6 +48,13 @@ class Renderer {
   // colour. A width of 0 (the default) draws the frame from the window's
   // bottom-left corner at its own size.
   void setPresentation(int x, int y, int width, int height, float red, float green, float blue);
+  // Walks the screen once without drawing, to learn which parts of the
+  // window its opaque pictures hide; the drawing walk that follows (in the
+  // same frame, over the same nodes) leaves those parts of the pictures
+  // beneath them out. Only parts that cannot show are left out.
+  void gatherOccluders(Node& root);
+  // On by default; off draws every picture whole (for comparisons).
+  void setOcclusion(bool on);
   void drawSprite(const Sprite& sprite, const Transform& toWorld);
   // A sprite drawn as a quad of the given size (design units) rather than its frame's.
   void drawSprite(const Sprite& sprite, const Transform& toWorld, Size quadSize);
@@ -84,6 +91,8 @@ class Renderer {
   bool prepare(Node& root, bool finish);
 
  private:
+  void gatherOccluder(const Sprite& sprite, const Transform& toWorld, Size size, int sequence);
+  bool uncover(const QuadVertex* quads, int count, int sequence);
   // Queues `count` quads (4 corners each) drawn alike.
   void queue(Texture* texture, const QuadVertex* v, int count, BlendFunc blend, ColorMask mask, ProgramState* state);
   struct Impl;
