@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "GameState.h"
@@ -112,13 +113,14 @@ std::shared_ptr<ShaderProgram> revealProgram() {
   return program;
 }
 
-// The mask picture, drawn through the canvas. The canvas is made (again,
-// after a lost graphics context) before the mask reads it.
+// The mask picture, drawn through the canvas. `ready` makes the canvas
+// (again, after a lost graphics context) and lays its cover before the mask
+// reads it.
 class RevealedMask : public Sprite {
  public:
-  RenderTarget* canvas = nullptr;
+  std::function<bool()> ready;
   void draw(Renderer& renderer, const Transform& toWorld) override {
-    if (!canvas || !canvas->valid()) return;
+    if (!ready || !ready()) return;
     Sprite::draw(renderer, toWorld);
   }
 };
@@ -240,10 +242,21 @@ void Paint_Scene::buildPopup() {
 
 // ---------------------------------------------------------------- canvas
 
+// The cover is laid when the canvas is next needed (a stamp, or the mask
+// drawn through it): a level left before any stroke never makes the canvas.
 void Paint_Scene::clearTexture() {
   TextureCache::shared().removeUnused();
   stamps_.clear();
-  refill(*canvas_);
+  coverPending_ = true;
+}
+
+bool Paint_Scene::coverCanvas() {
+  if (!canvas_->valid()) return false;
+  if (coverPending_) {
+    coverPending_ = false;
+    refill(*canvas_);
+  }
+  return true;
 }
 
 // The canvas covers the mask's box, in whole units of the world, and no
@@ -270,8 +283,8 @@ void Paint_Scene::fitCanvas() {
   reveal->setUniformVec4("u_box", from.x, from.y, float(width), float(height));
   reveal->setUniformTexture("u_canvas", canvas_->sharedTexture(), 1);
   mask_->setProgramState(std::move(reveal));
-  static_cast<RevealedMask*>(mask_)->canvas = canvas_;
-  if (replacing) refill(*canvas_);
+  static_cast<RevealedMask*>(mask_)->ready = [this] { return coverCanvas(); };
+  if (replacing) coverPending_ = true;
 }
 
 // The canvas starts as a whole cover (alpha 1) and every stamp since wears it.
@@ -301,6 +314,7 @@ void Paint_Scene::drawTexture() { stampAll({stamp_->position()}); }
 void Paint_Scene::stampAll(const std::vector<Vec2>& tips) {
   TextureCache::shared().removeUnused();
   mask_->setZOrder(kMaskUnderCanvasZ);
+  coverCanvas();
   canvas_->begin();
   stamp_->setColorMask(kAlphaOnly);
   stamp_->setVisible(true);

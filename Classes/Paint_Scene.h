@@ -77,6 +77,9 @@ class Paint_Scene : public LevelFrame {
   void chooseMask(int n);
   void stroke(engine::Vec2 point);
   void fitCanvas();
+  // Makes the canvas if needed and lays a cover still owed; false without a
+  // graphics context.
+  bool coverCanvas();
   // The whole cover and every stamp since, drawn again into the canvas.
   void refill(engine::RenderTarget& canvas);
   void stampAt(engine::Vec2 tip);
@@ -110,4 +113,5 @@ class Paint_Scene : public LevelFrame {
   bool strokeStamped_ = false;
   engine::Vec2 lastTip_;
   std::vector<engine::Vec2> stamps_;
+  bool coverPending_ = true;
 };

@@ -541,11 +541,16 @@ TEST_F(PaintPixels, ThePaintDrawsOnlyTheMaskAndAStampChangesOnlyWhatItTouched) {
   EXPECT_LE(paint->canvas()->contentSize().width, maskBox.size.width + 1);
   EXPECT_LE(paint->canvas()->contentSize().height, maskBox.size.height + 1);
 
+  // One stamp on the forehead, then one on the chin: the second changes only its own spot.
+  auto stampAt = [&](Vec2 tip) {
+    h.down(kBrush.x, kBrush.y);
+    h.move(tip.x - kTipFromFinger.x, tip.y - kTipFromFinger.y);
+    h.up(tip.x - kTipFromFinger.x, tip.y - kTipFromFinger.y);
+  };
+  stampAt({383, 700});
   const engine::Image cover = paint->canvas()->readImage();
-  h.down(kBrush.x, kBrush.y);
-  h.move(383 - kTipFromFinger.x, 560 - kTipFromFinger.y);
-  h.up(383 - kTipFromFinger.x, 560 - kTipFromFinger.y);
-  ASSERT_EQ(paint->stampCount(), 1u);
+  stampAt({383, 480});
+  ASSERT_EQ(paint->stampCount(), 2u);
   const engine::Image stamped = paint->canvas()->readImage();
   ASSERT_EQ(stamped.rgba.size(), cover.rgba.size());
   int x0 = stamped.width, y0 = stamped.height, x1 = -1, y1 = -1;
