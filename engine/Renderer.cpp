@@ -81,6 +81,9 @@ void ortho(float out[16], float x0, float y0, float w, float h, bool topRowFirst
 // texel, and any texel at opacity 0, as a clear colour.
 bool clearLeavesDestination(BlendFunc b) { return b.dst == GL_ONE_MINUS_SRC_ALPHA || b.dst == GL_ONE; }
 
+// Drawn with blending off: the source replaces the destination.
+constexpr BlendFunc kReplace{GL_ONE, GL_ZERO};
+
 // Whether an opaque source replaces the destination whole under these factors.
 bool opaqueReplaces(BlendFunc b) { return (b.src == GL_ONE || b.src == GL_SRC_ALPHA) && b.dst == GL_ONE_MINUS_SRC_ALPHA; }
 
@@ -125,6 +128,7 @@ struct Renderer::Impl {
   std::vector<Batch> batches;
   std::vector<QuadVertex> pieces;  // the quads of the sprite being drawn
   std::vector<QuadVertex> uncovered;  // those quads less what later pictures hide
+  std::vector<QuadVertex> blended, opaqueParts;  // and split by their own opaque boxes
   std::vector<Box> work;
   // Hidden-surface removal for the window: a first walk over the screen
   // gathers the opaque boxes of its pictures in drawing order, the drawing
@@ -342,27 +346,48 @@ void Renderer::gatherOccluder(const Sprite& sprite, const Transform& t, Size siz
   }
 }
 
-// The upright quads less the boxes that pictures drawn after the
-// `sequence`-th hide; false when nothing is hidden (the quads stay as they are).
-bool Renderer::uncover(const QuadVertex* quads, int count, int sequence) {
+// Cuts upright quads by the boxes of occluders [from, to) (boxes that do not
+// overlap one another): the parts outside every box go to `outside`, the
+// parts inside one to `inside` when it is given. Each part keeps the mapping
+// of the quad it comes from. False when no box touches the quads.
+bool Renderer::cutQuads(const QuadVertex* quads, int count, const void* fromOccluder, const void* toOccluder,
+                        std::vector<QuadVertex>& outside, std::vector<QuadVertex>* inside) {
   Impl& m = *impl_;
-  auto later = std::find_if(m.occluders.begin(), m.occluders.end(),
-                            [&](const Impl::Occluder& o) { return o.sequence > sequence; });
-  if (later == m.occluders.end()) return false;
+  const auto* from = static_cast<const Impl::Occluder*>(fromOccluder);
+  const auto* to = static_cast<const Impl::Occluder*>(toOccluder);
   bool cut = false;
-  m.uncovered.clear();
+  outside.clear();
+  if (inside) inside->clear();
   for (int q = 0; q < count; ++q) {
     const QuadVertex* v = quads + 4 * q;
     const Box whole{std::min(v[0].x, v[1].x), std::min(v[0].y, v[2].y), std::max(v[0].x, v[1].x),
                     std::max(v[0].y, v[2].y)};
+    const float dx = v[1].x - v[0].x, dy = v[2].y - v[0].y;
+    auto at = [&](float x, float y) {
+      const float s = dx != 0 ? (x - v[0].x) / dx : 0, r = dy != 0 ? (y - v[0].y) / dy : 0;
+      return QuadVertex{x, y, v[0].u + s * (v[1].u - v[0].u) + r * (v[2].u - v[0].u),
+                        v[0].v + s * (v[1].v - v[0].v) + r * (v[2].v - v[0].v), v[0].r, v[0].g, v[0].b, v[0].a};
+    };
+    auto emit = [&](std::vector<QuadVertex>& out, const Box& b) {
+      if (b.x0 == whole.x0 && b.x1 == whole.x1 && b.y0 == whole.y0 && b.y1 == whole.y1) {
+        out.insert(out.end(), v, v + 4);
+        return;
+      }
+      out.push_back(at(b.x0, b.y0));
+      out.push_back(at(b.x1, b.y0));
+      out.push_back(at(b.x0, b.y1));
+      out.push_back(at(b.x1, b.y1));
+    };
     m.work.assign(1, whole);
-    for (auto o = later; o != m.occluders.end(); ++o) {
+    for (const auto* o = from; o != to; ++o) {
       const Box& h = o->box;
       if (!h.overlaps(whole)) continue;
       for (size_t i = 0, n = m.work.size(); i < n; ++i) {
         const Box w = m.work[i];
         if (!h.overlaps(w)) continue;
         cut = true;
+        if (inside)
+          emit(*inside, {std::max(w.x0, h.x0), std::max(w.y0, h.y0), std::min(w.x1, h.x1), std::min(w.y1, h.y1)});
         // What is left of w around h: below, above, then left and right of it.
         m.work[i] = Box{0, 0, 0, 0};
         if (w.y0 < h.y0) m.work.push_back({w.x0, w.y0, w.x1, h.y0});
@@ -374,25 +399,9 @@ bool Renderer::uncover(const QuadVertex* quads, int count, int sequence) {
       std::erase_if(m.work, [](const Box& b) { return !(b.x1 > b.x0 && b.y1 > b.y0); });
       if (m.work.empty()) break;
     }
-    // Each piece keeps the mapping of the quad it comes from.
-    const float dx = v[1].x - v[0].x, dy = v[2].y - v[0].y;
-    auto at = [&](float x, float y) {
-      const float s = dx != 0 ? (x - v[0].x) / dx : 0, r = dy != 0 ? (y - v[0].y) / dy : 0;
-      return QuadVertex{x, y, v[0].u + s * (v[1].u - v[0].u) + r * (v[2].u - v[0].u),
-                        v[0].v + s * (v[1].v - v[0].v) + r * (v[2].v - v[0].v), v[0].r, v[0].g, v[0].b, v[0].a};
-    };
-    for (const Box& b : m.work) {
-      if (b.x0 == whole.x0 && b.x1 == whole.x1 && b.y0 == whole.y0 && b.y1 == whole.y1) {
-        m.uncovered.insert(m.uncovered.end(), v, v + 4);
-        continue;
-      }
-      m.uncovered.push_back(at(b.x0, b.y0));
-      m.uncovered.push_back(at(b.x1, b.y0));
-      m.uncovered.push_back(at(b.x0, b.y1));
-      m.uncovered.push_back(at(b.x1, b.y1));
-    }
+    for (const Box& b : m.work) emit(outside, b);
   }
-  return cut && m.uncovered.size() / 4 <= kMaxQuads / 2;
+  return cut;
 }
 
 void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
@@ -496,12 +505,29 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
     if (x0 < x1 && y0 < y1) piece(x0, x1, y0, y1);
   }
   if (pieces == 0) return;
-  if (sequence >= 0 && !m.orderBroken && t.b == 0 && t.c == 0 && !f.rotated && uncover(quads.data(), pieces, sequence)) {
-    if (!m.uncovered.empty())
-      queue(texture, m.uncovered.data(), int(m.uncovered.size() / 4), blend, sprite.colorMask(), sprite.programState());
-    return;
+  const QuadVertex* drawn = quads.data();
+  int count = pieces;
+  if (sequence >= 0 && !m.orderBroken && t.b == 0 && t.c == 0 && !f.rotated) {
+    const auto own = std::find_if(m.occluders.begin(), m.occluders.end(),
+                                  [&](const Impl::Occluder& o) { return o.sequence >= sequence; });
+    const auto later = std::find_if(own, m.occluders.end(), [&](const Impl::Occluder& o) { return o.sequence > sequence; });
+    // What later pictures hide is left out.
+    if (later != m.occluders.end() && cutQuads(drawn, count, &*later, m.occluders.data() + m.occluders.size(),
+                                               m.uncovered, nullptr)) {
+      drawn = m.uncovered.data();
+      count = int(m.uncovered.size() / 4);
+    }
+    // The picture's own opaque boxes replace what is beneath them: drawn
+    // without blending, which costs a software rasteriser less.
+    if (own != later && count > 0 &&
+        cutQuads(drawn, count, &*own, m.occluders.data() + (later - m.occluders.begin()), m.blended, &m.opaqueParts)) {
+      if (!m.opaqueParts.empty()) queue(texture, m.opaqueParts.data(), int(m.opaqueParts.size() / 4), kReplace, {}, nullptr);
+      drawn = m.blended.data();
+      count = int(m.blended.size() / 4);
+    }
+    if (size_t(count) > kMaxQuads / 2) drawn = quads.data(), count = pieces;
   }
-  queue(texture, quads.data(), pieces, blend, sprite.colorMask(), sprite.programState());
+  if (count > 0) queue(texture, drawn, count, blend, sprite.colorMask(), sprite.programState());
 }
 
 void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask,
@@ -677,6 +703,10 @@ void Renderer::flush() {
       m.boundTexture = b.texture->glName;
     }
     if (!(m.blend == b.blend)) {
+      if (b.blend == kReplace)
+        glDisable(GL_BLEND);
+      else if (m.blend == kReplace || m.blend.src == ~0u)
+        glEnable(GL_BLEND);
       glBlendFunc(b.blend.src, b.blend.dst);
       m.blend = b.blend;
     }

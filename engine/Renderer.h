@@ -14,6 +14,7 @@
 // (under blend factors where a clear source leaves the destination alone).
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Sprite.h"
@@ -92,7 +93,8 @@ class Renderer {
 
  private:
   void gatherOccluder(const Sprite& sprite, const Transform& toWorld, Size size, int sequence);
-  bool uncover(const QuadVertex* quads, int count, int sequence);
+  bool cutQuads(const QuadVertex* quads, int count, const void* fromOccluder, const void* toOccluder,
+                std::vector<QuadVertex>& outside, std::vector<QuadVertex>* inside);
   // Queues `count` quads (4 corners each) drawn alike.
   void queue(Texture* texture, const QuadVertex* v, int count, BlendFunc blend, ColorMask mask, ProgramState* state);
   struct Impl;

@@ -344,18 +344,21 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
 }
 
 void TextureCache::removeUnused() {
+  bool removed = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
     // A worker decoding the picture holds it too (the cache is used from the
     // game's thread only, so any decoding under way is a worker's); it lets
     // go when it is done.
     const bool decoding = it->second->decodingElsewhere();
     if (it->second.use_count() <= (decoding ? 2 : 1))
-      it = textures_.erase(it);
+      it = textures_.erase(it), removed = true;
     else
       ++it;
   }
 #if defined(__GLIBC__)
-  malloc_trim(0);
+  // Giving memory back walks the whole heap: only when pictures went (the
+  // paint level asks before every stamp).
+  if (removed) malloc_trim(0);
 #endif
 }
 
