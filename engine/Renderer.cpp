@@ -120,7 +120,8 @@ struct Renderer::Impl {
 
   bool ready = false;
   GLuint vbo = 0, ibo = 0;
-  Texture white;
+  Texture white, smooth;
+  uint64_t warmedContext = 0;
   // The standard program, and its twin for untinted opaque quads that
   // skips the colour (a good part of a software rasteriser's work).
   std::shared_ptr<ShaderProgram> standard, plain;
@@ -241,10 +242,11 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &impl_->vbo);
     glDeleteBuffers(1, &impl_->ibo);
   }
-  if (impl_->white.glName) {
-    releaseTexture(impl_->white.glName);
-    impl_->white.glName = 0;
-  }
+  for (Texture* t : {&impl_->white, &impl_->smooth})
+    if (t->glName) {
+      releaseTexture(t->glName);
+      t->glName = 0;
+    }
   if (g_current == this) g_current = nullptr;
   // Textures that outlive every renderer outlive their context too.
   if (--g_renderers == 0) TextureCache::releaseGpu = nullptr;
@@ -616,7 +618,37 @@ void collectTextures(Node& node, std::vector<Texture*>& out) {
 
 }  // namespace
 
+// A software driver compiles the code of each program and blend the first
+// time it draws with them: a pixel drawn with each of those a screen uses
+// most, while the first screen's pictures are still decoding on the workers,
+// takes that off its first frame. The pixel is in the corner of whatever is
+// bound, and the next frame clears it.
+void Renderer::warmUp() {
+  Impl& m = *impl_;
+  if (m.warmedContext == graphicsContextSerial()) return;
+  m.warmedContext = graphicsContextSerial();
+  m.setup();
+  if (m.smooth.width == 0) {
+    m.smooth.name = "warm-up";
+    m.smooth.width = m.smooth.height = 1;
+    m.smooth.pixels = {255, 255, 255, 255};
+    m.smooth.decoded = true;
+  }
+  const float px = m.extent.width / 4096, py = m.extent.height / 4096;
+  auto quad = [&](uint8_t c, BlendFunc blend) {
+    const QuadVertex v[4] = {{0, 0, 0, 1, c, c, c, c}, {px, 0, 1, 1, c, c, c, c}, {0, py, 0, 0, c, c, c, c},
+                             {px, py, 1, 0, c, c, c, c}};
+    queue(&m.smooth, v, 1, blend, ColorMask{}, nullptr);
+  };
+  quad(255, BlendFunc{});   // an untinted picture
+  quad(255, kReplace);      // its opaque boxes
+  quad(254, BlendFunc{});   // a tinted or faded one
+  quad(254, {GL_ONE, GL_ONE});  // added particles
+  flush();
+}
+
 bool Renderer::prepare(Node& root, bool finish) {
+  warmUp();
   std::vector<Texture*> waiting;
   collectTextures(root, waiting);
   // Short of finishing, a frame spends a few milliseconds at most on this.

@@ -90,6 +90,9 @@ class Renderer {
   // Puts the pictures of a screen's sprites on the card. With finish false
   // only those already decoded go, and the answer is whether that was all.
   bool prepare(Node& root, bool finish);
+  // Draws a pixel with each program and blend a screen uses most, once on
+  // each graphics context (prepare() does so first).
+  void warmUp();
 
  private:
   void gatherOccluder(const Sprite& sprite, const Transform& toWorld, Size size, int sequence);
