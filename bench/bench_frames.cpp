@@ -144,7 +144,7 @@ std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int heig
 void drawFrame(platform::Harness& h) {
   h.director().drawFrame(*h.renderer());
   glFinish();
-  h.window()->swap();
+  h.surface()->present();
 }
 
 // Child: holds every screen; one line per screen.
