@@ -328,7 +328,8 @@ void Renderer::gatherOccluder(const Sprite& sprite, const Transform& t, Size siz
   Texture* texture = sprite.texture();
   const SpriteFrame& f = sprite.frame();
   const Rect& r = f.rect;
-  if (!texture || !texture->glName || !texture->decodeFinished() || texture->opaque.empty() || f.rotated) return;
+  // Decoded now if it is not yet, as the drawing walk would in this frame.
+  if (!texture || f.rotated || !texture->ensureDecoded() || texture->opaque.empty()) return;
   if (t.b != 0 || t.c != 0 || sprite.displayedOpacity() != 255 || sprite.programState() ||
       !opaqueReplaces(sprite.blendFunc()) || !(sprite.colorMask() == ColorMask{}))
     return;

@@ -3,6 +3,7 @@
 // and the way on to the dress-up; and, read back pixel by pixel, the reveal
 // of the mask through the canvas.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -308,8 +309,18 @@ TEST_F(PaintTest, TheFirstStrokeOnTheMaskCompletesTheLevelForTheChosenGirl) {
   EXPECT_EQ(CHAR_1_UNLOCK_LVL_5, 0);
   EXPECT_EQ(savedKeys()["CHAR_3_UNLOCK_LVL_5_KEY"], 1);
   EXPECT_EQ(savedKeys()["CHAR_2_UNLOCK_LVL_5_KEY"], 0);
-  moveTo(kOnFace + Vec2{30, 0});
+  // The moves after it find the level open and saved: the save file is not written again.
+  const std::string save = platform::storePath(h.dataDir());
+  const auto written = fs::last_write_time(save);
+  struct stat before {};
+  ASSERT_EQ(stat(save.c_str(), &before), 0);
+  for (int i = 1; i <= 10; ++i) moveTo(kOnFace + Vec2{3.0f * float(i), 0});
+  struct stat after {};
+  ASSERT_EQ(stat(save.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the save file was replaced";
+  EXPECT_EQ(fs::last_write_time(save), written);
   EXPECT_EQ(CHAR_3_UNLOCK_LVL_5, 1);
+  EXPECT_EQ(savedKeys()["CHAR_3_UNLOCK_LVL_5_KEY"], 1);
   EXPECT_EQ(place("next.png").y, kNext.y);
 }
 
