@@ -537,6 +537,27 @@ void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend
                         ProgramState* state) {
   if (impl_->gathering && impl_->targets.empty()) return;
   if (texture && !texture->ensureDecoded()) return;
+  const bool whole = v[0].u == 0 && v[0].v == 1 && v[1].u == 1 && v[1].v == 1 && v[2].u == 0 && v[2].v == 0 &&
+                     v[3].u == 1 && v[3].v == 0 && std::fabs(v[1].x + v[2].x - v[0].x - v[3].x) < 0.01f &&
+                     std::fabs(v[1].y + v[2].y - v[0].y - v[3].y) < 0.01f;
+  if (texture && texture->trimmed() && whole && clearLeavesDestination(blend)) {
+    // The whole picture on a parallelogram (a particle): only the part over
+    // the kept box is drawn, the clear canvas around it would change nothing.
+    const float s0 = float(texture->keptX) / float(texture->width);
+    const float s1 = float(texture->keptX + texture->keptWidth) / float(texture->width);
+    const float t0 = 1 - float(texture->keptY + texture->keptHeight) / float(texture->height);
+    const float t1 = 1 - float(texture->keptY) / float(texture->height);
+    auto at = [&](float s, float t, float u, float tv) {
+      QuadVertex q = v[0];
+      q.x = v[0].x + s * (v[1].x - v[0].x) + t * (v[2].x - v[0].x);
+      q.y = v[0].y + s * (v[1].y - v[0].y) + t * (v[2].y - v[0].y);
+      q.u = u, q.v = tv;
+      return q;
+    };
+    const QuadVertex kept[4] = {at(s0, t0, 0, 1), at(s1, t0, 1, 1), at(s0, t1, 0, 0), at(s1, t1, 1, 0)};
+    queue(texture, kept, 1, blend, mask, state);
+    return;
+  }
   if (texture && texture->trimmed()) {
     // Coordinates of the whole canvas onto the kept box; outside it the
     // box's clear edge texel stands for the clear canvas around it.

@@ -189,6 +189,46 @@ TEST_F(FrameCostPixels, WhatCannotShowCostsNoDraw) {
   }
 }
 
+// A whole picture on a quad of its own (a particle, turned and stretched):
+// only the part over what the picture shows is filled, and it looks the same.
+TEST_F(FrameCostPixels, AParticleOfATrimmedPictureFillsOnlyWhatItShows) {
+  const std::string name = writeCanvas(dir, "canvas.png");
+  struct Quad : Node {
+    Texture* texture = nullptr;
+    BlendFunc blend;
+    void draw(Renderer& r, const Transform&) override {
+      // Bottom-left, bottom-right, top-left, top-right of a turned parallelogram.
+      const QuadVertex v[4] = {{200, 400, 0, 1, 255, 255, 255, 255}, {330, 430, 1, 1, 255, 255, 255, 255},
+                               {170, 560, 0, 0, 255, 255, 255, 255}, {300, 590, 1, 0, 255, 255, 255, 255}};
+      r.drawQuad(texture, v, blend, {}, nullptr);
+    }
+  };
+  auto trimmed = TextureCache::shared().get(name);
+  ASSERT_TRUE(trimmed && trimmed->ensureDecoded() && trimmed->trimmed());
+  auto whole = wholeCanvas(dir.file(name));
+  for (BlendFunc blend : {BlendFunc{}, BlendFunc{1, 1}}) {
+    SCOPED_TRACE(blend.dst);
+    auto frame = [&](Texture* t) {
+      auto scene = Scene::create();
+      auto quad = std::make_unique<Quad>();
+      quad->texture = t, quad->blend = blend;
+      scene->addChild(std::move(quad));
+      h.run(std::move(scene));
+      h.frame();
+      h.director().drawFrame(*h.renderer());
+      return std::make_pair(readFramebuffer(576, 1024), h.renderer()->lastFrameScreensFilled());
+    };
+    const auto [shown, filled] = frame(trimmed.get());
+    const auto [reference, wholeFilled] = frame(whole.get());
+    int worst = 0;
+    for (size_t i = 0; i < shown.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(int(shown.rgba[i]) - int(reference.rgba[i])));
+    EXPECT_LE(worst, 1);
+    // The kept box is 44 x 64 of the 64 x 80 canvas.
+    EXPECT_NEAR(filled / wholeFilled, 44.0 * 64 / (64 * 80), 0.01);
+  }
+}
+
 // What an opaque picture hides is left out of the pictures beneath it, and
 // the frame is the same as with every picture drawn whole; a picture that
 // may let anything through hides nothing.
