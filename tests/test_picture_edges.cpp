@@ -31,6 +31,10 @@ const std::map<std::string, unsigned> kMeantToReach = {
     {"spa_char_1.png", kBottom}, {"spa_char_2.png", kBottom}, {"spa_char_3.png", kBottom},
     // the title girl stands on the screen's bottom edge, seen from the knees up
     {"mainscreen_charector_1.png", kBottom}, {"mainscreen_charector_11.png", kBottom},
+    // the game's icon is a tile that fills its square
+    {"app_icon_16.png", kAll}, {"app_icon_24.png", kAll}, {"app_icon_32.png", kAll}, {"app_icon_48.png", kAll},
+    {"app_icon_64.png", kAll}, {"app_icon_128.png", kAll}, {"app_icon_192.png", kAll}, {"app_icon_256.png", kAll},
+    {"app_icon_512.png", kAll}, {"app_icon_maskable_192.png", kAll}, {"app_icon_maskable_512.png", kAll},
 };
 
 // A pixel this opaque (of 255) can be seen on any background.
