@@ -54,9 +54,9 @@ grep -q "<icon\|<launchable type=\"desktop-id\">$id.desktop</launchable>" "$pref
   fail "the metadata does not name the desktop entry"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not name the icon $id"
 if command -v man >/dev/null; then
-  man --warnings -l "$prefix/share/man/man6/bloom.6.gz" >/dev/null 2>"$work/man" || fail "man -l bloom.6.gz"
+  LC_ALL=C man --warnings -l "$prefix/share/man/man6/bloom.6.gz" >/dev/null 2>"$work/man" || fail "man -l bloom.6.gz"
   [ -s "$work/man" ] && fail "the manual page: $(cat "$work/man")"
-  MANWIDTH=80 man -l "$prefix/share/man/man6/bloom.6.gz" 2>/dev/null | grep -q -- "--assets" ||
+  LC_ALL=C MANWIDTH=80 man -l "$prefix/share/man/man6/bloom.6.gz" 2>/dev/null | grep -q -- "--assets" ||
     fail "the manual page does not list --assets"
 fi
 
