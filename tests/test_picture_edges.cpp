@@ -31,10 +31,6 @@ const std::map<std::string, unsigned> kMeantToReach = {
     {"spa_char_1.png", kBottom}, {"spa_char_2.png", kBottom}, {"spa_char_3.png", kBottom},
     // the title girl stands on the screen's bottom edge, seen from the knees up
     {"mainscreen_charector_1.png", kBottom}, {"mainscreen_charector_11.png", kBottom},
-    // the game's icon is a tile that fills its square
-    {"app_icon_16.png", kAll}, {"app_icon_24.png", kAll}, {"app_icon_32.png", kAll}, {"app_icon_48.png", kAll},
-    {"app_icon_64.png", kAll}, {"app_icon_128.png", kAll}, {"app_icon_192.png", kAll}, {"app_icon_256.png", kAll},
-    {"app_icon_512.png", kAll}, {"app_icon_maskable_192.png", kAll}, {"app_icon_maskable_512.png", kAll},
 };
 
 // A pixel this opaque (of 255) can be seen on any background.
@@ -69,7 +65,9 @@ TEST(PictureEdges, NoPictureIsCutByItsCanvas) {
         const std::string name = line.substr(0, line.find('\t'));
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
         const auto meant = kMeantToReach.find(name);
-        const unsigned allowed = meant == kMeantToReach.end() ? 0u : meant->second;
+        // the app icons are tiles that fill their square
+        const bool tile = name.rfind("app_icon_", 0) == 0;
+        const unsigned allowed = meant != kMeantToReach.end() ? meant->second : tile ? kAll : 0u;
         if (allowed == kAll) continue;
         int w = 0, h = 0;
         const int n = visible_border_pixels(kAssets / name, allowed, w, h);

@@ -1,72 +1,86 @@
-// The game's icon for launchers, software centres and the browser: the title
-// girl's head, drawn as the title draws her, on a lavender tile with rounded
-// corners. "app_icon_<N>.png" at the launchers' sizes; "app_icon_maskable_<N>.png"
-// fills the whole square and keeps her inside the circle a launcher may cut
-// out of it.
+// The game's icon, for a phone's home screen, the browser's tab and the
+// desktop's launcher: the title girl's smiling face in her strawberry-blonde
+// waves, with the title's little flower in her hair, on a soft lavender tile.
+// The same drawing at every size, so that it stays readable down to 16 px:
+// at the small sizes the face fills more of the tile and the outlines grow.
+// The maskable twins fill the whole square with the tile's colour and keep
+// the girl inside the central 80 % circle that launchers may cut out.
+#include <cmath>
+
 #include "face.h"
 #include "hair.h"
 
 namespace art {
-using namespace geo;
+
+void flower(cairo_t* cr, double cx, double cy, double r, Rgb petal);  // ui.cpp
 
 namespace {
 
-constexpr Pt kHeadCentre{381, 640};   // design units: the middle of her head with its hair
-constexpr double kHeadHeight = 640;   // from below the chin to above the hair
-constexpr double kShouldersY = 250, kShouldersRx = 330, kShouldersRy = 150;
+constexpr Rgb kTileTop = hex(0xE4D8F5), kTileBottom = pal::kLavender;
+// The part of the close-up head the icon shows, in its design units: the
+// face and the hair around it, down to the chin's shadow.
+constexpr double kHeadCentreX = 381, kHeadCentreY = 640, kHeadSpan = 600;
 
-// The tile: a lavender square, lighter towards the top, with a soft sheen.
-void tile(cairo_t* cr, double size, bool rounded) {
-  const double r = rounded ? size * 0.22 : 0;
-  if (rounded)
-    rounded_rect(cr, 0, 0, size, size, r);
+// The tile: a vertical lavender gradient with a soft light spot behind the
+// head. `radius` 0 fills the square (the maskable icon).
+void tile(cairo_t* cr, double size, double radius) {
+  if (radius > 0)
+    rounded_rect(cr, 0, 0, size, size, radius);
   else
     cairo_rectangle(cr, 0, 0, size, size);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, size);
-  const Rgb top = lighten(pal::kLavender, 0.45), bottom = pal::kLavender;
-  cairo_pattern_add_color_stop_rgb(fill, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(fill, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, fill);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, size);
+  cairo_pattern_add_color_stop_rgb(g, 0, kTileTop.r, kTileTop.g, kTileTop.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, kTileBottom.r, kTileBottom.g, kTileBottom.b);
+  cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
+  cairo_pattern_destroy(g);
   cairo_clip(cr);
-  soft_spot(cr, size * 0.5, size * 0.28, size * 0.45, size * 0.3, pal::kWhite, 0.45);
+  soft_spot(cr, size * 0.5, size * 0.42, size * 0.42, size * 0.38, pal::kWhite, 0.55);
 }
 
-// Her head, `height` pixels tall, centred on (cx, cy).
-void head(cairo_t* cr, double cx, double cy, double height) {
+// Girl 1's head (her own hair, open eyes, smile), `span` pixels across,
+// centred on (cx, cy), with a flower over her left ear.
+void head(cairo_t* cr, double cx, double cy, double span) {
   const GirlLook& g = girl(1);
-  const double s = height / kHeadHeight;
+  const double s = span / kHeadSpan;
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, s, -s);
-  cairo_translate(cr, -kHeadCentre.x, -kHeadCentre.y);
+  cairo_translate(cr, -kHeadCentreX, -kHeadCentreY);
   hair::own_back(cr, g);
-  // Her shoulders in the title's day dress, under the neck.
-  ellipse(cr, kHeadCentre.x, kShouldersY, kShouldersRx, kShouldersRy);
-  fill_outlined(cr, g.dress, 6);
   face::whole_face(cr, g, true, face::Body::NeckOnly, shade(g.hair, 0.8));
   hair::own_front(cr, g);
+  // the flower in the same units, so that its outline thins with the icon
+  cairo_translate(cr, kHeadCentreX + 190, kHeadCentreY + 200);
+  cairo_scale(cr, 1, -1);
+  flower(cr, 0, 0, 88, pal::kPink);
   cairo_restore(cr);
 }
 
-void draw_icon(cairo_t* cr, double size, bool maskable) {
-  cairo_save(cr);
-  tile(cr, size, !maskable);
-  // A maskable icon's safe zone is the circle of 80% of its width.
-  const double height = maskable ? size * 0.72 : size * 0.9;
-  head(cr, size * 0.5, size * (maskable ? 0.54 : 0.58), height);
-  cairo_restore(cr);
+// One icon of `size` pixels. Below 48 px the face is drawn larger, so that
+// its eyes and smile are still a few pixels each.
+void app_icon(cairo_t* cr, int size, bool maskable) {
+  const double n = size;
+  if (maskable) {
+    tile(cr, n, 0);
+    head(cr, n * 0.5, n * 0.5, n * 0.68);  // inside the safe circle of radius 0.4 n
+    return;
+  }
+  tile(cr, n, n * 0.22);
+  const bool small = size < 48;
+  head(cr, n * 0.5, n * (small ? 0.55 : 0.54), n * (small ? 0.96 : 0.84));
 }
 
 }  // namespace
 
 void add_app_icon_pictures(Catalog& cat) {
+  // The icon belongs to the hosts (the page's manifest, the desktop's
+  // launcher), not to a screen.
   cat.section("app_icon", "-");
   for (int size : {16, 24, 32, 48, 64, 128, 192, 256, 512})
-    cat.add(fmt("app_icon_%d.png", size), size, size, [size](cairo_t* cr) { draw_icon(cr, size, false); });
+    cat.add(fmt("app_icon_%d.png", size), size, size, [size](cairo_t* cr) { app_icon(cr, size, false); });
   for (int size : {192, 512})
-    cat.add(fmt("app_icon_maskable_%d.png", size), size, size, [size](cairo_t* cr) { draw_icon(cr, size, true); });
+    cat.add(fmt("app_icon_maskable_%d.png", size), size, size, [size](cairo_t* cr) { app_icon(cr, size, true); });
 }
 
 }  // namespace art
