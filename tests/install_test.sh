@@ -30,7 +30,7 @@ for f in bin/bloom share/applications/$id.desktop share/metainfo/$id.metainfo.xm
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -x "$prefix/bin/bloom" ] || fail "bin/bloom is not executable"
-for left_out in contact .manifest app_icon_16.png; do
+for left_out in contact .manifest .drawn app_icon_16.png; do
   [ -e "$prefix/share/bloom/$left_out" ] && fail "share/bloom/$left_out is installed"
 done
 
