@@ -53,7 +53,7 @@ void defaultWindowSize(int& width, int& height) {
 }
 
 void registerHost(engine::HostBridge& host, const std::string& dataDir, Harness& harness) {
-  registerDesktopHost(host, dataDir, desktopHooks(harness.window() ? harness.window()->sdl() : nullptr));
+  registerDesktopHost(host, dataDir, desktopHooks(harness));
 }
 
 int run(Harness& harness, bool verbose) {
