@@ -84,6 +84,19 @@ engine::Size visibleSize() {
   return director ? director->view().visibleSize() : engine::Size{768, 1024};
 }
 
+// The dialogs' scale: their design size where the screen is 768 wide or
+// more, smaller on narrower screens.
+float dialogScale() {
+  const engine::Size v = visibleSize();
+  return std::min(1.0f, std::min(v.width / 768.0f, v.height / 1024.0f));
+}
+
+// A point of a dialog (an offset from the screen's centre in design units) on the screen.
+engine::Vec2 onScreen(float x, float y) {
+  const engine::Size v = visibleSize();
+  return {v.width / 2 + x * dialogScale(), v.height / 2 + y * dialogScale()};
+}
+
 // A white quad over the visible area, alpha 0..1.
 void drawWhite(engine::Renderer& renderer, float alpha) {
   if (alpha <= 0) return;
@@ -142,9 +155,7 @@ void HostDialogs::tell(Message message) {
 
 void HostDialogs::show(Dialog dialog) {
   dialog_ = dialog;
-  const engine::Size v = visibleSize();
-  centre_ = {v.width / 2, v.height / 2};
-  scale_ = std::min(1.0f, std::min(v.width / 768.0f, v.height / 1024.0f));
+  scale_ = dialogScale();
   panel_ = engine::Scene::create();
   buttons_.clear();
   slots_.clear();
@@ -169,7 +180,7 @@ void HostDialogs::close() {
 
 engine::Sprite* HostDialogs::add(const std::string& picture, float x, float y, int button) {
   auto sprite = engine::Sprite::create(picture);
-  sprite->setPosition(centre_.x + x * scale_, centre_.y + y * scale_);
+  sprite->setPosition(onScreen(x, y));
   sprite->setScale(scale_);
   engine::Sprite* node = panel_->addChild(std::move(sprite));
   if (button >= 0) buttons_.push_back({button, node});
@@ -200,12 +211,12 @@ void HostDialogs::buildLeave() {
 }
 
 engine::Vec2 HostDialogs::keyCentre(int digit) const {
-  const engine::Size v = visibleSize();
-  const float scale = std::min(1.0f, std::min(v.width / 768.0f, v.height / 1024.0f));
   float x = 0, y = 0;
   keyPlace(digit, x, y);
-  return {v.width / 2 + x * scale, v.height / 2 + y * scale};
+  return onScreen(x, y);
 }
+
+engine::Vec2 HostDialogs::closeCentre() const { return onScreen(kGateClose[0], kGateClose[1]); }
 
 int HostDialogs::buttonAt(engine::Vec2 point) const {
   for (const Button& b : buttons_)

@@ -52,6 +52,7 @@ class HostDialogs : public engine::Overlay {
   // The centre of the gate's key for a digit, in the units of the visible
   // area (for the driver, which taps it like a finger).
   engine::Vec2 keyCentre(int digit) const;
+  engine::Vec2 closeCentre() const;
   // Seconds of the host's clock (every frame the director runs).
   double now() const { return now_; }
 
@@ -86,7 +87,6 @@ class HostDialogs : public engine::Overlay {
   std::vector<engine::Sprite*> slots_;
   int pressed_ = -1;
   float scale_ = 1;
-  engine::Vec2 centre_;
 
   std::unique_ptr<engine::Scene> note_;  // the message on show
   Message message_ = Message::None;

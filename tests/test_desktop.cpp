@@ -27,6 +27,7 @@
 #include "engine/Store.h"
 #include "platform/DesktopHost.h"
 #include "platform/DesktopLog.h"
+#include "platform/Harness.h"
 #include "platform/HostDialogs.h"
 #include "platform/Options.h"
 #include "platform/ParentalGate.h"
@@ -184,23 +185,28 @@ TEST(DesktopLog, TheGamesChatterIsDiagnosticAndProblemsAreWarnings) {
     EXPECT_FALSE(platform::isDiagnosticLine(line)) << line;
 }
 
-TEST(DesktopLog, EveryLineAndWhatLibrariesSayGoToTheLogFile) {
-  TempDir dir;
-  const std::string file = dir.file("state/bloom.log");
-  platform::startLog(file, false);
-  engine::logLine("tag=%d", 1001);
-  engine::logLine("missing picture \"%s\"", "nothing.png");
-  platform::note("host: %s (recorded)", "showInterstitial");
-  {
-    platform::QuietLibraries quiet;
-    std::fprintf(stderr, "ALSA lib pcm.c: Unknown PCM default\n");
+TEST(DesktopLog, WarningsAndWhatLibrariesSayGoToTheLogFileTheScreensChatterOnlyWhenVerbose) {
+  for (bool verbose : {false, true}) {
+    TempDir dir;
+    const std::string file = dir.file("state/bloom.log");
+    platform::startLog(file, verbose);
+    engine::logLine("tag=%d", 1001);
+    engine::logLine("x==>%f,y==>%f", 12.0, 40.0);
+    engine::logLine("missing picture \"%s\"", "nothing.png");
+    platform::note("host: %s (recorded)", "showInterstitial");
+    {
+      platform::QuietLibraries quiet;
+      std::fprintf(stderr, "ALSA lib pcm.c: Unknown PCM default\n");
+    }
+    platform::stopLog();
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* part : {"missing picture \"nothing.png\"", "host: showInterstitial (recorded)",
+                             "library: ALSA lib pcm.c: Unknown PCM default"})
+      EXPECT_NE(text.find(part), std::string::npos) << part;
+    for (const char* part : {"tag=1001", "x==>12.000000,y==>40.000000"})
+      EXPECT_EQ(text.find(part) != std::string::npos, verbose) << part << (verbose ? " verbose" : " quiet");
   }
-  platform::stopLog();
-  std::ifstream in(file);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (const char* part : {"tag=1001", "missing picture \"nothing.png\"", "host: showInterstitial (recorded)",
-                           "library: ALSA lib pcm.c: Unknown PCM default"})
-    EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 // ---------------------------------------------------------------- the store
@@ -225,6 +231,7 @@ class DesktopHostTest : public ::testing::Test {
   void SetUp() override {
     setenv("HOME", home.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
+    harness.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
     platform::DesktopHostHooks hooks;
     hooks.dialogs = &dialogs;
     hooks.open = [this](const std::string& target) { opened.push_back(target); };
@@ -250,6 +257,7 @@ class DesktopHostTest : public ::testing::Test {
 
   std::optional<std::string> savedHome = getenv("HOME") ? std::optional<std::string>(getenv("HOME")) : std::nullopt;
   TempDir home, data;
+  platform::Harness harness;  // the game's pictures and a director for the dialogs
   engine::HostBridge host;
   platform::HostDialogs dialogs{5};
   std::vector<std::string> opened;

@@ -38,6 +38,8 @@
 #include "engine/Sprite.h"
 #include "engine/Store.h"
 #include "engine/Texture.h"
+#include "platform/Chatter.h"
+#include "platform/HostDialogs.h"
 #include "platform/Presentation.h"
 #include "platform/web/WebAudio.h"
 
@@ -71,13 +73,16 @@ EM_JS(char*, jsStoreLoad, (), {
 EM_JS(int, jsStoreSet, (const char* key, int value), { return Module.bloomWeb.store.set(UTF8ToString(key), value); });
 EM_JS(void, jsStoreRemove, (const char* key), { Module.bloomWeb.store.remove(UTF8ToString(key)); });
 EM_JS(void, jsDownloadPhoto, (const char* path), { Module.bloomWeb.photo.download(UTF8ToString(path)); });
-EM_JS(void, jsSharePhoto, (const char* path), { Module.bloomWeb.photo.share(UTF8ToString(path)); });
+EM_JS(int, jsSharePhoto, (const char* path), { return Module.bloomWeb.photo.share(UTF8ToString(path)) ? 1 : 0; });
 EM_JS(void, jsWatchBack, (), { Module.bloomWeb.page.watchBack(); });
 EM_JS(void, jsSceneChanged, (const char* name), { Module.bloomWeb.page.sceneChanged(UTF8ToString(name)); });
 EM_JS(void, jsReady, (), { Module.bloomWeb.page.ready(); });
 EM_JS(void, jsPlaced, (int x, int y, int w, int h, int cw, int ch), { Module.bloomWeb.page.placed(x, y, w, h, cw, ch); });
 EM_JS(void, jsNoWebGL, (), { Module.bloomWeb.page.noWebGL(); });
 EM_JS(void, jsContextLost, (int lost), { Module.bloomWeb.page.contextLost(lost); });
+EM_JS(void, jsLog, (int chatter, const char* line), {
+  if (chatter) console.debug(UTF8ToString(line)); else console.warn(UTF8ToString(line));
+});
 // clang-format on
 
 std::string takeString(char* text) {
@@ -342,21 +347,32 @@ void registerHost(engine::HostBridge& host) {
   host.registerMethod("BackButtonClicked", "()V", note("the title's back key"));
   host.registerMethod("OpenMoreGame", "()V", note("more games"));
   host.registerMethod("openRateGame", "()V", note("rate the game"));
-  host.registerMethod("SaveImageAndroidJNI", "(Z)V", [](bool) {
+  // The photo: the game's flash and message over the screen; sharing behind the parental gate.
+  auto owned = std::make_unique<platform::HostDialogs>(uint32_t(rt->random()));
+  platform::HostDialogs* dialogs = owned.get();
+  rt->director->setOverlay(std::move(owned));
+  engine::services().photoWritten = [dialogs](const std::string&, bool saved) {
+    if (!saved) dialogs->tell(platform::HostDialogs::Message::NotSaved);
+  };
+  auto photoThere = [dialogs](const char* what) {
+    dialogs->flash();
     struct stat s {};
-    if (::stat(kPhotoFile, &s) != 0) {
-      engine::logLine("web: no photo to save");
-      return;
-    }
+    if (::stat(kPhotoFile, &s) == 0) return true;
+    engine::logLine("web: no photo to %s", what);
+    dialogs->tell(platform::HostDialogs::Message::NotSaved);
+    return false;
+  };
+  host.registerMethod("SaveImageAndroidJNI", "(Z)V", [dialogs, photoThere](bool) {
+    if (!photoThere("save")) return;
     jsDownloadPhoto(kPhotoFile);
+    dialogs->tell(platform::HostDialogs::Message::Downloaded);
   });
-  host.registerMethod("shareGame", "(Z)V", [](bool) {
-    struct stat s {};
-    if (::stat(kPhotoFile, &s) != 0) {
-      engine::logLine("web: no photo to share");
-      return;
-    }
-    jsSharePhoto(kPhotoFile);
+  host.registerMethod("shareGame", "(Z)V", [dialogs, photoThere](bool) {
+    if (!photoThere("share")) return;
+    dialogs->askGrownUp([dialogs] {
+      // The share sheet is its own answer; a download says so.
+      if (!jsSharePhoto(kPhotoFile)) dialogs->tell(platform::HostDialogs::Message::Downloaded);
+    });
   });
 }
 
@@ -428,6 +444,9 @@ EMSCRIPTEN_KEEPALIVE int bloom_picture_opacity(const char* picture) {
 }
 
 int main() {
+  // The screens' diagnostic lines are the console's debug level; the rest are warnings.
+  engine::setLogToStderr(false);
+  engine::setLogSink([](const std::string& line) { jsLog(platform::isScreenChatter(line) ? 1 : 0, line.c_str()); });
   rt = new Runtime();  // lives as long as the page
   ::mkdir(kDataDir, 0755);
   rt->mirror.restore();

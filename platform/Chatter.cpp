@@ -1,0 +1,16 @@
+#include "platform/Chatter.h"
+
+namespace platform {
+
+namespace {
+// How the screens' lines begin.
+constexpr const char* kStarts[] = {"tag=", "x==>", "X==>", "Next : ", "Slide Method Value"};
+}  // namespace
+
+bool isScreenChatter(const std::string& line) {
+  for (const char* start : kStarts)
+    if (line.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace platform
