@@ -208,9 +208,12 @@ void registerDesktopHost(engine::HostBridge& host, const std::string& dataDir, D
   };
   auto shelf = std::make_shared<PhotoShelf>(dataDir, shared->picturesFolder);
   host.registerMethod("SaveImageAndroidJNI", kFlag, [shelf, dialogs](bool) {
+    if (shelf->store().empty()) {
+      dialogs->tell(HostDialogs::Message::NotSaved);
+      return;
+    }
     dialogs->flash();
-    const bool kept = !shelf->store().empty();
-    dialogs->tell(kept ? HostDialogs::Message::SavedToPictures : HostDialogs::Message::NotSaved);
+    dialogs->tell(HostDialogs::Message::SavedToPictures);
   });
   // The photo the game just wrote is opened as it is, once a grown-up says so.
   host.registerMethod("shareGame", kFlag, [shelf, shared](bool) {

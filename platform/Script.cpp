@@ -145,7 +145,8 @@ std::string checkCommand(const std::vector<std::string>& w) {
     return {};
   }
   if (args < it->second.min || args > it->second.max) return "wrong number of words for " + w[0];
-  if (w[0] == "gate") return w[1] == "right" || w[1] == "wrong" ? "" : "gate is answered right or wrong";
+  if (w[0] == "gate")
+    return w[1] == "right" || w[1] == "wrong" || w[1] == "close" ? "" : "gate is answered right, wrong or close";
   if (w[0] != "shot" && w[0] != "dump")
     for (size_t k = 1; k < w.size(); ++k)
       if (!isNumber(w[k])) return w[0] + " needs numbers";
@@ -304,17 +305,19 @@ std::optional<std::string> checkExpect(Harness& h, const Command& c, const Varia
 }
 
 // Types the number the parental gate asks for (or a wrong one) on its keys,
-// as a finger would.
-std::optional<std::string> answerGate(Harness& h, bool right) {
+// or taps its close button, as a finger would.
+std::optional<std::string> answerGate(Harness& h, const std::string& how) {
   auto* dialogs = dynamic_cast<HostDialogs*>(h.director().overlay());
   if (!dialogs || dialogs->dialog() != HostDialogs::Dialog::Gate) return "no parental gate on the screen";
-  std::vector<int> digits(dialogs->gate().digits().begin(), dialogs->gate().digits().end());
-  if (!right) digits[0] = (digits[0] + 1) % 10;
   const engine::Size v = h.director().view().visibleSize();
-  for (int digit : digits) {
-    const engine::Vec2 at = dialogs->keyCentre(digit);
-    h.tap(at.x * 768 / v.width, at.y * 1024 / v.height);
+  auto tap = [&](engine::Vec2 at) { h.tap(at.x * 768 / v.width, at.y * 1024 / v.height); };
+  if (how == "close") {
+    tap(dialogs->closeCentre());
+    return std::nullopt;
   }
+  std::vector<int> digits(dialogs->gate().digits().begin(), dialogs->gate().digits().end());
+  if (how == "wrong") digits[0] = (digits[0] + 1) % 10;
+  for (int digit : digits) tap(dialogs->keyCentre(digit));
   return std::nullopt;
 }
 
@@ -335,7 +338,7 @@ ScriptOutcome runScript(Harness& h, const std::vector<Command>& commands, const 
     else if (op == "foreground") h.foreground();
     else if (op == "dialogs") useDrawnHost(h);
     else if (op == "gate") {
-      if (auto problem = answerGate(h, w[1] == "right"))
+      if (auto problem = answerGate(h, w[1]))
         return {1, "line " + std::to_string(c.line) + ": " + c.text + ": " + *problem};
     }
     else if (op == "shot") {

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
     std::fprintf(stderr,
                  "bloom: no display to open a window on.\n"
-                 "Run it headless instead, e.g.: bloom --headless --script tests/scripts/navigation.script "
+                 "Run it headless instead, on a fresh data directory of its own, e.g.:\n"
+                 "  bloom --headless --data \"$(mktemp -d)\" --script tests/scripts/navigation.script "
                  "--shots shots\n");
     return 1;
   }
