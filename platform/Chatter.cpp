@@ -5,11 +5,18 @@ namespace platform {
 namespace {
 // How the screens' lines begin.
 constexpr const char* kStarts[] = {"tag=", "x==>", "X==>", "Next : ", "Slide Method Value"};
+constexpr const char* kNews[] = {"no saved game yet"};
 }  // namespace
 
 bool isScreenChatter(const std::string& line) {
   for (const char* start : kStarts)
     if (line.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+bool isNews(const std::string& line) {
+  for (const char* news : kNews)
+    if (line.find(news) != std::string::npos) return true;
   return false;
 }
 

@@ -8,5 +8,7 @@
 namespace platform {
 
 bool isScreenChatter(const std::string& line);
+// News rather than trouble (a first launch has no saved game yet).
+bool isNews(const std::string& line);
 
 }  // namespace platform

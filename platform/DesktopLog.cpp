@@ -20,8 +20,6 @@ namespace {
 
 constexpr long kLogLimit = 256 * 1024;
 
-// News rather than trouble: a first launch has no saved game yet.
-constexpr const char* kNews[] = {"no saved game yet"};
 
 struct LogState {
   std::mutex lock;
@@ -82,10 +80,7 @@ std::string defaultLogFile() {
 }
 
 bool isDiagnosticLine(const std::string& line) {
-  if (isScreenChatter(line)) return true;
-  for (const char* news : kNews)
-    if (line.find(news) != std::string::npos) return true;
-  return false;
+  return isScreenChatter(line) || isNews(line);
 }
 
 void startLog(const std::string& file, bool verbose) {

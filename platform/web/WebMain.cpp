@@ -338,7 +338,10 @@ EM_BOOL onContextRestored(int, const void*, void*) {
 // ---- the host --------------------------------------------------------------
 void registerHost(engine::HostBridge& host) {
   auto note = [](const char* what) {
-    return [what](bool) { engine::logLine("web: %s (nothing to do in the browser)", what); };
+    return [what](bool) {
+      const std::string line = std::string("web: ") + what + " (nothing to do in the browser)";
+      jsLog(1, line.c_str());
+    };
   };
   for (const char* ad : {"showInterstitial", "showChartboostInterstitial", "bannerEnabled",
                          "showChartBoostRewardVideo", "showAppLovinInterstitial"})
@@ -446,7 +449,9 @@ EMSCRIPTEN_KEEPALIVE int bloom_picture_opacity(const char* picture) {
 int main() {
   // The screens' diagnostic lines are the console's debug level; the rest are warnings.
   engine::setLogToStderr(false);
-  engine::setLogSink([](const std::string& line) { jsLog(platform::isScreenChatter(line) ? 1 : 0, line.c_str()); });
+  engine::setLogSink([](const std::string& line) {
+    jsLog(platform::isScreenChatter(line) || platform::isNews(line) ? 1 : 0, line.c_str());
+  });
   rt = new Runtime();  // lives as long as the page
   ::mkdir(kDataDir, 0755);
   rt->mirror.restore();

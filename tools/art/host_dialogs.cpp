@@ -16,22 +16,19 @@ void panel(cairo_t* cr, double w, double h, const std::string& title) {
     rounded_rect(cr, 8, 40, w - 16, h - 48, 48);
     fill_gradient(cr, pal::kCream, hex(0xFCE4EC), shade(pal::kPink, 0.6), 5);
     rounded_rect(cr, 26, 58, w - 52, h - 84, 36);
-    set(cr, pal::kPink);
-    cairo_set_line_width(cr, 3);
-    static const double dash[] = {12, 9};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    const double left = w * 0.16, right = w * 0.84;
-    cairo_move_to(cr, left, 6);
-    cairo_line_to(cr, right, 6);
-    cairo_line_to(cr, right - 24, 46);
-    cairo_line_to(cr, right, 86);
-    cairo_line_to(cr, left, 86);
-    cairo_line_to(cr, left + 24, 46);
-    cairo_close_path(cr);
-    fill_outlined(cr, pal::kRose, 4);
+    stitched_edge(cr, pal::kPink);
+    ribbon_banner(cr, w * 0.16, w * 0.84, 6, 86, 24, pal::kRose);
     outlined_text(cr, title, w / 2, 46, 40);
+}
+
+// The current path as a thick white stroke with a plum edge.
+void pictogram_stroke(cairo_t* cr) {
+    set(cr, pal::kPlum);
+    cairo_set_line_width(cr, 15);
+    cairo_stroke_preserve(cr);
+    set(cr, pal::kWhite);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
 }
 
 void cross(cairo_t* cr, double c, double s) {
@@ -39,24 +36,14 @@ void cross(cairo_t* cr, double c, double s) {
     cairo_line_to(cr, c + s, c + s);
     cairo_move_to(cr, c + s, c - s);
     cairo_line_to(cr, c - s, c + s);
-    set(cr, pal::kPlum);
-    cairo_set_line_width(cr, 15);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::kWhite);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    pictogram_stroke(cr);
 }
 
 void tick(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx - s, cy);
     cairo_line_to(cr, cx - s * 0.3, cy + s * 0.7);
     cairo_line_to(cr, cx + s, cy - s * 0.7);
-    set(cr, pal::kPlum);
-    cairo_set_line_width(cr, 15);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::kWhite);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
+    pictogram_stroke(cr);
 }
 
 // A pill of a message: the words in plum on cream, a small icon at the left.
