@@ -103,7 +103,8 @@ void Director::drawFrame(Renderer& renderer) {
 void Director::touchBegan(Vec2 w) {
   if (overlayTakesInput())
     overlay_->touchBegan(view_.windowToGL(w));
-  else if (!inTransition()) input_.touchBegan(view_.windowToGL(w), live_.get());
+  else if (!inTransition())
+    input_.touchBegan(view_.windowToGL(w), live_.get());
   bury();
 }
 
@@ -115,14 +116,16 @@ void Director::touchMoved(Vec2 w) {
 void Director::touchEnded(Vec2 w) {
   if (overlayTakesInput())
     overlay_->touchEnded(view_.windowToGL(w));
-  else if (!inTransition()) input_.touchEnded(view_.windowToGL(w), live_.get());
+  else if (!inTransition())
+    input_.touchEnded(view_.windowToGL(w), live_.get());
   bury();
 }
 
 void Director::keyReleased(int code) {
   if (overlayTakesInput())
     overlay_->keyReleased(code);
-  else if (!inTransition()) input_.keyReleased(code, live_.get());
+  else if (!inTransition())
+    input_.keyReleased(code, live_.get());
   bury();
 }
 

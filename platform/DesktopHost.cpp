@@ -199,7 +199,8 @@ void registerDesktopHost(engine::HostBridge& host, const std::string& dataDir, D
   auto shared = std::make_shared<DesktopHostHooks>(std::move(hooks));
   HostDialogs* dialogs = shared->dialogs;
   host.registerMethod("BackButtonClicked", kNoArgs, [shared](bool) { shared->dialogs->askToLeave(shared->quit); });
-  host.registerMethod("OpenMoreGame", kNoArgs, [dataDir, shared](bool) { openPage(dataDir, "more_games_url", *shared); });
+  host.registerMethod("OpenMoreGame", kNoArgs,
+                      [dataDir, shared](bool) { openPage(dataDir, "more_games_url", *shared); });
   host.registerMethod("openRateGame", kNoArgs, [dataDir, shared](bool) { openPage(dataDir, "rate_url", *shared); });
 
   // A photo the game could not write says so; one it wrote is kept or shared below.

@@ -20,7 +20,6 @@ namespace {
 
 constexpr long kLogLimit = 256 * 1024;
 
-
 struct LogState {
   std::mutex lock;
   std::string path;
@@ -79,9 +78,7 @@ std::string defaultLogFile() {
   return {};
 }
 
-bool isDiagnosticLine(const std::string& line) {
-  return isScreenChatter(line) || isNews(line);
-}
+bool isDiagnosticLine(const std::string& line) { return isScreenChatter(line) || isNews(line); }
 
 void startLog(const std::string& file, bool verbose) {
   LogState& s = state();

@@ -3,8 +3,7 @@
 namespace platform {
 
 const char* ParentalGate::word(int digit) {
-  static const char* const kWords[] = {"zero", "one", "two", "three", "four",
-                                       "five", "six", "seven", "eight", "nine"};
+  static const char* const kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
   return digit >= 0 && digit <= 9 ? kWords[digit] : "";
 }
 

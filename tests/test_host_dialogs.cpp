@@ -168,7 +168,11 @@ TEST_F(ParentsTest, LeaveBloomAsksAndOnlyYesLeaves) {
   } cases[] = {
       {"No", [](ParentsTest& t) { t.tap(kNo); }, Dialog::None, 0},
       {"the back key", [](ParentsTest& t) { t.h.back(); }, Dialog::None, 0},
-      {"a tap beside the buttons", [](ParentsTest& t) { t.tap({384, 900}); }, Dialog::Leave, 0},
+      {"a tap beside the buttons",
+       [](ParentsTest& t) {
+         t.tap({384, 900});
+       },
+       Dialog::Leave, 0},
       {"Yes", [](ParentsTest& t) { t.tap(kYes); }, Dialog::None, 1},
   };
   for (const auto& c : cases) {
