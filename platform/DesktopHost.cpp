@@ -178,11 +178,11 @@ std::string picturesFolder() {
   return (home / "Pictures").string();
 }
 
-DesktopHostHooks desktopHooks(Harness& harness) {
+DesktopHostHooks desktopHooks(Runtime& runtime) {
   auto dialogs = std::make_unique<HostDialogs>(std::random_device{}());
   DesktopHostHooks hooks;
   hooks.dialogs = dialogs.get();
-  harness.director().setOverlay(std::move(dialogs));
+  runtime.director().setOverlay(std::move(dialogs));
   hooks.open = openWithDesktop;
   hooks.picturesFolder = picturesFolder;
   hooks.quit = [] {

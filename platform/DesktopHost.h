@@ -23,6 +23,7 @@ namespace platform {
 
 class Harness;
 class HostDialogs;
+class Runtime;
 
 // How the desktop host reaches the person and the desktop.
 struct DesktopHostHooks {
@@ -36,9 +37,9 @@ struct DesktopHostHooks {
   std::function<void()> quit;
 };
 
-// The game's drawn dialogs over the harness's screens, xdg-open started
+// The game's drawn dialogs over the runtime's screens, xdg-open started
 // without a shell, the real pictures folder.
-DesktopHostHooks desktopHooks(Harness& harness);
+DesktopHostHooks desktopHooks(Runtime& runtime);
 
 void registerDesktopHost(engine::HostBridge& host, const std::string& dataDir, DesktopHostHooks hooks);
 

@@ -280,7 +280,9 @@ TEST_F(Startup, SoundSwitchedOffStaysOffInTheNextGameAndOnAgainComesBackOn) {
     h.tap(384, 70);  // the title's sound button
     h.wait(0.5);
     EXPECT_EQ(savedKeys(dir.path()).at("MUSIC_OFF_KEY"), off ? 0 : 1) << "saved at once";
-    if (off) EXPECT_EQ(h.audio().musicState(), engine::Audio::MusicState::Playing) << "the paused music resumes";
+    if (off) {
+      EXPECT_EQ(h.audio().musicState(), engine::Audio::MusicState::Playing) << "the paused music resumes";
+    }
   }
 }
 
