@@ -24,6 +24,11 @@ struct Services {
   std::function<void()> quit;
   // Told of every photo the game writes, saved or not (the host says so).
   std::function<void(const std::string& path, bool saved)> photoWritten;
+  // Calls `open` once the pictures and sounds of the screen named (its
+  // scene's name, "Select_Charactor", "HairSpa", ...) are in: where every
+  // file ships with the game, at once; where they arrive over the network,
+  // later (the browser shows its own waiting state meanwhile). Empty: at once.
+  std::function<void(const std::string& screen, std::function<void()> open)> whenScreenReady;
 };
 
 Services& services();

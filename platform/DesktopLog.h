@@ -2,10 +2,11 @@
 // Where the game's log lines go on the desktop. Lines are written to a log
 // file (on the desktop ~/.local/state/bloom/bloom.log, kept small: past
 // 256 KiB the old one moves to bloom.log.1). Warnings and errors also reach
-// standard error always; the platform's own diagnostic lines (what the host
-// was asked, what libraries said) reach it only when verbose. The screens'
-// diagnostic lines (touch points, panel tags, pages, slider values) are kept
-// only when verbose, in the file and on standard error.
+// standard error always, control characters escaped; the platform's own
+// diagnostic lines (what the host was asked, what libraries said) reach it
+// only when verbose. The screens' diagnostic lines (touch points, panel tags,
+// pages, slider values) are kept only when verbose, in the file and on
+// standard error.
 #include <string>
 
 namespace platform {
