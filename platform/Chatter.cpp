@@ -5,7 +5,9 @@ namespace platform {
 namespace {
 // How the screens' lines begin.
 constexpr const char* kStarts[] = {"tag=", "x==>", "X==>", "Next : ", "Slide Method Value"};
-constexpr const char* kNews[] = {"no saved game yet"};
+// News rather than trouble: a first launch has no saved game yet; where the
+// pictures and sounds are read from.
+constexpr const char* kNews[] = {"no saved game yet", "pictures and sounds from"};
 }  // namespace
 
 bool isScreenChatter(const std::string& line) {

@@ -8,7 +8,8 @@
 namespace platform {
 
 bool isScreenChatter(const std::string& line);
-// News rather than trouble (a first launch has no saved game yet).
+// News rather than trouble (a first launch has no saved game yet, where the
+// pictures and sounds are read from).
 bool isNews(const std::string& line);
 
 }  // namespace platform
