@@ -338,7 +338,7 @@ var bloomWeb = (function () {
         a.remove();
       }, 1000);
     },
-    // The share sheet where the browser can share files; else a download.
+    // The share sheet where the browser can share files (true); else a download (false).
     share: function (path) {
       var name = photoName();
       var file;
@@ -353,9 +353,10 @@ var bloomWeb = (function () {
           // The player closing the sheet is no fault; anything else falls back to a download.
           if (!e || e.name !== 'AbortError') photo.download(path);
         });
-        return;
+        return true;
       }
       photo.download(path);
+      return false;
     },
   };
 
