@@ -1,5 +1,6 @@
 // Every file the asset generators list exists, every picture, particle
-// description and sound the game's code names is generated, and every
+// description and sound the game's code names (its screens and the picture
+// families of catalogue/) is generated, and every
 // generated file meant for a screen is named by the code once that screen
 // exists.
 //
@@ -64,12 +65,13 @@ bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// String literals of the game's sources that name an asset file.
-std::map<std::string, std::string> asset_literals() {  // literal -> where
-    std::map<std::string, std::string> found;
-    const fs::path classes = kSource / "Classes";
-    if (!fs::is_directory(classes)) return found;
-    for (const auto& f : fs::directory_iterator(classes)) {
+// String literals of the game's sources that name an asset file: the
+// screens (Classes/) and the picture families they share with the generator
+// (catalogue/).
+void scan_literals(const std::string& dir, std::map<std::string, std::string>& found) {  // literal -> where
+    const fs::path sources = kSource / dir;
+    if (!fs::is_directory(sources)) return;
+    for (const auto& f : fs::directory_iterator(sources)) {
         auto ext = f.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         const std::string text = slurp(f.path());
@@ -95,9 +97,14 @@ std::map<std::string, std::string> asset_literals() {  // literal -> where
             i = j;
             if (lit.starts_with("/")) continue;  // a file the game writes (the photo), not an asset
             for (const char* ext2 : {".png", ".plist", ".mp3"})
-                if (ends_with(lit, ext2)) found.emplace(lit, "Classes/" + f.path().filename().string());
+                if (ends_with(lit, ext2)) found.emplace(lit, dir + "/" + f.path().filename().string());
         }
     }
+}
+
+std::map<std::string, std::string> asset_literals() {  // literal -> where
+    std::map<std::string, std::string> found;
+    for (const char* dir : {"Classes", "catalogue"}) scan_literals(dir, found);
     return found;
 }
 

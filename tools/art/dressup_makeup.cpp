@@ -619,29 +619,31 @@ void both_earrings(cairo_t* cr, const EarringItem& e) {
     for (Pt ear : {kBodyEarL, kBodyEarR}) earring(cr, {ear.x, ear.y - 9}, e);
 }
 
-// Numbered family with optional transparent 0, on the full canvas or the
-// eye-line canvas.
+// A numbered family of the catalogue, drawn from its table of items: on the
+// eye line's canvas or on the full-length canvas.
 template <class T, std::size_t N>
-void family(Catalog& cat, const char* pattern, const T (&table)[N], bool eye_line, bool with_none,
-            void (*draw)(cairo_t*, const T&)) {
-    add_layer_family(cat, pattern, eye_line ? kBodyEyeLine : kBody, int(N), with_none,
-                     [&table, draw](cairo_t* cr, int n) { draw(cr, item(table, n)); });
+void family(Catalog& cat, const catalogue::Family& f, const T (&table)[N], void (*draw)(cairo_t*, const T&)) {
+    static_assert(int(N) == catalogue::makeup::kItems);
+    const bool eye_line = f.centre.x == catalogue::makeup::kBodyEyeLine.x && f.centre.y == catalogue::makeup::kBodyEyeLine.y;
+    const Layer& l = eye_line ? kBodyEyeLine : kBody;
+    add_layer_family(cat, f, l.w, l.h, [&table, draw](cairo_t* cr, int n) { draw(cr, item(table, n)); });
 }
 
 }  // namespace
 
 void add_makeup_twins(Catalog& cat) {
+    namespace mk = catalogue::makeup;
     cat.section("dressup_makeup", kSource);
-    family(cat, "dressup_eye_%d.png", kIris, true, false, irises);
-    family(cat, "dressup_eyelash_%d.png", kLash, true, false, upper_lashes);
-    family(cat, "dressup_close_eyelash_%d.png", kLash, true, false, closed_lashes);
-    family(cat, "dressup_eye_shadow_%d.png", kShadow, true, true, eye_shadow);
-    family(cat, "dressup_eyebrow_%d.png", kBrow, false, false, brows);
-    family(cat, "dressup_lips_%d.png", makeup::kLips, false, false, lips);
-    family(cat, "dressup_blush_%d.png", kBlush, false, true, blush);
+    family(cat, mk::kEyes.twin, kIris, irises);
+    family(cat, mk::kEyelashes.twin, kLash, upper_lashes);
+    family(cat, mk::kBodyClosedLashes, kLash, closed_lashes);
+    family(cat, mk::kEyeShadow.twin, kShadow, eye_shadow);
+    family(cat, mk::kEyebrows.twin, kBrow, brows);
+    family(cat, mk::kLips.twin, makeup::kLips, lips);
+    family(cat, mk::kBlush.twin, kBlush, blush);
     cat.section("dressup_jewellery", kSource);
-    family(cat, "dressup_necklace_%d.png", makeup::kNecklace, false, true, necklace);
-    family(cat, "dressup_erring_%d.png", kEarring, false, true, both_earrings);
+    family(cat, mk::kNecklace.twin, makeup::kNecklace, necklace);
+    family(cat, mk::kEarrings.twin, kEarring, both_earrings);
 }
 
 }  // namespace art::du

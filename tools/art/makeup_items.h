@@ -15,10 +15,11 @@
 #include <cstddef>
 
 #include "art.h"
+#include "catalogue/MakeUp.h"
 
 namespace art::makeup {
 
-inline constexpr int kItemCount = 15;
+inline constexpr int kItemCount = catalogue::makeup::kItems;
 
 template <class T, std::size_t N>
 constexpr const T& item(const T (&table)[N], int n) {
