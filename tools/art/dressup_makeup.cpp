@@ -6,6 +6,7 @@
 
 #include "dressup.h"
 #include "families.h"
+#include "makeup_draw.h"
 #include "makeup_items.h"
 #include "shapes.h"
 
@@ -215,38 +216,40 @@ void lips(cairo_t* cr, const LipItem& l) {
         default: break;
     }
     const double smile = l.shape == LipShape::Wide ? 3.5 : 2.2;  // corners lifted
-    auto upper = [&](cairo_t* c) {
-        cairo_move_to(c, m.x - hw, m.y + smile);
-        cairo_curve_to(c, m.x - hw * 0.7, m.y + up * 0.7, m.x - hw * 0.45, m.y + up + bow * 0.3, m.x - hw * 0.25, m.y + up);
-        cairo_curve_to(c, m.x - hw * 0.1, m.y + up, m.x - 1, m.y + up - bow, m.x, m.y + up - bow);
-        cairo_curve_to(c, m.x + 1, m.y + up - bow, m.x + hw * 0.1, m.y + up, m.x + hw * 0.25, m.y + up);
-        cairo_curve_to(c, m.x + hw * 0.45, m.y + up + bow * 0.3, m.x + hw * 0.7, m.y + up * 0.7, m.x + hw, m.y + smile);
-        cairo_curve_to(c, m.x + hw * 0.5, m.y - 0.6, m.x - hw * 0.5, m.y - 0.6, m.x - hw, m.y + smile);
-        cairo_close_path(c);
+    // the girl's own smile, as on the close-up
+    const SmileBend bend{cr, m.x, hw, hw * kSmileRise};
+    auto upper = [&](const SmileBend& b) {
+        b.move_to(m.x - hw, m.y + smile);
+        b.curve_to(m.x - hw * 0.7, m.y + up * 0.7, m.x - hw * 0.45, m.y + up + bow * 0.3, m.x - hw * 0.25, m.y + up);
+        b.curve_to(m.x - hw * 0.1, m.y + up, m.x - 1, m.y + up - bow, m.x, m.y + up - bow);
+        b.curve_to(m.x + 1, m.y + up - bow, m.x + hw * 0.1, m.y + up, m.x + hw * 0.25, m.y + up);
+        b.curve_to(m.x + hw * 0.45, m.y + up + bow * 0.3, m.x + hw * 0.7, m.y + up * 0.7, m.x + hw, m.y + smile);
+        b.curve_to(m.x + hw * 0.5, m.y - 0.6, m.x - hw * 0.5, m.y - 0.6, m.x - hw, m.y + smile);
+        cairo_close_path(b.cr);
     };
-    auto lower = [&](cairo_t* c) {
-        cairo_move_to(c, m.x - hw, m.y + smile);
-        cairo_curve_to(c, m.x - hw * 0.5, m.y - 0.6, m.x + hw * 0.5, m.y - 0.6, m.x + hw, m.y + smile);
+    auto lower = [&](const SmileBend& b) {
+        b.move_to(m.x - hw, m.y + smile);
+        b.curve_to(m.x - hw * 0.5, m.y - 0.6, m.x + hw * 0.5, m.y - 0.6, m.x + hw, m.y + smile);
         if (l.shape == LipShape::Heart) {
-            cairo_curve_to(c, m.x + hw * 0.8, m.y - low * 0.6, m.x + hw * 0.2, m.y - low * 0.9, m.x, m.y - low);
-            cairo_curve_to(c, m.x - hw * 0.2, m.y - low * 0.9, m.x - hw * 0.8, m.y - low * 0.6, m.x - hw, m.y + smile);
+            b.curve_to(m.x + hw * 0.8, m.y - low * 0.6, m.x + hw * 0.2, m.y - low * 0.9, m.x, m.y - low);
+            b.curve_to(m.x - hw * 0.2, m.y - low * 0.9, m.x - hw * 0.8, m.y - low * 0.6, m.x - hw, m.y + smile);
         } else {
-            cairo_curve_to(c, m.x + hw * 0.8, m.y - low * 0.9, m.x + hw * 0.4, m.y - low, m.x, m.y - low);
-            cairo_curve_to(c, m.x - hw * 0.4, m.y - low, m.x - hw * 0.8, m.y - low * 0.9, m.x - hw, m.y + smile);
+            b.curve_to(m.x + hw * 0.8, m.y - low * 0.9, m.x + hw * 0.4, m.y - low, m.x, m.y - low);
+            b.curve_to(m.x - hw * 0.4, m.y - low, m.x - hw * 0.8, m.y - low * 0.9, m.x - hw, m.y + smile);
         }
-        cairo_close_path(c);
+        cairo_close_path(b.cr);
     };
     const Rgb c = l.colour;
-    upper(cr);
+    upper(bend);
     fill_gradient(cr, shade(c, 0.95), shade(c, 0.85), shade(c, 0.62), 1);
-    lower(cr);
+    lower(bend);
     fill_gradient(cr, lighten(c, 0.08), shade(c, 0.92), shade(c, 0.62), 1);
     if (l.shape == LipShape::Ombre) {
         soft_spot(cr, m.x, m.y + 0.5, hw * 0.55, (up + low) * 0.4, l.second, 0.9);
     }
     // the smiling mouth line
-    cairo_move_to(cr, m.x - hw - 0.6, m.y + smile + 0.6);
-    cairo_curve_to(cr, m.x - hw * 0.5, m.y - 0.6, m.x + hw * 0.5, m.y - 0.6, m.x + hw + 0.6, m.y + smile + 0.6);
+    bend.move_to(m.x - hw - 0.6, m.y + smile + 0.6);
+    bend.curve_to(m.x - hw * 0.5, m.y - 0.6, m.x + hw * 0.5, m.y - 0.6, m.x + hw + 0.6, m.y + smile + 0.6);
     set(cr, shade(c, 0.48));
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
