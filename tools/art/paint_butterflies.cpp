@@ -13,7 +13,7 @@ using namespace geo;
 void pink_butterfly(cairo_t* cr) {
     const double y = kEyeL.y + 4;
     butterfly(cr, kMid, y, 0.96, pal::kPink, pal::kRose, 0);
-    for (auto [x, yy, r] : {std::array{250.0, 720.0, 12.0}, {520, 700, 9}, {300, 470, 8}, {480, 460, 10}})
+    for (auto [x, yy, r] : {std::array{250.0, 720.0, 12.0}, {520, 700, 9}, {300, 470, 8}, {482, 474, 10}})
         sparkle(cr, x, yy, r, pal::kGold);
 }
 
@@ -48,7 +48,7 @@ void swallowtail(cairo_t* cr) {
 void flight_of_butterflies(cairo_t* cr) {
     const double y = kEyeL.y + 4;
     butterfly(cr, kEyeL.x + 6, y + 6, 0.58, hex(0xB78CF0), pal::kPink, 5);
-    butterfly(cr, 476, 500, 0.3, pal::kPink, hex(0xB78CF0), 5);
+    butterfly(cr, 476, 514, 0.3, pal::kPink, hex(0xB78CF0), 5);
     butterfly(cr, 470, 722, 0.24, hex(0xB78CF0), pal::kPink, 5);
     for (int i = 0; i < 5; ++i) dot(cr, 410 + i * 12, 560 + (i % 2) * 14 + i * 20, 3, pal::kGold);
 }

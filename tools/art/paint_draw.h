@@ -10,6 +10,10 @@
 namespace art::paint {
 
 inline constexpr double kMid = 383;  // the face's middle line
+// The lowest line the brush's tip paints in full: the finger's lowest place
+// over the paint's box (y 397), 80 up, less the opaque core of the tip. A
+// paint ends above it.
+inline constexpr double kReachBottom = 397 + 80 - 22;
 inline const Rgb kInk = hex(0x3A2240);   // dark face-paint lines
 inline const Rgb kSnow = hex(0xFFFDF8);  // face-paint white
 inline const Rgb kNosePink = hex(0xF28DB2);
@@ -25,6 +29,14 @@ void mirrored(cairo_t* cr, const std::function<void()>& f);
 // The face oval, a little inside the skin's edge.
 void face_path(cairo_t* cr, double inset = 0.97);
 void heart_path(cairo_t* cr, double cx, double cy, double s);
+// The part of the face a whole-face paint covers: from a rounded brow line
+// under the hairline down to a jaw line curving round the mouth, above the
+// brush's reach.
+void animal_area(cairo_t* cr);
+// Fills the whole-face paint's area with `c` and keeps drawing inside it;
+// end_area strokes its outline, so that the paint ends in a drawn edge.
+void begin_area(cairo_t* cr, Rgb c);
+void end_area(cairo_t* cr, Rgb c);
 // A painted nose pad sitting just above the nostrils (which stay clear).
 void nose_pad(cairo_t* cr, Rgb c, double w = 40, double h = 24);
 void whiskers(cairo_t* cr, Rgb c, double from_x, double y, double len);

@@ -8,13 +8,18 @@
 namespace art::paint {
 using namespace geo;
 
+namespace {
+// The masks' size: the band's ends stay on the face, inside its edge.
+constexpr double kBand = 0.92;
+}  // namespace
+
 // A pink masquerade with gold and gems, a feather at the side.
 void masquerade(cairo_t* cr) {
     const double y = kEyeL.y;
     feather(cr, 510, 660, 120, 1.0, hex(0xE86A9A));
     feather(cr, 520, 650, 100, 0.65, pal::kLavender);
-    eye_mask_band(cr, kMid, y, 1.0, pal::kPink);
-    band_path(cr, 0.9);
+    eye_mask_band(cr, kMid, y, kBand, pal::kPink);
+    band_path(cr, kBand * 0.9);
     line(cr, pal::kGold, 4);
     for (int i = 0; i < 7; ++i) dot(cr, kMid - 120 + i * 40, y + 48 + (i % 2) * 4 - std::abs(i - 3) * 6, 5, pal::kGold);
     dot(cr, kMid, y + 20, 9, hex(0x7CC4F2));
@@ -23,8 +28,8 @@ void masquerade(cairo_t* cr) {
 // A hero's mask.
 void hero_mask(cairo_t* cr) {
     const double y = kEyeL.y;
-    eye_mask_band(cr, kMid, y, 0.96, hex(0xE5484D));
-    band_path(cr, 0.8);
+    eye_mask_band(cr, kMid, y, kBand * 0.96, hex(0xE5484D));
+    band_path(cr, kBand * 0.8);
     line(cr, hex(0xFFD0C8), 3);
     star_path(cr, kMid, y + 28, 14, 6, 5);
     flat(cr, pal::kGold);
@@ -33,7 +38,7 @@ void hero_mask(cairo_t* cr) {
 // A cat-eye mask with swirls.
 void cat_eye_mask(cairo_t* cr) {
     const double y = kEyeL.y;
-    eye_mask_band(cr, kMid, y, 1.0, hex(0xA88BE6));
+    eye_mask_band(cr, kMid, y, kBand, hex(0xA88BE6));
     mirrored(cr, [&] {
         cairo_move_to(cr, 240, 650);
         cairo_curve_to(cr, 220, 690, 216, 716, 226, 740);
@@ -50,7 +55,7 @@ void cat_eye_mask(cairo_t* cr) {
 // A night-sky mask full of stars.
 void night_sky_mask(cairo_t* cr) {
     const double y = kEyeL.y;
-    eye_mask_band(cr, kMid, y, 1.0, hex(0x3C4A9A));
+    eye_mask_band(cr, kMid, y, kBand, hex(0x3C4A9A));
     for (auto [x, yy, r] : {std::array{250.0, 640.0, 12.0}, {516, 646, 12}, {383, 640, 10}, {300, 570, 7},
                             {470, 570, 7}, {340, 660, 6}, {430, 664, 6}, {230, 600, 6}, {540, 600, 6}}) {
         star_path(cr, x, yy, r, r * 0.45, 5);
@@ -79,16 +84,16 @@ void heart_mask(cairo_t* cr) {
 void rainbow_mask(cairo_t* cr) {
     const double y = kEyeL.y;
     cairo_save(cr);
-    band_path(cr, 1.0);
+    band_path(cr, kBand);
     cairo_clip(cr);
     const Rgb bands[] = {hex(0xF25C6E), hex(0xF7A440), hex(0xF5D547), hex(0x7ED07E), hex(0x5AB3E8),
                          hex(0x9B7CE0)};
     for (int i = 0; i < 6; ++i) {
-        cairo_rectangle(cr, 200, y + 80 - i * 24, 370, 24);
+        cairo_rectangle(cr, 200, y + 90 - i * 27, 370, 27);
         flat(cr, bands[i]);
     }
     cairo_restore(cr);
-    band_path(cr, 1.0);
+    band_path(cr, kBand);
     line(cr, shade(hex(0x9B7CE0), 0.7), 3);
     mirrored(cr, [&] {
         for (auto [x, yy, r] : {std::array{236.0, 580.0, 20.0}, {256, 566, 18}, {222, 564, 14}})

@@ -27,10 +27,6 @@ using namespace geo;
 
 namespace {
 
-// The lowest line the brush's tip paints in full: the finger's lowest place
-// over the paint's box (y 397), 80 up, less the opaque core of the tip.
-constexpr double kReachBottom = 397 + 80 - 22;
-
 enum class Theme { Butterflies, Animals, Flowers, EyeMasks };
 
 struct PaintRow {
@@ -80,22 +76,12 @@ const PaintRow& paint_row(int n) { return kPaints[std::clamp(n, 1, kMasks) - 1];
 }  // namespace
 
 void draw_paint(cairo_t* cr, int n) {
+    // Inside the face; every paint keeps its own outline inside its picture
+    // and ends in a drawn edge above the strip the brush cannot reach.
     cairo_save(cr);
-    // Inside the face, and inside the paint's own picture with a margin.
-    const Layer& l = kMaskLayer;
-    rounded_rect(cr, l.at.x - l.w / 2 + 4, l.at.y - l.h / 2 + 4, l.w - 8, l.h - 8, 40);
-    cairo_clip(cr);
     face_path(cr);
     cairo_clip(cr);
-    cairo_push_group(cr);
     paint_row(n).draw(cr);
-    // The paint fades out softly just where the brush's tip stops reaching.
-    cairo_pop_group_to_source(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, kReachBottom, 0, kReachBottom + 16);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
     cairo_restore(cr);
 }
 

@@ -67,6 +67,39 @@ void heart_path(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
 }
 
+void animal_area(cairo_t* cr) {
+    // a brow line with a little peak in the middle, like a hairline
+    cairo_move_to(cr, kMid, 740);
+    cairo_curve_to(cr, 362, 754, 334, 760, 304, 754);
+    cairo_curve_to(cr, 262, 744, 236, 710, 230, 650);
+    // down the cheek, inside the face's own edge
+    cairo_curve_to(cr, 222, 600, 224, 530, 246, 490);
+    // the jaw line round the mouth, above the brush's reach
+    cairo_curve_to(cr, 268, 468, 300, 462, 330, 470);
+    cairo_curve_to(cr, 350, 476, 366, 482, kMid, 482);
+    cairo_curve_to(cr, 400, 482, 416, 476, 436, 470);
+    cairo_curve_to(cr, 466, 462, 498, 468, 520, 490);
+    cairo_curve_to(cr, 542, 530, 544, 600, 536, 650);
+    cairo_curve_to(cr, 530, 710, 504, 744, 462, 754);
+    cairo_curve_to(cr, 432, 760, 404, 754, kMid, 740);
+    cairo_close_path(cr);
+}
+
+void begin_area(cairo_t* cr, Rgb c) {
+    cairo_save(cr);
+    animal_area(cr);
+    cairo_clip_preserve(cr);
+    paint_fill(cr, c, 0);
+}
+
+void end_area(cairo_t* cr, Rgb c) {
+    cairo_restore(cr);
+    animal_area(cr);
+    set(cr, shade(c, 0.62));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
