@@ -77,8 +77,10 @@ void crown(cairo_t* cr, Fringe f, double vol, double end, double bumps = 0) {
         case Fringe::Pixie:
             cairo_curve_to(cr, 222, 700, 248, 744, 290, 746);
             cairo_curve_to(cr, 340, 746, 398, 760, 440, 782);
-            cairo_curve_to(cr, 482, 800, 522, 782, 536, 732);
-            cairo_curve_to(cr, 546, 690, 546, 640, 545, y0);
+            // down the right temple, along the head's own edge
+            cairo_curve_to(cr, 472, 792, 500, 774, 510, 750);
+            cairo_curve_to(cr, 520, 724, 526, 690, 530, 650);
+            cairo_curve_to(cr, 534, 630, 544, 610, 545, y0);
             break;
     }
     cairo_close_path(cr);
@@ -409,8 +411,9 @@ void draw_style(cairo_t* cr, const HairItem& h) {
             break;
         }
         case HairCut::Pixie: {
-            Lock S{660, 590, 0, 210, 216, 222, 222};
-            S.end = 0;
+            // short sideburns tapering to a rounded point in front of the ears
+            Lock S{660, 584, 0, 212, 226, 222, 232};
+            S.end = 12;
             auto swoop = [](cairo_t* x) {  // the side-swept fringe, ending in a point
                 cairo_new_sub_path(x);
                 cairo_move_to(x, 480, 850);
@@ -528,7 +531,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
             break;
         }
         case HairCut::Bangs: {
-            Lock L{720, 262, 0, 150, 156, 218, 236};
+            Lock L{734, 262, 0, 150, 156, 238, 240};
             L.end = 6;
             mass(cr, c, {[](cairo_t* x) { crown(x, Fringe::Straight, 1.02, 0.15); }, [L](cairo_t* x) { both(x, L, 1.02); }},
                  [c](cairo_t* x) {
