@@ -64,6 +64,14 @@ void irises(cairo_t* cr, const IrisItem& it) {
             set(cr, shade(it.colour, 0.4), 0.9);
             cairo_set_line_width(cr, 1.4);
             cairo_stroke(cr);
+        } else if (it.look == IrisLook::Flower) {
+            for (int k = 0; k < 6; ++k) {
+                const double a = M_PI / 6 + k * M_PI / 3;
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, ic.x + std::cos(a) * 3.3, ic.y + std::sin(a) * 3.3, 2.6, 0, 2 * M_PI);
+            }
+            set(cr, lighten(it.colour, 0.5), 0.85);
+            cairo_fill(cr);
         }
         cairo_arc(cr, ic.x, ic.y, 3.4, 0, 2 * M_PI);
         set(cr, hex(0x1E1020));
@@ -100,8 +108,12 @@ void lash_stroke(cairo_t* cr, Pt root, double dir, double len, double curl, doub
     cairo_fill(cr);
 }
 
+// At this size a lash is a few pixels: drawn wide at the root and a little
+// longer than the close-up's quarter, it reads on the deepest skin too.
+constexpr double kBodyLashWidth = 2.1;
+
 void upper_lashes(cairo_t* cr, const LashItem& l) {
-    const double len = std::max(2.6, l.length / 4.2);
+    const double len = std::max(3.6, l.length / 3.3);
     for (Pt c : kEyes) {
         const double s = side_of(c);
         set(cr, l.colour);
@@ -132,19 +144,19 @@ void upper_lashes(cairo_t* cr, const LashItem& l) {
             // lashes lean outward more towards the outer corner
             double dir = M_PI / 2 - s * (0.25 + t * 0.9);
             double ll = len * (0.65 + 0.35 * t);
-            lash_stroke(cr, {root.x, root.y + 0.5}, dir, ll, -s * l.curl * 0.6, 1.3);
+            lash_stroke(cr, {root.x, root.y + 0.5}, dir, ll, -s * l.curl * 0.6, kBodyLashWidth);
         }
         for (int i = 0; i < l.lower; ++i) {
             double t = 0.45 + 0.5 * (l.lower == 1 ? 1 : double(i) / (l.lower - 1));
             Pt root{c.x + s * (t * 2 - 1) * kEyeW / 2 * 0.9, c.y - kEyeBottom * (1 - std::pow(t * 2 - 1, 2)) * 0.95 - 0.5};
-            lash_stroke(cr, root, -M_PI / 2 - s * (0.2 + t * 0.5), len * 0.35, 0, 0.9);
+            lash_stroke(cr, root, -M_PI / 2 - s * (0.2 + t * 0.5), len * 0.4, 0, kBodyLashWidth * 0.7);
         }
     }
 }
 
 void closed_lashes(cairo_t* cr, const LashItem& l) {
     // the same lashes hanging down from the closed lid's lower edge
-    const double len = std::max(3.0, l.length / 4.2) + 2.5;
+    const double len = std::max(3.6, l.length / 3.3) + 2.5;
     for (Pt c : kEyes) {
         const double s = side_of(c);
         set(cr, l.colour);
@@ -155,7 +167,8 @@ void closed_lashes(cairo_t* cr, const LashItem& l) {
             double x = c.x + s * (t * 2 - 1) * 16;
             double u = (x - (c.x - 17)) / 34;
             double y = c.y - kClosedLidLow * 4 * u * (1 - u) + 0.5;
-            lash_stroke(cr, {x, y}, -M_PI / 2 + s * (0.3 + t * 0.5), len * (0.7 + 0.3 * t), s * l.curl * 0.4, 1.2);
+            lash_stroke(cr, {x, y}, -M_PI / 2 + s * (0.3 + t * 0.5), len * (0.7 + 0.3 * t), s * l.curl * 0.4,
+                        kBodyLashWidth);
         }
         if (l.wing > 0) {
             Pt o{c.x + s * 16, c.y + 1.5};

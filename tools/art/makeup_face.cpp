@@ -66,6 +66,17 @@ void lash(cairo_t* cr, Pt base, Pt dir, double len, double bend, double w) {
 }
 
 // ---------------------------------------------------------------- irises
+// Six round petals round the pupil, `at` from the centre, each `r` across.
+void iris_flower(cairo_t* cr, Pt c, double at, double r, Rgb petal) {
+    for (int i = 0; i < 6; ++i) {
+        const double a = M_PI / 6 + i * M_PI / 3;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, c.x + std::cos(a) * at, c.y + std::sin(a) * at, r, 0, 2 * M_PI);
+    }
+    set(cr, petal, 0.85);
+    cairo_fill(cr);
+}
+
 void iris_one(cairo_t* cr, Pt eye, const IrisItem& it) {
     const double r = kIrisD / 2 + 0.6;
     const Pt c{eye.x, eye.y + kIrisLift};
@@ -92,6 +103,8 @@ void iris_one(cairo_t* cr, Pt eye, const IrisItem& it) {
         set(cr, lighten(col, 0.5), 0.9);
         cairo_set_line_width(cr, 3.5);
         cairo_stroke(cr);
+    } else if (it.look == IrisLook::Flower) {
+        iris_flower(cr, c, 11, 9, lighten(col, 0.5));
     }
     // pupil and highlights: big top-left, small bottom-right
     cairo_arc(cr, c.x, c.y, 12, 0, 2 * M_PI);
