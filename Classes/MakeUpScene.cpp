@@ -32,8 +32,8 @@ struct LayerPlace {
 };
 
 // In the order they are created (MakeUpScene::Layer); equal z draws in this order.
-constexpr Vec2 kFaceCentre{384, 512};
-constexpr Vec2 kEyeLine{383, 618};
+constexpr Vec2 kFaceCentre{catalogue::makeup::kFace.x, catalogue::makeup::kFace.y};
+constexpr Vec2 kEyeLine{catalogue::makeup::kEyeLine.x, catalogue::makeup::kEyeLine.y};
 const LayerPlace kLayerPlaces[MakeUpScene::kLayerCount] = {
     /* background     */ {"makeup_bg.png", Kind::Background, {}, 0, true},
     /* girl           */ {"spa_char_%d.png", Kind::Picture, kFaceCentre, 0, true},

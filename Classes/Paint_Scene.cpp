@@ -7,6 +7,7 @@
 #include "GameState.h"
 #include "GirlLayers.h"
 #include "PictureNames.h"
+#include "catalogue/MakeUp.h"
 #include "catalogue/Paint.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -29,8 +30,8 @@ using enum Paint_Scene::Layer;
 // the mask goes under the canvas at z 2 and the canvas lies at z 3;
 // everything from z 4 up stays in front of the paint. The hair is a hue
 // picture left as drawn.
-constexpr Vec2 kFace{384, 512};  // also the centre of the visible area
-constexpr Vec2 kEyeLine{383, 618};
+constexpr Vec2 kFace{catalogue::makeup::kFace.x, catalogue::makeup::kFace.y};  // also the centre of the visible area
+constexpr Vec2 kEyeLine{catalogue::makeup::kEyeLine.x, catalogue::makeup::kEyeLine.y};
 constexpr GirlLayer kGirlLayers[kLayerCount] = {
     /* kBackground    */ {"makeup_bg.png", kFace, 0, LayerNumber::One, nullptr,
                           false, nullptr, LayerStart::Shown},

@@ -355,8 +355,7 @@ void eye_shadow(cairo_t* cr, const ShadowItem& e) {
 template <class T, std::size_t N>
 void family(Catalog& cat, const catalogue::Family& f, const T (&table)[N], void (*draw)(cairo_t*, const T&)) {
     static_assert(int(N) == catalogue::makeup::kItems);
-    const bool eye_line = f.centre.x == catalogue::makeup::kBodyEyeLine.x && f.centre.y == catalogue::makeup::kBodyEyeLine.y;
-    const Layer& l = eye_line ? kBodyEyeLine : kBody;
+    const Layer& l = f.centre == catalogue::makeup::kBodyEyeLine ? kBodyEyeLine : kBody;
     add_layer_family(cat, f, l.w, l.h, [&table, draw](cairo_t* cr, int n) { draw(cr, item(table, n)); });
 }
 

@@ -535,7 +535,7 @@ const Sheet kSheets[catalogue::makeup::kCategories] = {
 // The canvas of a close-up family: the eye-area pictures are 400 x 200, the
 // others cover the whole screen.
 void add_close_up(Catalog& cat, const catalogue::Family& f, void (*draw)(cairo_t*, int)) {
-    const bool eye_area = f.centre.x == catalogue::makeup::kEyeLine.x && f.centre.y == catalogue::makeup::kEyeLine.y;
+    const bool eye_area = f.centre == catalogue::makeup::kEyeLine;
     add_layer_family(cat, f, eye_area ? 400 : kCanvasW, eye_area ? 200 : kCanvasH, draw);
 }
 
@@ -546,7 +546,8 @@ void add_makeup_pictures(Catalog& cat) {
         const Sheet& s = kSheets[c - 1];
         cat.section(s.name, kScreen);
         add_close_up(cat, s.family.item, s.draw);
-        if (&s.family == &catalogue::makeup::kEyelashes) add_close_up(cat, catalogue::makeup::kClosedLashes, lashes_closed);
+        if (&s.family == &catalogue::makeup::kEyelashes)
+            add_close_up(cat, catalogue::makeup::kClosedLashes, lashes_closed);
         const catalogue::Family& t = s.family.thumb;
         for (int n = 1; n <= t.count; ++n)
             cat.add(fmt(t.pattern, n), kThumbW, kThumbH, [c, n](cairo_t* cr) { thumb(cr, c, n); });
