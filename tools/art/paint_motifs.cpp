@@ -390,9 +390,11 @@ void cat_face(cairo_t* cr, double cx, double cy, double r) {
     flat(cr, kNosePink);
 }
 
-// A masquerade band over both eyes; in picture units of the caller, s = 1
-// spans the close-up face.
-void eye_mask_band(cairo_t* cr, double cx, double cy, double s, Rgb fill) {
+namespace {
+
+// The outline of a masquerade band centred at (cx, cy), s = 1 spanning the
+// close-up face.
+void band_outline(cairo_t* cr, double cx, double cy, double s) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, s, s);
@@ -405,23 +407,18 @@ void eye_mask_band(cairo_t* cr, double cx, double cy, double s, Rgb fill) {
     cairo_curve_to(cr, 110, -62, 30, -50, 0, -14);
     cairo_close_path(cr);
     cairo_restore(cr);
+}
+
+}  // namespace
+
+// A masquerade band over both eyes; in picture units of the caller, s = 1
+// spans the close-up face.
+void eye_mask_band(cairo_t* cr, double cx, double cy, double s, Rgb fill) {
+    band_outline(cr, cx, cy, s);
     paint_fill(cr, fill, 4);
 }
 
-void band_path(cairo_t* cr, double s) {
-    cairo_save(cr);
-    cairo_translate(cr, kMid, kEyeL.y);
-    cairo_scale(cr, s, s);
-    cairo_move_to(cr, 0, -14);
-    cairo_curve_to(cr, -30, -50, -110, -62, -150, -30);
-    cairo_curve_to(cr, -175, -10, -170, 40, -150, 62);
-    cairo_curve_to(cr, -120, 80, -50, 70, 0, 40);
-    cairo_curve_to(cr, 50, 70, 120, 80, 150, 62);
-    cairo_curve_to(cr, 170, 40, 175, -10, 150, -30);
-    cairo_curve_to(cr, 110, -62, 30, -50, 0, -14);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-}
+void band_path(cairo_t* cr, double s) { band_outline(cr, kMid, kEyeL.y, s); }
 
 void feather(cairo_t* cr, double x, double y, double len, double angle, Rgb c) {
     cairo_save(cr);
