@@ -1,9 +1,10 @@
 #pragma once
-// The desk pager of the spa levels: next and previous arrow pictures under
-// the bottom tool desk. A touch on an arrow turns the page (clamped to the
-// desk's pages), plays the arrow's pop and hands the new page to the screen,
-// which runs its own slide (`Remove_Phase_n` / `Return_Phase_n`) with
-// `slide`. Every level gives its own values in a DeskPagerStyle.
+// The desk pager of the hair spa, the face spa and the makeup level: next
+// and previous arrow pictures under the bottom desk. A touch on an arrow
+// turns the page (clamped to the desk's pages), plays the arrow's pop and
+// hands the new page to the screen, which runs its own slide
+// (`Remove_Phase_n` / `Return_Phase_n`) with `slide`. Every level gives its
+// own values in a DeskPagerStyle.
 #include <functional>
 #include <vector>
 

@@ -115,7 +115,7 @@ std::unique_ptr<platform::Harness> startGame(bool& ok) {
 void drawFrame(platform::Harness& h) {
   h.director().drawFrame(*h.renderer());
   glFinish();
-  h.window()->swap();
+  h.surface()->present();
 }
 
 // Child: holds every screen; one line per screen.

@@ -1,15 +1,19 @@
 #pragma once
-// The short list of what a backend supplies to run Bloom: the platform
-// functions that the game's entry (platform/main.cpp) calls. The desktop
-// backend (SDL2 on Linux) fills it in DesktopBackend.cpp; a browser backend
-// fills the same list in a file of its own, and nothing else changes.
-// Underneath, the desktop harness opens the window and its GL ES 2 context
-// (Window.h) and the sound device (SdlAudio.h) through SDL. The browser
-// backend (platform/web/WebMain.cpp) has no SDL: it plays the same roles —
-// start-up, where progress is kept, the window's size, the host, the frame
-// loop — on emscripten's html5 API, with its own loop in place of the
-// harness.
+// The short list of what a backend fills in to run Bloom. Everything else is
+// shared: the runtime (Runtime.h) owns and wires the game's services, steps a
+// frame and restores a lost graphics context; the headless harness
+// (Harness.h) is that runtime on a virtual clock. The desktop fills the list
+// with SDL2 in DesktopBackend.cpp, the browser with emscripten's html5 API in
+// web/WebMain.cpp; BackendTemplate.cpp.in is the list to copy for a new one.
+// Each backend also has its own program entry (`main`), which reads what the
+// platform is asked (the desktop's command line, the page) and then uses
+// these functions and the runtime.
+#include <memory>
 #include <string>
+
+#include "engine/Application.h"
+#include "engine/AudioBackend.h"
+#include "platform/Surface.h"
 
 namespace engine {
 class HostBridge;
@@ -17,30 +21,56 @@ class HostBridge;
 
 namespace platform {
 
-class Harness;
+class Runtime;
 
 namespace backend {
 
-// Once, before anything else: the backend's own start-up. `headless` runs
-// (scripts, the monkey, screenshots) end at once on SIGINT and SIGTERM.
-void prepare(bool headless);
+// Once, before anything else: the backend's own start-up. False, after a
+// message to the person, when the backend cannot run that way here (a window
+// asked for where there is no display). `headless` runs (scripts, the
+// monkey, screenshots) end at once on SIGINT and SIGTERM.
+bool prepare(bool headless);
 
 // Where progress and the photo are kept; empty when the platform cannot say
 // (then the game plays without saving).
 std::string dataDirectory();
 
+// Sends the engine's log lines to the file (empty: none) and the console;
+// `verbose`: the game's own diagnostic lines reach the console too.
+void startLog(const std::string& file, bool verbose);
+void stopLog();
+// While on, what libraries write straight to the console as they start (the
+// sound system's chatter) goes to the log instead.
+void hushLibraries(bool on);
 // Where the log file of a run with a window goes; empty: no log file.
 std::string logFile();
 
-// The window's size in pixels when the player chose none.
-void defaultWindowSize(int& width, int& height);
+// The frame's size in pixels when the player chose none.
+void defaultFrameSize(int& width, int& height);
 
-// The host of a run with a window: what the buttons for pages, the back key
-// of the title, and saving and sharing the photo do here.
-void registerHost(engine::HostBridge& host, const std::string& dataDir, Harness& harness);
+// The drawing surface of that many pixels with its GL ES 2 context current,
+// or nothing (after a log line) when none can be made. Headless: drawn for
+// real but never shown.
+std::unique_ptr<Surface> openSurface(int width, int height, bool headless, const engine::ContextAttributes& attributes);
 
-// Plays with a window until the player leaves; the exit status.
-int run(Harness& harness, bool verbose);
+// The sound device, or nothing (after a log line): then the game is silent.
+// Headless: a device that plays to no speaker.
+std::unique_ptr<engine::AudioBackend> openAudioDevice(bool headless, const std::string& assetDir);
+
+// Who the host's methods answer to.
+enum class HostUse {
+  Person,     // someone plays: what the buttons for pages, the title's back
+              // key, and saving and sharing the photo do here
+  Unwatched,  // headless without a script: calls are recorded, and the
+              // title's back key ends the run
+  Scripted,   // a script or the monkey: calls are only recorded
+};
+void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use);
+
+// Plays with a person, calling runtime.step once a frame: the desktop's
+// loop returns when the player leaves, with the exit status; the browser
+// hands the page's animation frames the step and returns at once.
+int run(Runtime& runtime, bool verbose);
 
 }  // namespace backend
 }  // namespace platform

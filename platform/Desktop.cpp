@@ -5,18 +5,14 @@
 #include <algorithm>
 
 #include "engine/Director.h"
-#include "engine/Renderer.h"
 #include "platform/DesktopLog.h"
-#include "platform/Harness.h"
-#include "platform/Presentation.h"
+#include "platform/Runtime.h"
 #include "platform/Window.h"
 
 namespace platform {
 
 namespace {
 
-// The bars beside the frame: the soft lavender of the game's backgrounds.
-constexpr float kBar[3] = {0xE4 / 255.0f, 0xD8 / 255.0f, 0xF5 / 255.0f};
 constexpr double kFrameReportSeconds = 10;
 
 bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
@@ -29,39 +25,38 @@ bool isFullscreenKey(const SDL_KeyboardEvent& k) {
 
 class Loop {
  public:
-  Loop(Harness& h, const DesktopLoop& options)
-      : h_(h), d_(h.director()), window_(*h.window()), options_(options) {
-    const engine::Size frame = d_.view().frameSize();
-    frameWidth_ = int(frame.width), frameHeight_ = int(frame.height);
+  Loop(Runtime& runtime, Window& window, const DesktopLoop& options)
+      : rt_(runtime), window_(window), options_(options) {
     place();
+    const engine::Size frame = rt_.director().view().frameSize();
     if (options_.reportFrameRate)
-      note("desktop: frame %dx%d, %s", frameWidth_, frameHeight_,
+      note("desktop: frame %dx%d, %s", int(frame.width), int(frame.height),
            window_.synced() ? "swaps wait for the display" : "no vsync: sleeping to the frame interval");
   }
 
   int run() {
     const double freq = double(SDL_GetPerformanceFrequency());
-    const double interval = d_.view().frameInterval();
+    const double interval = rt_.director().view().frameInterval();
     Uint64 last = SDL_GetPerformanceCounter();
     double due = 0;  // when the next frame may be drawn, in seconds of the counter
     double reportFrom = double(last) / freq;
     int drawn = 0;
-    while (running_ && !h_.quitRequested()) {
+    while (running_ && !rt_.quitRequested()) {
       SDL_Event e;
       if (background() && !redraw_) {
         if (SDL_WaitEvent(&e)) handle(e);
         last = SDL_GetPerformanceCounter();  // no game time passes in the background
       }
       while (SDL_PollEvent(&e)) handle(e);
-      if (!running_ || h_.quitRequested()) break;
+      if (!running_ || rt_.quitRequested()) break;
       if (background()) {
         if (redraw_) draw();
         continue;
       }
       const Uint64 now = SDL_GetPerformanceCounter();
-      d_.tick(std::min(0.1, double(now - last) / freq));
+      rt_.step(std::min(0.1, double(now - last) / freq));
       last = now;
-      draw();
+      redraw_ = false;
       ++drawn;
       // Pace to the frame interval whether or not the swap waited for the display.
       const double after = double(SDL_GetPerformanceCounter()) / freq;
@@ -84,36 +79,33 @@ class Loop {
   void place() {
     int w = 0, hh = 0;
     window_.pixelSize(w, hh);
-    box_ = fitFrame(frameWidth_, frameHeight_, w, hh);
-    h_.renderer()->setPresentation(box_.x, hh - box_.y - box_.height, box_.width, box_.height, kBar[0], kBar[1],
-                                   kBar[2]);
+    rt_.place(w, hh);
     redraw_ = true;
   }
 
+  // The frozen picture shown again (the window uncovered or resized in the background).
   void draw() {
-    d_.drawFrame(*h_.renderer());
-    window_.swap();
+    if (rt_.draw()) window_.present();
     redraw_ = false;
   }
 
-  // A mouse point (window points, y down) in the frame's pixels.
-  FramePoint toGame(int x, int y) const {
+  // A mouse point (window points, y down) in the window's pixels.
+  engine::Vec2 pixel(int x, int y) const {
     int ww = 1, wh = 1, pw = 1, ph = 1;
     SDL_GetWindowSize(window_.sdl(), &ww, &wh);
     window_.pixelSize(pw, ph);
-    const engine::Vec2 pixel{float(x) * float(pw) / float(std::max(1, ww)), float(y) * float(ph) / float(std::max(1, wh))};
-    return toFrame(box_, frameWidth_, frameHeight_, pixel);
+    return {float(x) * float(pw) / float(std::max(1, ww)), float(y) * float(ph) / float(std::max(1, wh))};
   }
 
   void goBackground() {
-    if (!paused_) h_.background();
+    if (!paused_) rt_.background();
     paused_ = true;
   }
 
   void comeBack() {
     if (background() || !paused_) return;
     paused_ = false;
-    h_.foreground();
+    rt_.foreground();
   }
 
   void handle(const SDL_Event& e) {
@@ -123,28 +115,20 @@ class Loop {
         break;
       case SDL_MOUSEBUTTONDOWN:
         // The click that brings the window back only brings it back.
-        if (e.button.button == SDL_BUTTON_LEFT && !fingerDown_ && !paused_) {
-          const FramePoint p = toGame(e.button.x, e.button.y);
-          if (!p.inside) break;  // a touch on a bar is no touch
-          fingerDown_ = true;
-          d_.touchBegan(p.at);
-        }
+        if (e.button.button == SDL_BUTTON_LEFT && !paused_) rt_.press(pixel(e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION:
-        if (fingerDown_) d_.touchMoved(toGame(e.motion.x, e.motion.y).at);
+        rt_.slide(pixel(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && fingerDown_) {
-          fingerDown_ = false;
-          d_.touchEnded(toGame(e.button.x, e.button.y).at);
-        }
+        if (e.button.button == SDL_BUTTON_LEFT) rt_.lift(pixel(e.button.x, e.button.y));
         break;
       case SDL_KEYDOWN:
         if (isFullscreenKey(e.key)) window_.toggleFullscreen();
         break;
       case SDL_KEYUP:
         if (isBackKey(e.key.keysym.sym) && !(e.key.keysym.mod & KMOD_ALT) && !paused_)
-          d_.keyReleased(engine::kBackKey);
+          rt_.backKey();
         break;
       case SDL_WINDOWEVENT:
         windowEvent(e.window);
@@ -182,30 +166,18 @@ class Loop {
     }
   }
 
-  Harness& h_;
-  engine::Director& d_;
+  Runtime& rt_;
   Window& window_;
   DesktopLoop options_;
-  int frameWidth_ = 0, frameHeight_ = 0;
-  Letterbox box_;
-  bool running_ = true, fingerDown_ = false;
+  bool running_ = true;
   bool minimised_ = false, focused_ = true, paused_ = false, redraw_ = true;
 };
 
 }  // namespace
 
-int runDesktop(Harness& h, const DesktopLoop& options) {
-  if (!h.window() || !h.renderer()) return 1;
-  return Loop(h, options).run();
-}
-
-int runHeadless(Harness& h) {
-  engine::Director& d = h.director();
-  while (!h.quitRequested()) {
-    d.tick(d.view().frameInterval());
-    SDL_Delay(Uint32(d.view().frameInterval() * 1000));
-  }
-  return 0;
+int runDesktop(Runtime& runtime, Window& window, const DesktopLoop& options) {
+  if (!runtime.renderer()) return 1;
+  return Loop(runtime, window, options).run();
 }
 
 }  // namespace platform

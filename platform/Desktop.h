@@ -11,15 +11,15 @@
 // frozen picture again when the window is uncovered or resized.
 namespace platform {
 
-class Harness;
+class Runtime;
+class Window;
 
 struct DesktopLoop {
   // Logs the frames drawn every ten seconds (a diagnostic line).
   bool reportFrameRate = false;
 };
 
-int runDesktop(Harness& harness, const DesktopLoop& loop = {});
-// Headless without a script: real time, no drawing, until killed.
-int runHeadless(Harness& harness);
+// Plays the runtime in its window (the one the desktop backend opened).
+int runDesktop(Runtime& runtime, Window& window, const DesktopLoop& loop = {});
 
 }  // namespace platform

@@ -4,13 +4,15 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Backend.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopHost.h"
 #include "platform/DesktopLog.h"
-#include "platform/Harness.h"
+#include "platform/Runtime.h"
+#include "platform/SdlAudio.h"
 #include "platform/Window.h"
 
 namespace platform::backend {
@@ -27,15 +29,23 @@ extern "C" void stopRun(int signal) {
 
 }  // namespace
 
-void prepare(bool headless) {
+bool prepare(bool headless) {
   // With a window, SDL turns both signals into a request to quit, which the loop obeys.
-  if (!headless) return;
+  if (!headless) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
+    std::fprintf(stderr,
+                 "bloom: no display to open a window on.\n"
+                 "Run it headless instead, e.g.: bloom --headless --script tests/scripts/navigation.script "
+                 "--shots shots\n");
+    return false;
+  }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   struct sigaction action {};
   action.sa_handler = stopRun;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  return true;
 }
 
 // $XDG_DATA_HOME/bloom, else ~/.local/share/bloom.
@@ -45,21 +55,47 @@ std::string dataDirectory() {
   return {};
 }
 
+void startLog(const std::string& file, bool verbose) { platform::startLog(file, verbose); }
+void stopLog() { platform::stopLog(); }
+
+void hushLibraries(bool on) {
+  static std::unique_ptr<QuietLibraries> quiet;
+  if (on && !quiet) quiet = std::make_unique<QuietLibraries>();
+  if (!on) quiet.reset();
+}
 std::string logFile() { return defaultLogFile(); }
 
-void defaultWindowSize(int& width, int& height) {
+void defaultFrameSize(int& width, int& height) {
   initVideo(false);
   Window::defaultSize(width, height);
 }
 
-void registerHost(engine::HostBridge& host, const std::string& dataDir, Harness& harness) {
-  registerDesktopHost(host, dataDir, desktopHooks(harness.window() ? harness.window()->sdl() : nullptr));
+std::unique_ptr<Surface> openSurface(int width, int height, bool headless, const engine::ContextAttributes& attributes) {
+  return Window::open("Bloom", width, height, headless, attributes);
 }
 
-int run(Harness& harness, bool verbose) {
+std::unique_ptr<engine::AudioBackend> openAudioDevice(bool headless, const std::string& assetDir) {
+  if (headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  return SdlAudio::open();
+}
+
+// Every surface of this backend is a Window (openSurface above).
+namespace {
+Window* windowOf(Runtime& runtime) { return static_cast<Window*>(runtime.surface()); }
+}  // namespace
+
+void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use) {
+  if (use != HostUse::Person) return registerRecordingHost(host, use == HostUse::Unwatched);
+  Window* window = windowOf(runtime);
+  registerDesktopHost(host, runtime.dataDir(), desktopHooks(window ? window->sdl() : nullptr));
+}
+
+int run(Runtime& runtime, bool verbose) {
+  Window* window = windowOf(runtime);
+  if (!window) return 1;
   DesktopLoop loop;
   loop.reportFrameRate = verbose;
-  return runDesktop(harness, loop);
+  return runDesktop(runtime, *window, loop);
 }
 
 }  // namespace platform::backend

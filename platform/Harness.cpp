@@ -1,7 +1,5 @@
 #include "platform/Harness.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,24 +11,14 @@
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
-#include "platform/SdlAudio.h"
-#include "platform/Window.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
-std::string storePath(const std::string& dataDir) { return dataDir + "/bloom-store.txt"; }
-
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-std::string makeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "bloom-XXXXXX").string();
-  char* made = mkdtemp(pattern.data());
-  return made ? std::string(made) : std::string(fs::temp_directory_path());
-}
 
 void jsonString(std::ostringstream& out, const std::string& s) {
   out << '"';
@@ -47,72 +35,20 @@ void jsonString(std::ostringstream& out, const std::string& s) {
 
 }  // namespace
 
-Harness::Harness(HarnessOptions options) : options_(std::move(options)), random_(options_.seed) {
-  dataDir_ = options_.dataDir;
-  if (dataDir_.empty()) {
-    dataDir_ = makeTempDir();
-    ownsDataDir_ = true;
-  }
-  std::error_code ec;
-  fs::create_directories(dataDir_, ec);
+Harness::Harness(HarnessOptions options)
+    : shotsDir_(options.shotsDir), runtime_(std::make_unique<Runtime>(options)) {}
 
-  director_ = std::make_unique<engine::Director>();
-  director_->view().setFrameSize(float(options_.width), float(options_.height));
-  engine::TextureCache::shared().setRoot(options_.assetDir);
+Harness::Harness(std::unique_ptr<Runtime> runtime, std::string shotsDir)
+    : shotsDir_(std::move(shotsDir)), runtime_(std::move(runtime)) {}
 
-  if (options_.graphics) {
-    window_ = Window::open("Bloom", options_.width, options_.height, options_.headless, options_.attributes);
-    if (window_) {
-      int w = 0, h = 0;
-      window_->pixelSize(w, h);
-      director_->view().setFrameSize(float(w), float(h));
-    }
-    if (window_) renderer_ = std::make_unique<engine::Renderer>();
-  }
-  std::unique_ptr<engine::AudioBackend> device;
-  if (options_.sound) {
-    if (options_.headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    device = SdlAudio::open();
-  }
-  audio_ = std::make_unique<engine::Audio>(std::move(device));
-  audio_->setAssetRoot(options_.assetDir);
-  store_ = std::make_unique<engine::Store>();
-  store_->open(storePath(dataDir_));
-  host_ = std::make_unique<engine::HostBridge>();
+Harness::~Harness() = default;
 
-  engine::Services& s = engine::services();
-  s.audio = audio_.get();
-  s.store = store_.get();
-  s.host = host_.get();
-  s.writablePath = dataDir_;
-  s.random = &random_;
-  s.quit = [this] { quitRequested_ = true; };
-}
+bool Harness::launch(std::unique_ptr<engine::Application> app) { return runtime_->launch(std::move(app)); }
 
-Harness::~Harness() {
-  app_.reset();
-  director_.reset();
-  engine::TextureCache::shared().clear();
-  engine::SpriteFrameCache::shared().clear();
-  renderer_.reset();
-  window_.reset();
-  engine::services() = {};
-  audio_.reset();
-  if (ownsDataDir_) {
-    std::error_code ec;
-    fs::remove_all(dataDir_, ec);
-  }
-}
-
-bool Harness::launch(std::unique_ptr<engine::Application> app) {
-  app_ = std::move(app);
-  return app_->applicationDidFinishLaunching();
-}
-
-void Harness::run(std::unique_ptr<engine::Scene> scene) { director_->runWithScene(std::move(scene)); }
+void Harness::run(std::unique_ptr<engine::Scene> scene) { runtime_->run(std::move(scene)); }
 
 void Harness::frame() {
-  director_->tick(kFrame);
+  runtime_->advance(kFrame);
   if (afterFrame) afterFrame();
 }
 
@@ -122,22 +58,23 @@ void Harness::wait(double seconds) {
 }
 
 engine::Vec2 Harness::toWindow(float x, float y) const {
-  engine::Size v = director_->view().visibleSize();
-  return director_->view().glToWindow({x * v.width / 768.0f, y * v.height / 1024.0f});
+  const engine::View& view = runtime_->director().view();
+  const engine::Size v = view.visibleSize();
+  return view.glToWindow({x * v.width / 768.0f, y * v.height / 1024.0f});
 }
 
 void Harness::down(float x, float y) {
-  director_->touchBegan(toWindow(x, y));
+  director().touchBegan(toWindow(x, y));
   frame();
 }
 
 void Harness::move(float x, float y) {
-  director_->touchMoved(toWindow(x, y));
+  director().touchMoved(toWindow(x, y));
   frame();
 }
 
 void Harness::up(float x, float y) {
-  director_->touchEnded(toWindow(x, y));
+  director().touchEnded(toWindow(x, y));
   frame();
 }
 
@@ -156,34 +93,25 @@ void Harness::drag(float x1, float y1, float x2, float y2, int moves) {
 }
 
 void Harness::back() {
-  director_->keyReleased(engine::kBackKey);
+  runtime_->backKey();
   frame();
 }
 
-void Harness::background() {
-  if (app_) app_->applicationDidEnterBackground();
-}
+void Harness::background() { runtime_->background(); }
 
-void Harness::foreground() {
-  if (app_) app_->applicationWillEnterForeground();
-}
+void Harness::foreground() { runtime_->foreground(); }
 
 bool Harness::shot(const std::string& name) {
-  if (!renderer_) {
+  if (!runtime_->draw()) {
     engine::logLine("shot \"%s\": no drawing surface in this run", name.c_str());
     return false;
   }
-  director_->drawFrame(*renderer_);
-  engine::Image image = engine::readFramebuffer(options_.width, options_.height);
+  const engine::Size frame = runtime_->director().view().frameSize();
+  engine::Image image = engine::readFramebuffer(int(frame.width), int(frame.height));
   std::string path = name;
-  if (!fs::path(name).is_absolute()) path = (fs::path(options_.shotsDir) / name).string();
+  if (!fs::path(name).is_absolute()) path = (fs::path(shotsDir_) / name).string();
   if (fs::path(path).extension() != ".png") path += ".png";
   return engine::savePng(image, path, false);
-}
-
-std::string Harness::sceneName() const {
-  engine::Scene* s = scene();
-  return s ? s->screenName : std::string();
 }
 
 engine::Node* Harness::screen() const {
@@ -192,27 +120,8 @@ engine::Node* Harness::screen() const {
   return s->children().front();
 }
 
-float Harness::sx() const { return director_->view().visibleSize().width / 768.0f; }
-float Harness::sy() const { return director_->view().visibleSize().height / 1024.0f; }
-
-namespace {
-
-void collect(engine::Node* node, const std::string& picture, std::vector<engine::Node*>& out) {
-  for (engine::Node* child : node->children()) {
-    if (auto* s = dynamic_cast<engine::Sprite*>(child); s && s->pictureName() == picture) out.push_back(s);
-    collect(child, picture, out);
-  }
-}
-
-}  // namespace
-
-std::vector<engine::Node*> Harness::nodesShowing(const std::string& picture) const {
-  std::vector<engine::Node*> found;
-  if (engine::Node* root = scene()) collect(root, picture, found);
-  // Creation order: nodes arrive in the order they were made.
-  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->creation() < b->creation(); });
-  return found;
-}
+float Harness::sx() const { return runtime_->director().view().visibleSize().width / 768.0f; }
+float Harness::sy() const { return runtime_->director().view().visibleSize().height / 1024.0f; }
 
 Placement Harness::placement(engine::Node* node) const {
   Placement p;
@@ -261,7 +170,7 @@ void dumpNode(std::ostringstream& out, engine::Node* node, const Harness& h) {
 
 std::string Harness::dump() {
   std::ostringstream out;
-  engine::Size v = director_->view().visibleSize();
+  engine::Size v = runtime_->director().view().visibleSize();
   out << "{\"scene\": ";
   jsonString(out, sceneName());
   out << ", \"visible\": [" << v.width << ", " << v.height << "], \"sx\": " << sx() << ", \"sy\": " << sy()

@@ -1,40 +1,20 @@
 #pragma once
-// Runs the game on a virtual clock for scripts, the monkey and the C++
-// tests: every frame advances exactly 1/60 s and nothing sleeps. Touches are
-// given in design units (768 x 1024, y up) and mapped to the window the way
-// the screens map design points. The harness owns the director and every
-// service the platform lends the game.
-#include <cstdint>
+// The runtime on a virtual clock, for scripts, the monkey, the C++ tests and
+// the benchmarks: every frame advances exactly 1/60 s and nothing sleeps.
+// Touches are given in design units (768 x 1024, y up) and mapped to the
+// window the way the screens map design points. It also shows what runs:
+// shots, the node tree as JSON, where a node stands in design terms.
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Audio.h"
-#include "engine/Director.h"
-#include "engine/HostBridge.h"
-#include "engine/Store.h"
-
-namespace engine {
-class Renderer;
-}
+#include "platform/Runtime.h"
 
 namespace platform {
 
-class Window;
-
-struct HarnessOptions {
-  int width = 576, height = 1024;
-  std::string dataDir;  // empty: a fresh temporary directory, removed afterwards
-  uint32_t seed = 1;
-  bool graphics = false;  // a GL context, for shots and pixel tests
-  bool headless = true;   // false: a real window and the real sound device (desktop play)
-  bool sound = true;      // SDL's dummy audio driver, so plays are counted
-  std::string assetDir = BLOOM_ASSET_DIR;
+struct HarnessOptions : RuntimeOptions {
   std::string shotsDir = ".";
-  engine::ContextAttributes attributes;  // what the game asks of the drawing surface
 };
 
 // Where one node stands, in the terms of scripts (design units and scale).
@@ -47,13 +27,15 @@ struct Placement {
 class Harness {
  public:
   explicit Harness(HarnessOptions options = {});
+  // A runtime that is already open, with the virtual clock from now on.
+  Harness(std::unique_ptr<Runtime> runtime, std::string shotsDir);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
   // Starts the game the way the platform does (the app's start-up runs).
   bool launch(std::unique_ptr<engine::Application> app);
-  // Or shows a bare scene (engine tests).
+  // Or shows a bare scene (engine tests, the demo screen).
   void run(std::unique_ptr<engine::Scene> scene);
 
   void frame();
@@ -71,47 +53,37 @@ class Harness {
   // The running scene's node tree as JSON.
   std::string dump();
 
-  engine::Director& director() { return *director_; }
-  engine::Scene* scene() const { return director_->runningScene(); }
-  std::string sceneName() const;
+  Runtime& runtime() { return *runtime_; }
+  engine::Director& director() { return runtime_->director(); }
+  engine::Scene* scene() const { return runtime_->director().runningScene(); }
+  std::string sceneName() const { return runtime_->sceneName(); }
   // The screen's own layer: the scene's first child.
   engine::Node* screen() const;
   // Nodes of the running screen showing the picture, in creation order.
-  std::vector<engine::Node*> nodesShowing(const std::string& picture) const;
+  std::vector<engine::Node*> nodesShowing(const std::string& picture) const {
+    return runtime_->nodesShowing(picture);
+  }
   Placement placement(engine::Node* node) const;
   // The visible size and the screens' factors sx = W / 768, sy = H / 1024.
   float sx() const;
   float sy() const;
 
-  engine::Audio& audio() { return *audio_; }
-  engine::Store& store() { return *store_; }
-  engine::HostBridge& host() { return *host_; }
-  engine::Application* app() const { return app_.get(); }
-  const std::string& dataDir() const { return dataDir_; }
-  bool quitRequested() const { return quitRequested_; }
-  engine::Renderer* renderer() { return renderer_.get(); }
-  Window* window() { return window_.get(); }
+  engine::Audio& audio() { return runtime_->audio(); }
+  engine::Store& store() { return runtime_->store(); }
+  engine::HostBridge& host() { return runtime_->host(); }
+  engine::Application* app() const { return runtime_->app(); }
+  const std::string& dataDir() const { return runtime_->dataDir(); }
+  bool quitRequested() const { return runtime_->quitRequested(); }
+  engine::Renderer* renderer() { return runtime_->renderer(); }
+  Surface* surface() { return runtime_->surface(); }
   // Called after every frame's step (benchmarks draw there, as the desktop loop does).
   std::function<void()> afterFrame;
 
  private:
   engine::Vec2 toWindow(float x, float y) const;
 
-  HarnessOptions options_;
-  std::string dataDir_;
-  bool ownsDataDir_ = false;
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<engine::Director> director_;
-  std::unique_ptr<engine::Renderer> renderer_;
-  std::unique_ptr<engine::Audio> audio_;
-  std::unique_ptr<engine::Store> store_;
-  std::unique_ptr<engine::HostBridge> host_;
-  std::mt19937 random_;
-  std::unique_ptr<engine::Application> app_;
-  bool quitRequested_ = false;
+  std::string shotsDir_;
+  std::unique_ptr<Runtime> runtime_;
 };
-
-// Opens the persistent store of a writable directory (the name is the game's).
-std::string storePath(const std::string& dataDir);
 
 }  // namespace platform

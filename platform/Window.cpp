@@ -146,7 +146,7 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void Window::swap() { SDL_GL_SwapWindow(window_); }
+void Window::present() { SDL_GL_SwapWindow(window_); }
 
 void Window::pixelSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 

@@ -9,23 +9,23 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "platform/Surface.h"
 
 struct SDL_Window;
 
 namespace platform {
 
-class Window {
+class Window : public Surface {
  public:
   // Null (with one log line) when no window or context can be made.
   static std::unique_ptr<Window> open(const std::string& title, int width, int height, bool headless,
                                       const engine::ContextAttributes& attributes);
-  ~Window();
+  ~Window() override;
   // The largest 3:4 window (the design's own shape) that fits the usable
   // desktop area with its frame: the desktop's default size.
   static void defaultSize(int& width, int& height);
-  void swap();
-  // The drawable size in pixels (more than the window's size on dense screens).
-  void pixelSize(int& width, int& height) const;
+  void present() override;
+  void pixelSize(int& width, int& height) const override;
   void toggleFullscreen();
   bool fullscreen() const;
   // Whether swapping waits for the display (vsync).

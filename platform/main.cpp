@@ -1,13 +1,13 @@
 // bloom: the game on the Linux desktop, headless, or driven by a script.
 // `bloom --help` lists the options (platform/Options.cpp).
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "DemoScreen.h"
 #include "DressUpScene.h"
@@ -19,11 +19,9 @@
 #include "SpaScene.h"
 #include "engine/Log.h"
 #include "platform/Backend.h"
-#include "platform/Desktop.h"
-#include "platform/DesktopHost.h"
-#include "platform/DesktopLog.h"
 #include "platform/Harness.h"
 #include "platform/Options.h"
+#include "platform/Runtime.h"
 #include "platform/Script.h"
 
 namespace {
@@ -44,14 +42,25 @@ std::string readAll(const std::string& file, bool& ok) {
 // --start LEVEL: the run begins on that level screen of the chosen girl,
 // with every level open for this run only (the store is not told), so that
 // a script or the monkey can play there and move on to the next levels.
-void startOnLevel(platform::Harness& h, int level) {
+void startOnLevel(platform::Runtime& rt, int level) {
   using Factory = std::unique_ptr<engine::Scene> (*)();
   static const Factory kLevelScreens[] = {&HairSpa::createScene, &SpaScene::createScene, &MakeUpScene::createScene,
                                           &Paint_Scene::createScene, &DressUpScene::createScene};
   for (int girl = 1; girl <= kGirls; ++girl)
     for (int n = 1; n <= kLevels; ++n) *unlockFlag(girl, n) = 1;
-  h.director().replaceScene(kLevelScreens[level - 1](), 0);
-  h.frame();
+  rt.director().replaceScene(kLevelScreens[level - 1](), 0);
+  rt.advance(rt.director().view().frameInterval());  // its first frame
+}
+
+// Headless without a script: real time, nothing drawn, until killed (or the
+// title's back key ends it).
+int runUnwatched(platform::Runtime& rt) {
+  const double interval = rt.director().view().frameInterval();
+  while (!rt.quitRequested()) {
+    rt.advance(interval);
+    std::this_thread::sleep_for(std::chrono::duration<double>(interval));
+  }
+  return 0;
 }
 
 }  // namespace
@@ -69,14 +78,7 @@ int main(int argc, char** argv) {
   }
   const bool driven = o.driven();
   if (driven) o.headless = true;
-  platform::backend::prepare(o.headless);
-  if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr,
-                 "bloom: no display to open a window on.\n"
-                 "Run it headless instead, e.g.: bloom --headless --script tests/scripts/navigation.script "
-                 "--shots shots\n");
-    return 1;
-  }
+  if (!platform::backend::prepare(o.headless)) return 1;
 
   std::vector<platform::Command> commands;
   if (!o.script.empty()) {
@@ -96,64 +98,65 @@ int main(int argc, char** argv) {
 
   std::string dataDir = o.data.empty() ? platform::backend::dataDirectory() : o.data;
   // Headless runs keep their log beside their data; a run with a window where the platform says.
-  platform::startLog(o.headless ? (dataDir.empty() ? "" : dataDir + "/bloom.log") : platform::backend::logFile(),
-                     o.verbose);
+  platform::backend::startLog(
+      o.headless ? (dataDir.empty() ? "" : dataDir + "/bloom.log") : platform::backend::logFile(), o.verbose);
   if (dataDir.empty())
     engine::logLine(
         "bloom: neither HOME nor XDG_DATA_HOME is set, so there is no place to keep progress: playing "
         "without saving (give --data DIR to keep it)");
 
   auto game = std::make_unique<GameApp>();
-  platform::HarnessOptions ho;
-  ho.attributes = game->contextAttributes();
-  ho.headless = o.headless;
-  ho.graphics = !o.headless || !o.script.empty() || o.monkey >= 0;  // the monkey draws every event
-  ho.seed = o.seed;
-  ho.shotsDir = o.shots;
-  ho.dataDir = dataDir;  // empty: a temporary directory, removed at the end
-  if (!o.assets.empty()) ho.assetDir = o.assets;
+  platform::RuntimeOptions ro;
+  ro.attributes = game->contextAttributes();
+  ro.headless = o.headless;
+  ro.graphics = !o.headless || !o.script.empty() || o.monkey >= 0;  // the monkey draws every event
+  ro.seed = o.seed;
+  ro.dataDir = dataDir;  // empty: a temporary directory, removed at the end
+  if (!o.assets.empty()) ro.assetDir = o.assets;
   std::error_code ec;
   if (!dataDir.empty()) std::filesystem::create_directories(dataDir, ec);
   if (!o.shots.empty()) std::filesystem::create_directories(o.shots, ec);
 
   // Libraries speak while the window, the sound device and the music start.
-  auto quiet = o.verbose ? nullptr : std::make_unique<platform::QuietLibraries>();
+  platform::backend::hushLibraries(!o.verbose);
   if (o.width > 0) {
-    ho.width = o.width, ho.height = o.height;
+    ro.width = o.width, ro.height = o.height;
   } else if (!o.headless) {
-    platform::backend::defaultWindowSize(ho.width, ho.height);
+    platform::backend::defaultFrameSize(ro.width, ro.height);
   }
-  auto harness = std::make_unique<platform::Harness>(ho);
-  platform::Harness& h = *harness;
-  if (o.headless)
-    platform::registerRecordingHost(h.host(), !driven);
-  else
-    platform::backend::registerHost(h.host(), h.dataDir(), h);
+  auto runtime = std::make_unique<platform::Runtime>(ro);
+  platform::Runtime& rt = *runtime;
+  using platform::backend::HostUse;
+  platform::backend::registerHost(rt.host(), rt,
+                                  !o.headless ? HostUse::Person : driven ? HostUse::Scripted : HostUse::Unwatched);
 
   if (o.demo) {
-    engine::Director::current()->view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
-    h.run(DemoScreen::createScene());
-  } else if (!h.launch(std::move(game))) {
+    rt.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
+    rt.run(DemoScreen::createScene());
+  } else if (!rt.launch(std::move(game))) {
     return 1;
   } else if (o.start > 0) {
-    startOnLevel(h, o.start);
+    startOnLevel(rt, o.start);
   }
-  quiet.reset();
+  platform::backend::hushLibraries(false);
 
   int status = 0;
-  if (!o.script.empty()) {
-    platform::ScriptOutcome outcome = platform::runScript(h, commands, readGameVariable);
-    if (outcome.exitCode != 0) engine::logLine("bloom: %s: %s", o.script.c_str(), outcome.message.c_str());
-    status = outcome.exitCode;
-  } else if (o.monkey >= 0) {
-    platform::runMonkey(h, o.monkey, o.seed);
-    std::fprintf(stderr, "bloom: monkey sent %ld events; the game is still standing\n", o.monkey);
+  if (driven) {
+    platform::Harness h(std::move(runtime), o.shots);
+    if (!o.script.empty()) {
+      platform::ScriptOutcome outcome = platform::runScript(h, commands, readGameVariable);
+      if (outcome.exitCode != 0) engine::logLine("bloom: %s: %s", o.script.c_str(), outcome.message.c_str());
+      status = outcome.exitCode;
+    } else {
+      platform::runMonkey(h, o.monkey, o.seed);
+      std::fprintf(stderr, "bloom: monkey sent %ld events; the game is still standing\n", o.monkey);
+    }
   } else if (o.headless) {
-    status = platform::runHeadless(h);
+    status = runUnwatched(rt);
   } else {
-    status = platform::backend::run(h, o.verbose);
+    status = platform::backend::run(rt, o.verbose);
   }
-  harness.reset();
-  platform::stopLog();
+  runtime.reset();
+  platform::backend::stopLog();
   return status;
 }

@@ -1,15 +1,17 @@
-// Bloom in a web page: the browser backend. It fills the same roles as the
-// desktop's (platform/Backend.h) with what a browser has:
+// Bloom in a web page: the browser backend. It fills the list of
+// platform/Backend.h with what a browser has, and the shared runtime
+// (platform/Runtime.h) does the rest, as on the desktop:
 // - prepare: the writable directory in memory, the saved game from local storage;
 // - dataDirectory: "/data" in the page's memory file system;
-// - logFile: none (lines go to the browser's console);
-// - defaultWindowSize: the largest part of the page between 9:16 and 3:4, at
+// - the log: the browser's console, no file;
+// - defaultFrameSize: the largest part of the page between 9:16 and 3:4, at
 //   the device's pixel ratio;
+// - openSurface: WebGL 1 on the page's canvas; openAudioDevice: Web Audio;
 // - registerHost: no advertisements; the photo as a download or on the share sheet;
 // - run: the page's animation frames with real time, touch, mouse, the
 //   Escape key and the back navigation, and the page's visibility.
-// The game and the engine are the desktop's, unchanged. The scripted driver
-// and the test harness stay on the desktop: the page plays in real time.
+// The scripted driver and the test harness stay on the desktop: the page
+// plays in real time.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -17,9 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -28,29 +30,19 @@
 #include <sys/stat.h>
 
 #include "GameApp.h"
-#include "engine/Audio.h"
-#include "engine/Director.h"
 #include "engine/HostBridge.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/Services.h"
-#include "engine/Sprite.h"
 #include "engine/Store.h"
-#include "engine/Texture.h"
-#include "platform/Presentation.h"
+#include "platform/Backend.h"
+#include "platform/Runtime.h"
 #include "platform/web/WebAudio.h"
 
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-constexpr const char* kAssetDir = "/assets";
 constexpr const char* kDataDir = "/data";
-constexpr const char* kStoreFile = "/data/bloom-store.txt";
+const std::string kStoreFile = platform::storePath(kDataDir);
 constexpr const char* kPhotoFile = "/data/Image_Save.png";
-// The bars beside the frame: the soft lavender of the game's backgrounds
-// (the page's own background is the same colour).
-constexpr float kBar[3] = {0xE4 / 255.0f, 0xD8 / 255.0f, 0xF5 / 255.0f};
 // The frame's shape lies between these (width : height).
 constexpr double kNarrowest = 9.0 / 16.0, kWidest = 3.0 / 4.0;
 // Very dense, very large screens draw at most this many pixels high.
@@ -150,46 +142,21 @@ class StorageMirror {
   std::string lastText_;
 };
 
-// ---- the page's runtime ----------------------------------------------------
-struct Runtime {
-  std::unique_ptr<engine::Director> director;
-  std::unique_ptr<engine::Renderer> renderer;
-  std::unique_ptr<engine::Audio> audio;
-  std::unique_ptr<engine::Store> store;
-  std::unique_ptr<engine::HostBridge> host;
-  std::unique_ptr<GameApp> app;
-  std::mt19937 random{std::random_device{}()};
+// ---- the page -------------------------------------------------------------
+struct Page {
+  platform::Runtime* runtime = nullptr;
   StorageMirror mirror;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
-
-  // The frame's shape is chosen at launch (the screens read the visible size
-  // once, when they are built); its size in pixels follows the page.
-  int shapeWidth = 0, shapeHeight = 0;
-  int frameWidth = 0, frameHeight = 0;
   int canvasWidth = 0, canvasHeight = 0;  // the canvas's pixels (the whole page)
-  platform::Letterbox box;
-
-  bool fingerDown = false;
   long touchId = -1;  // the first finger; -1: the mouse, or none
-  bool hidden = false, contextLost = false;
+  bool hidden = false;
   double lastTime = 0;
   std::string shownScene;
 };
 
-Runtime* rt = nullptr;
+Page* page = nullptr;
 
-// The largest rectangle of the viewport whose shape is between 9:16 and
-// 3:4, in device pixels.
-void defaultWindowSize(int& width, int& height) {
-  const double cssW = jsViewportWidth(), cssH = jsViewportHeight();
-  const double aspect = std::clamp(cssW / cssH, kNarrowest, kWidest);
-  double w = cssW, h = cssW / aspect;
-  if (h > cssH) h = cssH, w = cssH * aspect;
-  double ratio = jsPixelRatio();
-  if (h * ratio > kMostPixelsHigh) ratio = kMostPixelsHigh / h;
-  width = std::max(1, int(std::lround(w * ratio)));
-  height = std::max(1, int(std::lround(h * ratio)));
-}
+platform::Runtime& game() { return *page->runtime; }
 
 // The canvas covers the page at the device's pixel ratio; the frame sits
 // in it as large as its shape allows, drawn at that size, with bars on the
@@ -200,41 +167,20 @@ void place() {
   if (cssW <= 0 || cssH <= 0) cssW = jsViewportWidth(), cssH = jsViewportHeight();
   double ratio = jsPixelRatio();
   if (std::min(cssW, cssH) * ratio > kMostPixelsHigh) ratio = kMostPixelsHigh / std::min(cssW, cssH);
-  rt->canvasWidth = std::max(1, int(std::lround(cssW * ratio)));
-  rt->canvasHeight = std::max(1, int(std::lround(cssH * ratio)));
-  emscripten_set_canvas_element_size(kCanvas, rt->canvasWidth, rt->canvasHeight);
-  rt->box = platform::fitFrame(rt->shapeWidth, rt->shapeHeight, rt->canvasWidth, rt->canvasHeight);
-  rt->frameWidth = rt->box.width, rt->frameHeight = rt->box.height;
-  if (rt->director) rt->director->view().setFrameSize(float(rt->frameWidth), float(rt->frameHeight));
-  jsPlaced(rt->box.x, rt->box.y, rt->box.width, rt->box.height, rt->canvasWidth, rt->canvasHeight);
-  if (rt->renderer)
-    rt->renderer->setPresentation(rt->box.x, rt->canvasHeight - rt->box.y - rt->box.height, rt->box.width,
-                                  rt->box.height, kBar[0], kBar[1], kBar[2]);
+  page->canvasWidth = std::max(1, int(std::lround(cssW * ratio)));
+  page->canvasHeight = std::max(1, int(std::lround(cssH * ratio)));
+  emscripten_set_canvas_element_size(kCanvas, page->canvasWidth, page->canvasHeight);
+  game().place(page->canvasWidth, page->canvasHeight);
+  const platform::Letterbox& box = game().box();
+  jsPlaced(box.x, box.y, box.width, box.height, page->canvasWidth, page->canvasHeight);
 }
 
-// A point on the canvas (CSS pixels from its top-left) in the frame's pixels.
-platform::FramePoint toGame(double x, double y) {
+// A point on the canvas (CSS pixels from its top-left) in the canvas's pixels.
+engine::Vec2 toPixel(double x, double y) {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
-  const double fx = cssW > 0 ? rt->canvasWidth / cssW : 1, fy = cssH > 0 ? rt->canvasHeight / cssH : 1;
-  return platform::toFrame(rt->box, rt->frameWidth, rt->frameHeight, {float(x * fx), float(y * fy)});
-}
-
-void press(double x, double y) {
-  const platform::FramePoint p = toGame(x, y);
-  if (!p.inside) return;  // a touch on a bar is no touch
-  rt->fingerDown = true;
-  rt->director->touchBegan(p.at);
-}
-
-void slide(double x, double y) {
-  if (rt->fingerDown) rt->director->touchMoved(toGame(x, y).at);
-}
-
-void lift(double x, double y) {
-  if (!rt->fingerDown) return;
-  rt->fingerDown = false;
-  rt->director->touchEnded(toGame(x, y).at);
+  const double fx = cssW > 0 ? page->canvasWidth / cssW : 1, fy = cssH > 0 ? page->canvasHeight / cssH : 1;
+  return {float(x * fx), float(y * fy)};
 }
 
 // ---- input -----------------------------------------------------------------
@@ -244,16 +190,16 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-      if (rt->fingerDown) continue;
-      rt->touchId = t.identifier;
-      press(t.targetX, t.targetY);
-      if (!rt->fingerDown) rt->touchId = -1;
-    } else if (t.identifier == rt->touchId && rt->fingerDown) {
+      if (game().fingerDown()) continue;
+      page->touchId = t.identifier;
+      game().press(toPixel(t.targetX, t.targetY));
+      if (!game().fingerDown()) page->touchId = -1;
+    } else if (t.identifier == page->touchId && game().fingerDown()) {
       if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-        slide(t.targetX, t.targetY);
+        game().slide(toPixel(t.targetX, t.targetY));
       } else {
-        lift(t.targetX, t.targetY);
-        rt->touchId = -1;
+        game().lift(toPixel(t.targetX, t.targetY));
+        page->touchId = -1;
       }
     }
   }
@@ -262,16 +208,16 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
 
 // The mouse is a single touch with its left button.
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
-  if (rt->touchId != -1) return EM_TRUE;
+  if (page->touchId != -1) return EM_TRUE;
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
-      if (e->button == 0 && !rt->fingerDown) press(e->targetX, e->targetY);
+      if (e->button == 0) game().press(toPixel(e->targetX, e->targetY));
       break;
     case EMSCRIPTEN_EVENT_MOUSEMOVE:
-      slide(e->targetX, e->targetY);
+      game().slide(toPixel(e->targetX, e->targetY));
       break;
     case EMSCRIPTEN_EVENT_MOUSEUP:
-      if (e->button == 0) lift(e->targetX, e->targetY);
+      if (e->button == 0) game().lift(toPixel(e->targetX, e->targetY));
       break;
   }
   return EM_TRUE;
@@ -279,7 +225,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
   if (std::string(e->key) != "Escape") return EM_FALSE;
-  if (type == EMSCRIPTEN_EVENT_KEYUP && !e->repeat) rt->director->keyReleased(engine::kBackKey);
+  if (type == EMSCRIPTEN_EVENT_KEYUP && !e->repeat) game().backKey();
   return EM_TRUE;
 }
 
@@ -291,47 +237,119 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void*) {
 // The page hidden (another tab, the phone's home screen) is the background.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   const bool hidden = e->hidden != 0;
-  if (hidden == rt->hidden) return EM_FALSE;
-  rt->hidden = hidden;
+  if (hidden == page->hidden) return EM_FALSE;
+  page->hidden = hidden;
   if (hidden) {
-    if (rt->fingerDown) lift(-1, -1);
-    rt->app->applicationDidEnterBackground();
-    rt->mirror.sync();
+    game().background();
+    page->mirror.sync();
   } else {
-    rt->app->applicationWillEnterForeground();
-    rt->lastTime = emscripten_get_now();
+    game().foreground();
+    page->lastTime = emscripten_get_now();
   }
   return EM_FALSE;
 }
 
 EM_BOOL onContextLost(int, const void*, void*) {
-  rt->contextLost = true;
-  if (rt->fingerDown) lift(-1, -1);
-  rt->mirror.sync();
+  game().loseContext();
+  page->mirror.sync();
   engine::logLine("web: the page lost its WebGL context");
   jsContextLost(1);
   return EM_TRUE;  // asks the browser to give it back
 }
 
-// The context comes back empty: the pictures go to the card again from
-// their files, a new renderer links the programs again, and the render
-// targets are made again and refilled by their owners (the paint canvas
-// replays its strokes).
 EM_BOOL onContextRestored(int, const void*, void*) {
   engine::logLine("web: WebGL context given back: the pictures go to the card again");
-  emscripten_webgl_make_context_current(rt->context);
-  engine::TextureCache::shared().forgetCard();
-  auto fresh = std::make_unique<engine::Renderer>();
-  rt->renderer = std::move(fresh);
+  emscripten_webgl_make_context_current(page->context);
+  game().restoreContext();
   place();
-  rt->contextLost = false;
-  rt->lastTime = emscripten_get_now();
+  page->lastTime = emscripten_get_now();
   jsContextLost(0);
   return EM_TRUE;
 }
 
-// ---- the host --------------------------------------------------------------
-void registerHost(engine::HostBridge& host) {
+// ---- the loop --------------------------------------------------------------
+void frame() {
+  const double now = emscripten_get_now();
+  const double dt = std::clamp((now - page->lastTime) / 1000.0, 0.0, 0.1);
+  page->lastTime = now;
+  if (page->hidden || game().contextLost()) return;
+  game().step(dt);
+  page->mirror.sync();
+  const std::string name = game().sceneName();
+  if (name != page->shownScene) {
+    page->shownScene = name;
+    jsSceneChanged(name.c_str());
+  }
+}
+
+// The page's canvas: the browser shows what was drawn after each animation frame.
+class Canvas : public platform::Surface {
+ public:
+  void pixelSize(int& width, int& height) const override {
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+  }
+  void present() override {}
+};
+
+}  // namespace
+
+// ---- the backend -----------------------------------------------------------
+namespace platform::backend {
+
+bool prepare(bool headless) {
+  ::mkdir(kDataDir, 0755);
+  page->mirror.restore();
+  return true;
+}
+
+std::string dataDirectory() { return kDataDir; }
+
+// Lines go to the browser's console.
+void startLog(const std::string& file, bool verbose) {}
+void stopLog() {}
+void hushLibraries(bool on) {}
+std::string logFile() { return {}; }
+
+// The largest rectangle of the viewport whose shape is between 9:16 and
+// 3:4, in device pixels.
+void defaultFrameSize(int& width, int& height) {
+  const double cssW = jsViewportWidth(), cssH = jsViewportHeight();
+  const double aspect = std::clamp(cssW / cssH, kNarrowest, kWidest);
+  double w = cssW, h = cssW / aspect;
+  if (h > cssH) h = cssH, w = cssH * aspect;
+  double ratio = jsPixelRatio();
+  if (h * ratio > kMostPixelsHigh) ratio = kMostPixelsHigh / h;
+  width = std::max(1, int(std::lround(w * ratio)));
+  height = std::max(1, int(std::lround(h * ratio)));
+}
+
+// WebGL 1 on the canvas, at the frame's size until the page places it.
+std::unique_ptr<Surface> openSurface(int width, int height, bool headless, const engine::ContextAttributes&) {
+  emscripten_set_canvas_element_size(kCanvas, width, height);
+  EmscriptenWebGLContextAttributes a;
+  emscripten_webgl_init_context_attributes(&a);
+  a.alpha = EM_FALSE;  // the page shows no picture through the game
+  a.depth = EM_TRUE;
+  a.stencil = EM_TRUE;
+  a.antialias = EM_FALSE;
+  a.premultipliedAlpha = EM_TRUE;
+  a.majorVersion = 1;
+  a.minorVersion = 0;
+  page->context = emscripten_webgl_create_context(kCanvas, &a);
+  if (page->context <= 0) {
+    engine::logLine("web: this browser gives the page no WebGL");
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(page->context);
+  return std::make_unique<Canvas>();
+}
+
+std::unique_ptr<engine::AudioBackend> openAudioDevice(bool headless, const std::string& assetDir) {
+  return web::openWebAudio(assetDir);
+}
+
+// A page always has a person in front of it.
+void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use) {
   auto note = [](const char* what) {
     return [what](bool) { engine::logLine("web: %s (nothing to do in the browser)", what); };
   };
@@ -360,108 +378,8 @@ void registerHost(engine::HostBridge& host) {
   });
 }
 
-// ---- the loop --------------------------------------------------------------
-void frame() {
-  const double now = emscripten_get_now();
-  const double dt = std::clamp((now - rt->lastTime) / 1000.0, 0.0, 0.1);
-  rt->lastTime = now;
-  if (rt->hidden || rt->contextLost) return;
-  rt->director->tick(dt);
-  rt->director->drawFrame(*rt->renderer);
-  rt->mirror.sync();
-  engine::Scene* scene = rt->director->runningScene();
-  const std::string name = scene ? scene->screenName : std::string();
-  if (name != rt->shownScene) {
-    rt->shownScene = name;
-    jsSceneChanged(name.c_str());
-  }
-}
-
-bool openContext() {
-  EmscriptenWebGLContextAttributes a;
-  emscripten_webgl_init_context_attributes(&a);
-  a.alpha = EM_FALSE;  // the page shows no picture through the game
-  a.depth = EM_TRUE;
-  a.stencil = EM_TRUE;
-  a.antialias = EM_FALSE;
-  a.premultipliedAlpha = EM_TRUE;
-  a.majorVersion = 1;
-  a.minorVersion = 0;
-  rt->context = emscripten_webgl_create_context(kCanvas, &a);
-  if (rt->context <= 0) return false;
-  emscripten_webgl_make_context_current(rt->context);
-  return true;
-}
-
-}  // namespace
-
-extern "C" {
-
-// The browser's back navigation (the page's glue calls it).
-EMSCRIPTEN_KEEPALIVE void bloom_back() {
-  if (rt && rt->director) rt->director->keyReleased(engine::kBackKey);
-}
-
-// The running screen's name, for the page's test hook.
-EMSCRIPTEN_KEEPALIVE const char* bloom_scene_name() { return rt ? rt->shownScene.c_str() : ""; }
-
-// Seconds of game time since the start, for the page's test hook.
-EMSCRIPTEN_KEEPALIVE double bloom_game_time() { return rt && rt->director ? rt->director->time() : 0; }
-
-// The opacity (0..255) of the first node of the running screen that shows
-// the picture, or -1 when none does; for the page's test hook.
-EMSCRIPTEN_KEEPALIVE int bloom_picture_opacity(const char* picture) {
-  engine::Scene* scene = rt && rt->director ? rt->director->runningScene() : nullptr;
-  if (!scene || !picture) return -1;
-  engine::Node* found = nullptr;
-  std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
-    for (engine::Node* child : node->children()) {
-      auto* sprite = dynamic_cast<engine::Sprite*>(child);
-      if (sprite && sprite->pictureName() == picture && (!found || child->creation() < found->creation()))
-        found = child;
-      visit(child);
-    }
-  };
-  visit(scene);
-  return found ? int(found->opacity()) : -1;
-}
-}
-
-int main() {
-  rt = new Runtime();  // lives as long as the page
-  ::mkdir(kDataDir, 0755);
-  rt->mirror.restore();
-
-  defaultWindowSize(rt->shapeWidth, rt->shapeHeight);
-  rt->frameWidth = rt->shapeWidth, rt->frameHeight = rt->shapeHeight;
-  if (!openContext()) {
-    engine::logLine("web: this browser gives the page no WebGL");
-    jsNoWebGL();
-    return 1;
-  }
-
-  auto game = std::make_unique<GameApp>();
-  rt->director = std::make_unique<engine::Director>();
-  rt->director->view().setFrameSize(float(rt->frameWidth), float(rt->frameHeight));
-  engine::TextureCache::shared().setRoot(kAssetDir);
-  rt->renderer = std::make_unique<engine::Renderer>();
-  place();
-
-  rt->audio = std::make_unique<engine::Audio>(platform::web::openWebAudio(kAssetDir));
-  rt->audio->setAssetRoot(kAssetDir);
-  rt->store = std::make_unique<engine::Store>();
-  rt->store->open(kStoreFile);
-  rt->host = std::make_unique<engine::HostBridge>();
-  registerHost(*rt->host);
-
-  engine::Services& s = engine::services();
-  s.audio = rt->audio.get();
-  s.store = rt->store.get();
-  s.host = rt->host.get();
-  s.writablePath = kDataDir;
-  s.random = &rt->random;
-  s.quit = [] {};  // a page is closed by its browser
-
+// The page's events go to the runtime, and its animation frames step it.
+int run(Runtime& runtime, bool verbose) {
   emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, onTouch);
   emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, onTouch);
   emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, onTouch);
@@ -476,14 +394,59 @@ int main() {
   emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE, onContextLost);
   emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, onContextRestored);
   jsWatchBack();
-
-  rt->app = std::move(game);
-  if (!rt->app->applicationDidFinishLaunching()) {
-    engine::logLine("web: the game could not start");
-    return 1;
-  }
-  rt->lastTime = emscripten_get_now();
+  page->lastTime = emscripten_get_now();
   jsReady();
   emscripten_set_main_loop(frame, 0, 0);
   return 0;
+}
+
+}  // namespace platform::backend
+
+extern "C" {
+
+// The browser's back navigation (the page's glue calls it).
+EMSCRIPTEN_KEEPALIVE void bloom_back() {
+  if (page && page->runtime) game().backKey();
+}
+
+// The running screen's name, for the page's test hook.
+EMSCRIPTEN_KEEPALIVE const char* bloom_scene_name() { return page ? page->shownScene.c_str() : ""; }
+
+// Seconds of game time since the start, for the page's test hook.
+EMSCRIPTEN_KEEPALIVE double bloom_game_time() { return page && page->runtime ? game().director().time() : 0; }
+
+// The opacity (0..255) of the first node of the running screen that shows
+// the picture, or -1 when none does; for the page's test hook.
+EMSCRIPTEN_KEEPALIVE int bloom_picture_opacity(const char* picture) {
+  if (!page || !page->runtime || !picture) return -1;
+  const std::vector<engine::Node*> found = game().nodesShowing(picture);
+  return found.empty() ? -1 : int(found.front()->opacity());
+}
+}
+
+int main() {
+  page = new Page();  // lives as long as the page
+  platform::backend::prepare(false);
+
+  auto app = std::make_unique<GameApp>();
+  platform::RuntimeOptions o;
+  o.graphics = true;
+  o.headless = false;
+  o.attributes = app->contextAttributes();
+  o.dataDir = kDataDir;
+  o.seed = std::random_device{}();
+  o.frameFollowsWindow = true;
+  platform::backend::defaultFrameSize(o.width, o.height);
+  page->runtime = new platform::Runtime(o);  // lives as long as the page too
+  if (!game().renderer()) {
+    jsNoWebGL();
+    return 1;
+  }
+  place();
+  platform::backend::registerHost(game().host(), game(), platform::backend::HostUse::Person);
+  if (!game().launch(std::move(app))) {
+    engine::logLine("web: the game could not start");
+    return 1;
+  }
+  return platform::backend::run(game(), false);
 }

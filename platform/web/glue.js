@@ -1,6 +1,6 @@
 // The browser's side of Bloom's web backend: sound through Web Audio, the
 // saved game in local storage, the photo as a download or on the share
-// sheet, and the back navigation. WebBackend.cpp calls these through EM_JS.
+// sheet, and the back navigation. WebMain.cpp calls these through EM_JS.
 // Everything here runs inside the module, so FS is the game's file system.
 
 var bloomWeb = (function () {
