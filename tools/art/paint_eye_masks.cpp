@@ -88,16 +88,20 @@ void rainbow_mask(cairo_t* cr) {
     cairo_clip(cr);
     const Rgb bands[] = {hex(0xF25C6E), hex(0xF7A440), hex(0xF5D547), hex(0x7ED07E), hex(0x5AB3E8),
                          hex(0x9B7CE0)};
+    // six stripes from the band's top (red) to its bottom (violet)
+    const double top = y + 80 * kBand, stripe = 130 * kBand / 6;
     for (int i = 0; i < 6; ++i) {
-        cairo_rectangle(cr, 200, y + 90 - i * 27, 370, 27);
+        cairo_rectangle(cr, 200, top - (i + 1) * stripe, 370, stripe + 0.5);
         flat(cr, bands[i]);
     }
     cairo_restore(cr);
     band_path(cr, kBand);
     line(cr, shade(hex(0x9B7CE0), 0.7), 3);
+    // a little cloud at each end of the rainbow: puffs with one soft outline
     mirrored(cr, [&] {
-        for (auto [x, yy, r] : {std::array{236.0, 580.0, 20.0}, {256, 566, 18}, {222, 564, 14}})
-            dot(cr, x, yy, r, kSnow);
+        constexpr std::array<double, 3> kPuffs[] = {{244, 580, 18}, {264, 566, 16}, {232, 564, 12}};
+        for (auto [x, yy, r] : kPuffs) dot(cr, x, yy, r + 2.5, hex(0x9BB8E8));
+        for (auto [x, yy, r] : kPuffs) dot(cr, x, yy, r, kSnow);
     });
 }
 
