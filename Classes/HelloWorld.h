@@ -5,6 +5,7 @@
 // key is the host's to answer.
 #include <memory>
 
+#include "GirlBlink.h"
 #include "LevelFrame.h"
 
 class HelloWorld : public GameScreen {
@@ -32,4 +33,5 @@ class HelloWorld : public GameScreen {
   engine::Sprite* more_ = nullptr;
   engine::Sprite* rate_ = nullptr;
   engine::Sprite* sound_ = nullptr;
+  Blink blink_;
 };

@@ -36,7 +36,7 @@ using M = MakeUpScene;
 namespace mk = catalogue::makeup;
 static_assert(mk::kCategories == MakeUpScene::kCategories && mk::kItems == SideDesk::kItems,
               "the strip shows every item the generator draws");
-inline const CategoryInfo kCategoryInfo[MakeUpScene::kCategories] = {
+inline constexpr CategoryInfo kCategoryInfo[MakeUpScene::kCategories] = {
     {M::kHair, "hair_dsk.png", 1, {220, 80}, {220, 80}, mk::kHair.thumb.pattern, mk::kHair.item.pattern,
      M::kHairLayer, M::kNoHue, nullptr, &BRIDGE_HAIR, {0, {}}, {0, {}}},
     {M::kEyes, "eye_desk.png", 1, {500, 70}, {500, 70}, mk::kEyes.thumb.pattern, mk::kEyes.item.pattern,
@@ -63,11 +63,9 @@ inline const CategoryInfo kCategoryInfo[MakeUpScene::kCategories] = {
      mk::kNecklace.item.pattern, M::kNecklaceLayer, M::kNoHue, nullptr, &BRIDGE_NECKLACE, {1, {{384, 274}}},
      {1, {{384, 275}}}},
 };
-inline const CategoryInfo& categoryInfo(int code) { return kCategoryInfo[code - 1]; }
+constexpr const CategoryInfo& categoryInfo(int code) { return kCategoryInfo[code - 1]; }
 
 inline constexpr int kDeskZ = 10;
-inline constexpr int kEyeShadowOpenZ = 1;  // under the eye whites
-inline constexpr int kEyeShadowShutZ = 2;  // over the closed lids
 inline constexpr int kSparkleZ = 100;
 
 }  // namespace makeup

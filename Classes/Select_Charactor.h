@@ -6,6 +6,7 @@
 // makes up her mind.
 #include <memory>
 
+#include "GirlBlink.h"
 #include "LevelFrame.h"
 
 class Select_Charactor : public GameScreen {
@@ -48,6 +49,7 @@ class Select_Charactor : public GameScreen {
   engine::Sprite* home_ = nullptr;
   engine::Sprite* arrow_ = nullptr;
   engine::Sprite* girls_[3] = {};
+  Blink blinks_[3];
   int inFront_[3] = {1, 0, 0};
   int turnCounter_ = 0;
   bool turning_ = false;
