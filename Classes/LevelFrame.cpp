@@ -35,8 +35,24 @@ TweenPtr eased(TweenPtr move, Ease ease) {
 
 }  // namespace
 
+const char* levelScreenName(int level) {
+  static const char* const kNames[kLevels] = {"HairSpa", "SpaScene", "MakeUpScene", "Paint_Scene", "DressUpScene"};
+  return level >= 1 && level <= kLevels ? kNames[level - 1] : "";
+}
+
 void GameScreen::show(std::unique_ptr<Scene> scene, double fadeSeconds) {
   Director::current()->replaceScene(std::move(scene), fadeSeconds);
+}
+
+void GameScreen::showWhenReady(const char* screen, SceneFactory factory, double fadeSeconds) {
+  const auto& whenReady = engine::services().whenScreenReady;
+  if (!whenReady) return show(factory(), fadeSeconds);
+  Scene* asking = Director::current()->liveScene();
+  const uint64_t serial = asking ? asking->creation() : 0;
+  whenReady(screen, [factory, fadeSeconds, serial] {
+    Scene* live = Director::current()->liveScene();
+    if (live && live->creation() == serial) show(factory(), fadeSeconds);
+  });
 }
 
 void GameScreen::readVisibleSize() {
@@ -401,12 +417,12 @@ void LevelFrame::handleNextButton(Vec2 point) {
   if (!traits_.next || !nextButton_ || !nextButtonArmed() || !hit(nextButton_, point)) return;
   if (!traits_.nextBounces) {
     AdCall_Jni::showFullScreenAd();
-    show(traits_.next(), kLeaveFade);
+    showWhenReady(levelScreenName(level_ + 1), traits_.next, kLeaveFade);
     TapSound2();
     return;
   }
   playSound(kNextSound);
   AdCall_Jni::showFullScreenAd();
   pressBounce(nextButton_, kNextBounce);
-  show(traits_.next(), kLeaveFade);
+  showWhenReady(levelScreenName(level_ + 1), traits_.next, kLeaveFade);
 }

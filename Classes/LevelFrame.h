@@ -40,6 +40,9 @@ constexpr engine::Vec2 kParked{5000000, 5000000};
 
 using SceneFactory = std::unique_ptr<engine::Scene> (*)();
 
+// The scene name of level n's screen (1..5): "HairSpa" ... "DressUpScene".
+const char* levelScreenName(int level);
+
 class GameScreen : public engine::Layer {
  public:
   // Builds the screen; false when it cannot be shown.
@@ -63,6 +66,9 @@ class GameScreen : public engine::Layer {
   }
   // Replaces the running screen through a fade.
   static void show(std::unique_ptr<engine::Scene> scene, double fadeSeconds);
+  // The same for a screen that is built only once its files are in (the
+  // browser streams them), unless the player has left this screen by then.
+  static void showWhenReady(const char* screen, SceneFactory factory, double fadeSeconds);
 
   // Reads the visible size W x H and the factors sx = W / 768, sy = H / 1024.
   void readVisibleSize();

@@ -52,11 +52,13 @@ Bytes hugeHeader(const Bytes& b) {  // a PNG header claiming 100000 x 100000, ch
   putBigEndian(out, 29, crc(out, 12, 17));
   return out;
 }
-// The picture's own header, then a data chunk with nothing in it, then the end.
+// The picture's own chunks up to its data (the header, and a palette picture's
+// palette), then a data chunk with nothing in it, then the end.
 Bytes emptyFirstData(const Bytes& b) {
-  Bytes out = b.substr(0, 33) + Bytes("\0\0\0\0IDAT", 8) + "????" + Bytes("\0\0\0\0IEND", 8) + "????";
-  putBigEndian(out, 41, crc(out, 37, 4));
-  putBigEndian(out, 53, crc(out, 49, 4));
+  const size_t data = b.find("IDAT") - 4;
+  Bytes out = b.substr(0, data) + Bytes("\0\0\0\0IDAT", 8) + "????" + Bytes("\0\0\0\0IEND", 8) + "????";
+  putBigEndian(out, data + 8, crc(out, data + 4, 4));
+  putBigEndian(out, data + 20, crc(out, data + 16, 4));
   return out;
 }
 Bytes brokenXml(const Bytes& b) {
