@@ -1,6 +1,5 @@
 // Every file the asset generators list exists, every picture, particle
-// description and sound the game's code names (its screens and the picture
-// families of catalogue/) is generated, and every
+// description and sound the game's code names is generated, and every
 // generated file meant for a screen is named by the code once that screen
 // exists.
 //
@@ -66,45 +65,43 @@ bool ends_with(const std::string& s, const std::string& tail) {
 }
 
 // String literals of the game's sources that name an asset file: the
-// screens (Classes/) and the picture families they share with the generator
-// (catalogue/).
-void scan_literals(const std::string& dir, std::map<std::string, std::string>& found) {  // literal -> where
-    const fs::path sources = kSource / dir;
-    if (!fs::is_directory(sources)) return;
-    for (const auto& f : fs::directory_iterator(sources)) {
-        auto ext = f.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const std::string text = slurp(f.path());
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {  // line comment
-                i = text.find('\n', i);
-                if (i == std::string::npos) break;
-                continue;
-            }
-            if (text[i] == '\'') {  // character literal, e.g. '"'
-                size_t j = i + 1;
-                while (j < text.size() && text[j] != '\'') j += text[j] == '\\' ? 2 : 1;
-                i = j;
-                continue;
-            }
-            if (text[i] != '"') continue;
-            std::string lit;
-            size_t j = i + 1;
-            for (; j < text.size() && text[j] != '"' && text[j] != '\n'; ++j) {
-                if (text[j] == '\\' && j + 1 < text.size()) ++j;
-                lit += text[j];
-            }
-            i = j;
-            if (lit.starts_with("/")) continue;  // a file the game writes (the photo), not an asset
-            for (const char* ext2 : {".png", ".plist", ".mp3"})
-                if (ends_with(lit, ext2)) found.emplace(lit, dir + "/" + f.path().filename().string());
-        }
-    }
-}
-
+// screens' own, and the picture families they share with the generator.
 std::map<std::string, std::string> asset_literals() {  // literal -> where
     std::map<std::string, std::string> found;
-    for (const char* dir : {"Classes", "catalogue"}) scan_literals(dir, found);
+    for (const char* folder : {"Classes", "catalogue"}) {
+        const fs::path classes = kSource / folder;
+        if (!fs::is_directory(classes)) continue;
+        for (const auto& f : fs::directory_iterator(classes)) {
+            auto ext = f.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            const std::string text = slurp(f.path());
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {  // line comment
+                    i = text.find('\n', i);
+                    if (i == std::string::npos) break;
+                    continue;
+                }
+                if (text[i] == '\'') {  // character literal, e.g. '"'
+                    size_t j = i + 1;
+                    while (j < text.size() && text[j] != '\'') j += text[j] == '\\' ? 2 : 1;
+                    i = j;
+                    continue;
+                }
+                if (text[i] != '"') continue;
+                std::string lit;
+                size_t j = i + 1;
+                for (; j < text.size() && text[j] != '"' && text[j] != '\n'; ++j) {
+                    if (text[j] == '\\' && j + 1 < text.size()) ++j;
+                    lit += text[j];
+                }
+                i = j;
+                if (lit.starts_with("/")) continue;  // a file the game writes (the photo), not an asset
+                for (const char* ext2 : {".png", ".plist", ".mp3"})
+                    if (ends_with(lit, ext2))
+                        found.emplace(lit, std::string(folder) + "/" + f.path().filename().string());
+            }
+        }
+    }
     return found;
 }
 

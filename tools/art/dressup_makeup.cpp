@@ -32,7 +32,6 @@ Pt upper_lid(Pt c, double t) {
 }
 
 // ---------------------------------------------------------------- eyes
-
 void irises(cairo_t* cr, const IrisItem& it) {
     for (Pt c : kEyes) {
         cairo_save(cr);
@@ -361,13 +360,6 @@ void family(Catalog& cat, const catalogue::Family& f, const T (&table)[N], void 
 
 }  // namespace
 
-void heart_path(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x, y - r);
-    cairo_curve_to(cr, x - r * 1.6, y + r * 0.1, x - r * 0.6, y + r * 1.3, x, y + r * 0.45);
-    cairo_curve_to(cr, x + r * 0.6, y + r * 1.3, x + r * 1.6, y + r * 0.1, x, y - r);
-    cairo_close_path(cr);
-}
 
 void add_makeup_twins(Catalog& cat) {
     namespace mk = catalogue::makeup;

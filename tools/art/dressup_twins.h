@@ -7,8 +7,6 @@
 
 namespace art::du {
 
-// A small heart centred at (x, y), r its half height.
-void heart_path(cairo_t* cr, double x, double y, double r);
 void necklace_twin(cairo_t* cr, const makeup::NecklaceItem& k);
 // Both earrings, one on each lobe.
 void earrings_twin(cairo_t* cr, const makeup::EarringItem& e);

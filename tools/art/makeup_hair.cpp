@@ -34,7 +34,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
                                   {{190, 640, 178, 560, 182, 480, 200, 420}}, {{572, 640, 584, 560, 580, 480, 562, 420}}});
                      shine(x, c);
                  });
-            bow(cr, {262, 850}, 0.55, acc, 0.5);
+            bow(cr, {262, 850}, 30, acc, 0.5, {1.7, true});
             break;
         }
         case HairCut::LongStraight: {
@@ -95,7 +95,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
             cairo_move_to(cr, 308, 868);
             cairo_curve_to(cr, 340, 852, 420, 852, 454, 868);
             rimmed_stroke(cr, acc, 14, 20);
-            bow(cr, {452, 874}, 0.5, acc, -0.3);
+            bow(cr, {452, 874}, 27, acc, -0.3, {1.5, true});
             break;
         }
         case HairCut::Ponytail: {
@@ -257,7 +257,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
                                   {{186, 620, 176, 500, 180, 380, 186, 280}}, {{576, 620, 586, 500, 582, 380, 576, 280}}});
                      shine(x, c, -14);
                  });
-            bow(cr, {kMid, 916}, 0.9, acc);
+            bow(cr, {kMid, 916}, 49, acc, 0, {2.7, true});
             break;
         }
         case HairCut::Fishtail: {

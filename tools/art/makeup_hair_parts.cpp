@@ -1,6 +1,6 @@
 // The shapes the hair styles are made of (makeup_hair.cpp): the crown with
 // its fringe, side locks, plaits, the one-mass fill with its lines and shine,
-// and the ribbons, flowers and ties on top. Close-up design units.
+// and the ties on top. Close-up design units.
 #include "makeup_hair_parts.h"
 
 #include <algorithm>
@@ -185,40 +185,6 @@ void underside(cairo_t* cr, Rgb c) {
 }
 
 // ---------------------------------------------------------------- accents
-void bow(cairo_t* cr, Pt at, double k, Rgb c, double turn) {
-    cairo_save(cr);
-    cairo_translate(cr, at.x, at.y);
-    cairo_rotate(cr, turn);
-    cairo_scale(cr, k, k);
-    for (int s : {-1, 1}) {
-        cairo_move_to(cr, 0, 0);
-        cairo_curve_to(cr, s * 22, 34, s * 56, 30, s * 54, 0);
-        cairo_curve_to(cr, s * 56, -30, s * 22, -34, 0, 0);
-        cairo_close_path(cr);
-        fill_outlined(cr, c, 3, 0.3);
-        cairo_move_to(cr, s * 6, -6);
-        cairo_curve_to(cr, s * 14, -30, s * 20, -40, s * 30, -52);
-        cairo_line_to(cr, s * 16, -50);
-        cairo_curve_to(cr, s * 10, -36, s * 4, -24, 0, -8);
-        cairo_close_path(cr);
-        fill_outlined(cr, shade(c, 0.92), 3, 0.2);
-    }
-    ellipse(cr, 0, 0, 11, 13);
-    fill_outlined(cr, c, 3, 0.4);
-    gloss(cr, -24, 12, 12, 5, 0.6);
-    cairo_restore(cr);
-}
-
-void blossom(cairo_t* cr, Pt at, double r, Rgb petal, Rgb centre) {
-    for (int i = 0; i < 5; ++i) {
-        double a = M_PI / 2 + i * 2 * M_PI / 5;
-        ellipse(cr, at.x + std::cos(a) * r * 0.55, at.y + std::sin(a) * r * 0.55, r * 0.46, r * 0.46);
-        fill_outlined(cr, petal, 2.5, 0.45);
-    }
-    cairo_arc(cr, at.x, at.y, r * 0.32, 0, 2 * M_PI);
-    fill_outlined(cr, centre, 2.5, 0.3);
-}
-
 void band(cairo_t* cr, Pt a, Pt b, double w, Rgb c) {
     double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
     cairo_save(cr);

@@ -51,9 +51,8 @@ void shine(cairo_t* cr, Rgb c, double y = 0, double a = 0.45);
 // Darker hair next to the face and at the nape.
 void underside(cairo_t* cr, Rgb c);
 
-// Accents.
-void bow(cairo_t* cr, geo::Pt at, double k, Rgb c, double turn = 0);
-void blossom(cairo_t* cr, geo::Pt at, double r, Rgb petal, Rgb centre = pal::kGold);
+// A band (a tie, a clip) from a to b, w wide. Bows and blossoms are the
+// shared motifs of shapes.h.
 void band(cairo_t* cr, geo::Pt a, geo::Pt b, double w, Rgb c);
 
 }  // namespace art::makeup::hair_parts

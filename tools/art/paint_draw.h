@@ -28,7 +28,6 @@ void line(cairo_t* cr, Rgb c, double w);
 void mirrored(cairo_t* cr, const std::function<void()>& f);
 // The face oval, a little inside the skin's edge.
 void face_path(cairo_t* cr, double inset = 0.97);
-void heart_path(cairo_t* cr, double cx, double cy, double s);
 // The part of the face a whole-face paint covers: from a rounded brow line
 // under the hairline down to a jaw line curving round the mouth, above the
 // brush's reach.
