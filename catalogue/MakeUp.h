@@ -5,12 +5,13 @@
 // strip and its full-length twin for the dress-up; plus the closed lashes
 // shown while the girl blinks. The generator draws exactly these, and the
 // makeup, painting and dress-up levels ask for them by these names.
+#include "catalogue/DressUp.h"
 #include "catalogue/Family.h"
 
 namespace catalogue::makeup {
 
-// Every category has items 1..kItems.
-inline constexpr int kItems = 15;
+// Every category has items 1..kItems, as many as a wardrobe family.
+inline constexpr int kItems = catalogue::dressup::kItems;
 inline constexpr int kCategories = 9;
 
 // Where the close-up layers stand: full 768 x 1024 canvases on the girl's
@@ -30,9 +31,10 @@ struct Category {
   Family twin;   // on the full-length girl (dress-up level)
 };
 
+// The full-length hair styles belong to the dress-up's wardrobe.
 inline constexpr Category kHair{{"makeup_hair_%d.png", kItems, false, kFace},
                                 {"makeup_hair_thumb_%d.png", kItems, false, kInStrip},
-                                {"dressup_hair_%d.png", kItems, false, kBody}};
+                                catalogue::dressup::kHair};
 inline constexpr Category kEyes{{"makeup_eyes_%d.png", kItems, false, kEyeLine},
                                 {"makeup_eye_thumb_%d.png", kItems, false, kInStrip},
                                 {"dressup_eye_%d.png", kItems, false, kBodyEyeLine}};
