@@ -72,13 +72,13 @@ constexpr int kCanvasZ = 3;
 constexpr Vec2 kCanvasAt{384, 512};
 // The canvas shows its colour in proportion to its alpha (strokes lower the
 // alpha only, so its colours are no longer premultiplied by it).
-constexpr BlendFunc kCanvasBlend{0x0302, 0x0303};  // source alpha, one minus source alpha
+constexpr BlendFunc kCanvasBlend = kBlendStraightAlpha;
 
 // The brush tip: it only lowers the canvas's alpha, by its own alpha.
 constexpr const char* kStampPicture = "dott_sprite.png";
 constexpr Vec2 kStampParked{100000, 100000};  // layer points
 constexpr int kStampZ = -1;
-constexpr BlendFunc kStampBlend{0, 0x0303};  // zero, one minus source alpha
+constexpr BlendFunc kStampBlend = kBlendErase;
 constexpr ColorMask kAlphaOnly{false, false, false, true};
 // Where the tip lands from the finger (design units), and how closely a
 // fast stroke is filled in: a quarter of the tip's width.
