@@ -5,7 +5,7 @@
 // key is the host's to answer.
 #include <memory>
 
-#include "LevelFrame.h"
+#include "GameScreen.h"
 
 class HelloWorld : public GameScreen {
  public:

@@ -6,7 +6,7 @@
 // makes up her mind.
 #include <memory>
 
-#include "LevelFrame.h"
+#include "GameScreen.h"
 
 class Select_Charactor : public GameScreen {
  public:
