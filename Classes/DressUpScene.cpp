@@ -21,58 +21,44 @@ namespace {
 constexpr Vec2 kBody{434, 512};
 constexpr Vec2 kEyeLine{367, 849};
 
-// In the order they are made (DressUpScene::Layer): picture, design point, z, its number, whether it
-// recolours and with which hue, and whether it shows at first.
+// In the order they are made (DressUpScene::Layer): picture, design point,
+// z, what it is, how it starts, its number, and whether it recolours and
+// with which hue.
+using F = Feature;
+using S = LayerStart;
+using N = LayerNumber;
 constexpr GirlLayer kGirlLayers[DressUpScene::kLayerCount] = {
-    /* kGirl         */ {"dressup_character_%d.png", kBody, 1, LayerNumber::Girl, nullptr,
-                        false, nullptr, LayerStart::Shown},
-    /* kBlush        */ {"dressup_blush_%d.png", kBody, 1, LayerNumber::Handed, &BRIDGE_BLUZER,
-                        true, &DrawmaskGlagColor, LayerStart::Shown},
-    /* kMask         */ {"dressup_mask_%d.png", kBody, 1, LayerNumber::HandedElseOne, &BRIDGE_TATOO,
-                        false, nullptr, LayerStart::ShownIfHanded},
-    /* kEyeShadow    */ {"dressup_eye_shadow_%d.png", kEyeLine, 1, LayerNumber::Handed, &BRIDGE_EYESHADOW,
-                        true, &TiaraFlagColor, LayerStart::ShownIfHanded},
-    /* kEyeWhites    */ {"DU_white_eyes.png", kBody, 2, LayerNumber::One, nullptr,
-                        false, nullptr, LayerStart::Shown},
-    /* kEyes         */ {"dressup_eye_%d.png", kEyeLine, 2, LayerNumber::Handed, &BRIDGE_EYES,
-                        true, &hatFlagColor, LayerStart::Shown},
-    /* kLiner        */ {"DU_liner.png", kBody, 2, LayerNumber::One, nullptr,
-                        false, nullptr, LayerStart::Shown},
-    /* kLashes       */ {"dressup_eyelash_%d.png", kEyeLine, 2, LayerNumber::Handed, &BRIDGE_EYELASH,
-                        false, nullptr, LayerStart::Shown},
-    /* kClosedLashes */ {"dressup_close_eyelash_%d.png", kEyeLine, 2, LayerNumber::Handed, &BRIDGE_EYELASH,
-                        false, nullptr, LayerStart::Hidden},
-    /* kBrows        */ {"dressup_eyebrow_%d.png", kBody, 2, LayerNumber::Handed, &BRIDGE_EYEBROW,
-                        false, nullptr, LayerStart::Shown},
-    /* kClosedEyes   */ {"dressup_close_%d.png", kBody, 2, LayerNumber::Girl, nullptr,
-                        false, nullptr, LayerStart::Hidden},
-    /* kLips         */ {"dressup_lips_%d.png", kBody, 2, LayerNumber::Handed, &BRIDGE_LIPS,
-                        true, &bracelateColorFlag, LayerStart::Shown},
-    /* kShoes        */ {"dressup_shoes_%d.png", kBody, 4, LayerNumber::One, nullptr,
-                        true, nullptr, LayerStart::Hidden},
-    /* kBottom       */ {"dressup_bottom_%d.png", kBody, 3, LayerNumber::One, nullptr,
-                        true, nullptr, LayerStart::Hidden},
-    /* kDress        */ {"dressup_dress_%d.png", kBody, 4, LayerNumber::One, nullptr,
-                        true, nullptr, LayerStart::Shown},
-    /* kNecklace     */ {"dressup_necklace_%d.png", kBody, 4, LayerNumber::HandedElseOne, &BRIDGE_NECKLACE,
-                        false, nullptr, LayerStart::ShownIfHanded},
-    /* kBag          */ {"dressup_bag_%d.png", kBody, 4, LayerNumber::One, nullptr,
-                        true, nullptr, LayerStart::Hidden},
-    /* kHair         */ {"dressup_hair_%d.png", kBody, 4, LayerNumber::Handed, &BRIDGE_HAIR,
-                        true, nullptr, LayerStart::Shown},
-    /* kEarrings     */ {"dressup_erring_%d.png", kBody, 6, LayerNumber::HandedElseOne, &BRIDGE_EARINGS,
-                        false, nullptr, LayerStart::ShownIfHanded},
-    /* kHairBand     */ {"dressup_cap_%d.png", kBody, 7, LayerNumber::One, nullptr,
-                        true, nullptr, LayerStart::Hidden},
+    /* kGirl         */ {"dressup_character_%d.png", kBody, 1, F::Body},
+    /* kBlush        */ {"dressup_blush_%d.png", kBody, 1, F::Blush, S::Shown, N::Handed, &BRIDGE_BLUZER,
+                         true, &DrawmaskGlagColor},
+    /* kMask         */ {"dressup_mask_%d.png", kBody, 1, F::FacePaint, S::ShownIfHanded, N::HandedElseOne,
+                         &BRIDGE_TATOO},
+    /* kEyeShadow    */ {"dressup_eye_shadow_%d.png", kEyeLine, 1, F::EyeShadow, S::ShownIfHanded, N::Handed,
+                         &BRIDGE_EYESHADOW, true, &TiaraFlagColor},
+    /* kEyeWhites    */ {"DU_white_eyes.png", kBody, 2, F::EyeWhites},
+    /* kEyes         */ {"dressup_eye_%d.png", kEyeLine, 2, F::Eyes, S::Shown, N::Handed, &BRIDGE_EYES,
+                         true, &hatFlagColor},
+    /* kLiner        */ {"DU_liner.png", kBody, 2, F::Liner},
+    /* kLashes       */ {"dressup_eyelash_%d.png", kEyeLine, 2, F::Lashes, S::Shown, N::Handed, &BRIDGE_EYELASH},
+    /* kClosedLashes */ {"dressup_close_eyelash_%d.png", kEyeLine, 2, F::ClosedLashes, S::Hidden, N::Handed,
+                         &BRIDGE_EYELASH},
+    /* kBrows        */ {"dressup_eyebrow_%d.png", kBody, 2, F::Brows, S::Shown, N::Handed, &BRIDGE_EYEBROW},
+    /* kClosedEyes   */ {"dressup_close_%d.png", kBody, 2, F::ClosedEyes, S::Hidden},
+    /* kLips         */ {"dressup_lips_%d.png", kBody, 2, F::Lips, S::Shown, N::Handed, &BRIDGE_LIPS,
+                         true, &bracelateColorFlag},
+    /* kShoes        */ {"dressup_shoes_%d.png", kBody, 4, F::Outfit, S::Hidden, N::One, nullptr, true},
+    /* kBottom       */ {"dressup_bottom_%d.png", kBody, 3, F::Outfit, S::Hidden, N::One, nullptr, true},
+    /* kDress        */ {"dressup_dress_%d.png", kBody, 4, F::Outfit, S::Shown, N::One, nullptr, true},
+    /* kNecklace     */ {"dressup_necklace_%d.png", kBody, 4, F::Jewellery, S::ShownIfHanded, N::HandedElseOne,
+                         &BRIDGE_NECKLACE},
+    /* kBag          */ {"dressup_bag_%d.png", kBody, 4, F::Outfit, S::Hidden, N::One, nullptr, true},
+    /* kHair         */ {"dressup_hair_%d.png", kBody, 4, F::Hair, S::Shown, N::Handed, &BRIDGE_HAIR, true},
+    /* kEarrings     */ {"dressup_erring_%d.png", kBody, 6, F::Jewellery, S::ShownIfHanded, N::HandedElseOne,
+                         &BRIDGE_EARINGS},
+    /* kHairBand     */ {"dressup_cap_%d.png", kBody, 7, F::Outfit, S::Hidden, N::One, nullptr, true},
 };
 
 constexpr Placed kBubbles{"Bubble_BG_Part.plist", {384, 512}, 0};
-
-// ---------------------------------------------------------------- the blink
-constexpr double kFirstBlink = 1.0;
-constexpr double kEyesShut = 0.2;
-constexpr double kEyesOpen = 3.0;
-constexpr int kEyeShadowOpenZ = 1, kEyeShadowShutZ = 2;
 
 // ---------------------------------------------------------------- the side desk
 SideDeskStyle deskStyle() {
@@ -114,7 +100,7 @@ bool DressUpScene::buildLevel() {
   desk_ = SideDesk(std::move(style));
   desk_.build(this, sx_, sy_);
   buildFrame();
-  after(kFirstBlink, [this](float dt) { Eye_Close(dt); });
+  after(blink_.style().firstClose, [this](float dt) { Eye_Close(dt); });
   return true;
 }
 
@@ -129,7 +115,8 @@ void DressUpScene::buildSlider() {
 void DressUpScene::buildGirl() {
   background_ = addBackground(numbered(kBackgrounds, backgroundNumber_).c_str());
   addEmitter(kBubbles.picture, kBubbles.at, kBubbles.z, sx_, sy_);
-  for (int l = 0; l < kLayerCount; ++l) layers_[l] = addGirlLayer(*this, kGirlLayers[l], sx_, sy_);
+  addGirlLayers(*this, kGirlLayers, visible_, layers_);
+  blink_ = Blink(BlinkingGirl::DressUp, layers_, kGirlLayers);
 }
 
 void DressUpScene::buildColumn() {
@@ -191,17 +178,11 @@ void DressUpScene::pageColumn(bool toSecond) {
 // ---------------------------------------------------------------- the blink
 
 void DressUpScene::Eye_Close(float dt) {
-  reorderChild(layers_[kEyeShadow], kEyeShadowShutZ);
-  layers_[kLashes]->setVisible(false);
-  layers_[kClosedLashes]->setVisible(true);
-  layers_[kClosedEyes]->setVisible(true);
-  after(kEyesShut, [this](float t) { Eye_Open(t); });
+  blink_.shut();
+  after(blink_.style().shut, [this](float t) { Eye_Open(t); });
 }
 
 void DressUpScene::Eye_Open(float dt) {
-  reorderChild(layers_[kEyeShadow], kEyeShadowOpenZ);
-  layers_[kLashes]->setVisible(true);
-  layers_[kClosedLashes]->setVisible(false);
-  layers_[kClosedEyes]->setVisible(false);
-  after(kEyesOpen, [this](float t) { Eye_Close(t); });
+  blink_.open();
+  after(blink_.style().open, [this](float t) { Eye_Close(t); });
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "GirlBlink.h"
 #include "SideDeskLevel.h"
 #include "engine/Slider.h"
 #include "engine/Sprite.h"
@@ -102,6 +103,7 @@ class DressUpScene : public SideDeskLevel {
 
   engine::Sprite* background_ = nullptr;
   std::array<engine::Sprite*, kLayerCount> layers_{};
+  Blink blink_;
   std::array<engine::Sprite*, kButtonCount> buttons_{};
   engine::Sprite* columnUp_ = nullptr;
   engine::Sprite* columnDown_ = nullptr;

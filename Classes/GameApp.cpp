@@ -1,6 +1,6 @@
 #include "GameApp.h"
 
-#include "GameScreen.h"
+#include "DesignSpace.h"
 #include "GameState.h"
 #include "HelloWorld.h"
 #include "engine/Audio.h"

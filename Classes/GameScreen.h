@@ -9,17 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "DesignSpace.h"
 #include "engine/Geometry.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/Sprite.h"
-
-// The design space every screen places its pictures in: 768 x 1024 units,
-// origin bottom-left, y up. The visible height is always 1024 units; the
-// visible width follows the screen's shape.
-constexpr float kDesignWidth = 768;
-constexpr float kDesignHeight = 1024;
 
 // A picture of a layout table: file, design position, z-order.
 struct Placed {

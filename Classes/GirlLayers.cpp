@@ -1,5 +1,6 @@
 #include "GirlLayers.h"
 
+#include "DesignSpace.h"
 #include "GameState.h"
 #include "PictureNames.h"
 #include "engine/Texture.h"
@@ -7,6 +8,9 @@
 using namespace engine;
 
 namespace {
+
+constexpr uint8_t kClear = 0;
+constexpr uint8_t kDimmed = 200;
 
 int layerNumber(const GirlLayer& l) {
   switch (l.number) {
@@ -24,9 +28,11 @@ std::string layerPicture(const GirlLayer& layer) { return numbered(layer.pattern
 
 bool layerStartsShown(const GirlLayer& layer) {
   switch (layer.start) {
-    case LayerStart::Shown: return true;
     case LayerStart::Hidden: return false;
     case LayerStart::ShownIfHanded: return *layer.handed != 0;
+    case LayerStart::Shown:
+    case LayerStart::Clear:
+    case LayerStart::Dimmed: return true;
   }
   return true;
 }
@@ -38,7 +44,8 @@ std::unique_ptr<SpriteWithHue> createHuePicture(const std::string& picture) {
   return empty;
 }
 
-Sprite* addGirlLayer(Node& screen, const GirlLayer& layer, float sx, float sy) {
+Sprite* addGirlLayer(Node& screen, const GirlLayer& layer, Size visible) {
+  const float sx = visible.width / kDesignWidth, sy = visible.height / kDesignHeight;
   const std::string picture = layerPicture(layer);
   std::unique_ptr<Sprite> sprite;
   if (layer.recolours) {
@@ -48,8 +55,17 @@ Sprite* addGirlLayer(Node& screen, const GirlLayer& layer, float sx, float sy) {
   } else {
     sprite = Sprite::create(picture);
   }
-  sprite->setPosition(layer.at.x * sx, layer.at.y * sy);
+  if (layer.feature == Feature::Backdrop)
+    sprite->setPosition(visible.width / 2, visible.height / 2);
+  else
+    sprite->setPosition(layer.at.x * sx, layer.at.y * sy);
   sprite->setScale(sx, sy);
   sprite->setVisible(layerStartsShown(layer));
+  if (layer.start == LayerStart::Clear) sprite->setOpacity(kClear);
+  if (layer.start == LayerStart::Dimmed) sprite->setOpacity(kDimmed);
   return screen.addChild(std::move(sprite), layer.z);
+}
+
+void addGirlLayers(Node& screen, std::span<const GirlLayer> rows, Size visible, std::span<Sprite*> layers) {
+  for (size_t i = 0; i < rows.size() && i < layers.size(); ++i) layers[i] = addGirlLayer(screen, rows[i], visible);
 }

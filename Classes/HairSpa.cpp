@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "GameState.h"
+#include "GirlLayers.h"
+#include "SpaFace.h"
 #include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Services.h"
@@ -17,46 +19,37 @@ using enum HairSpa::Desk;
 
 // ---------------------------------------------------------------- the girl
 
-enum class Start { Shown, Clear, Hidden, Dimmed };
-// Opacities: progress runs between clear and opaque; the dirt starts dimmed.
+// Opacities: a step's progress runs between clear and opaque.
 constexpr uint8_t kClear = 0;
 constexpr uint8_t kOpaque = 255;
-constexpr uint8_t kDimmed = 200;
 
-struct FacePicture {
-  Placed picture;  // "%d" stands for the chosen girl
-  Start start;
-};
-
-// The girl and her face, in the order they are added (HairSpa::Face).
-const FacePicture kFacePictures[kFaceCount] = {
-    {{"spasection_bg.png", {384, 512}, 0}, Start::Shown},  // centre of the visible area
-    {{"eye_white.png", {384, 512}, 0}, Start::Shown},
-    {{"spa_char_%d.png", {384, 512}, 0}, Start::Shown},
-    {{"spa_lips.png", {384, 512}, 0}, Start::Shown},
-    {{"hair001_wet.png", {374, 512}, 9}, Start::Shown},
-    {{"Hair_blue.png", {376, 512}, 9}, Start::Clear},
-    {{"Hair_red.png", {376, 512}, 9}, Start::Clear},
-    {{"hair001.png", {374, 512}, 9}, Start::Clear},
-    {{"spasection_head towel.png", {390, 715}, 9}, Start::Hidden},
-    {{"spa_eyes_back.png", {383, 618}, 0}, Start::Shown},
-    {{"spa_eyes.png", {384, 512}, 0}, Start::Shown},
-    {{"spa_close_%d.png", {384, 512}, 1}, Start::Hidden},
-    {{"spasection_dirty-face.png", {375, 587}, 0}, Start::Dimmed},
-    {{"Spa_dirty_face_2.png", {373, 588}, 0}, Start::Dimmed},
-    {{"Spa_darkspot_1.png", {284, 582}, 0}, Start::Shown},
-    {{"Spa_darkspot_2.png", {479, 581}, 0}, Start::Shown},
-    {{"water_anim_1.png", {374, 512}, 9}, Start::Hidden},
-    {{"hair_conditioner.png", {376, 512}, 9}, Start::Clear},
-    {{"spa_eyebrow.png", {384, 512}, 0}, Start::Shown},
-};
-
-// The stray eyebrow hairs, added after the eyebrows.
-const Placed kStrayHairs[] = {
-    {"cut_1.png", {245.227509f, 685.714722f}, 0}, {"cut_2.png", {271.184906f, 681.222046f}, 0},
-    {"cut_1.png", {299.638153f, 687.711426f}, 0}, {"cut_2.png", {320.104523f, 670.739319f}, 0},
-    {"cut_3.png", {516.282288f, 685.215515f}, 0}, {"cut_4.png", {490.824158f, 681.222046f}, 0},
-    {"cut_3.png", {463.369232f, 687.711426f}, 0}, {"cut_4.png", {446.896301f, 670.240112f}, 0},
+// The girl and her face, in the order they are added (HairSpa::Face); the
+// foam, conditioner and dry hair start clear, their steps fade them in.
+using F = Feature;
+using S = LayerStart;
+using spaface::strayHair;
+const GirlLayer kFaceLayers[kFaceCount] = {
+    {"spasection_bg.png", {384, 512}, 0, F::Backdrop},
+    {"eye_white.png", {384, 512}, 0, F::EyeWhites},
+    {"spa_char_%d.png", {384, 512}, 0, F::Body},
+    {"spa_lips.png", {384, 512}, 0, F::Lips},
+    {"hair001_wet.png", {374, 512}, 9, F::Hair},
+    {"Hair_blue.png", {376, 512}, 9, F::HairCare, S::Clear},
+    {"Hair_red.png", {376, 512}, 9, F::HairCare, S::Clear},
+    {"hair001.png", {374, 512}, 9, F::Hair, S::Clear},
+    {"spasection_head towel.png", {390, 715}, 9, F::HairCare, S::Hidden},
+    {"spa_eyes_back.png", {383, 618}, 0, F::EyeSurround},
+    {"spa_eyes.png", {384, 512}, 0, F::EyeOutline},
+    {"spa_close_%d.png", {384, 512}, 1, F::ClosedEyes, S::Hidden},
+    {"spasection_dirty-face.png", {375, 587}, 0, F::Blemish, S::Dimmed},
+    {"Spa_dirty_face_2.png", {373, 588}, 0, F::Blemish, S::Dimmed},
+    {"Spa_darkspot_1.png", {284, 582}, 0, F::Blemish},
+    {"Spa_darkspot_2.png", {479, 581}, 0, F::Blemish},
+    {"water_anim_1.png", {374, 512}, 9, F::HairCare, S::Hidden},
+    {"hair_conditioner.png", {376, 512}, 9, F::HairCare, S::Clear},
+    {"spa_eyebrow.png", {384, 512}, 0, F::Brows},
+    strayHair(0, 0), strayHair(1, 0), strayHair(2, 0), strayHair(3, 0),
+    strayHair(4, 0), strayHair(5, 0), strayHair(6, 0), strayHair(7, 0),
 };
 
 // Six pimples, each a shadow with its pimple 10 units to the right, added after the desk.
@@ -218,18 +211,8 @@ bool HairSpa::buildLevel() {
 }
 
 void HairSpa::buildGirl() {
-  for (int i = 0; i < kFaceCount; ++i) {
-    const FacePicture& f = kFacePictures[i];
-    const std::string file = girlPicture(f.picture.picture);
-    Sprite* picture =
-        i == kBackground ? addBackground(file.c_str()) : addPicture({file.c_str(), f.picture.at, f.picture.z});
-    if (f.start == Start::Clear) picture->setOpacity(kClear);
-    if (f.start == Start::Dimmed) picture->setOpacity(kDimmed);
-    if (f.start == Start::Hidden) picture->setVisible(false);
-    face_[i] = picture;
-  }
+  addGirlLayers(*this, kFaceLayers, visible_, face_);
   face_[kWater]->runAction(act::forever(act::animate(waterRunning())));
-  for (const Placed& hair : kStrayHairs) addPicture(hair);
 }
 
 void HairSpa::buildDesk() {

@@ -40,7 +40,8 @@ class HairSpa : public LevelFrame {
   // The girl's pictures and the desk's elements, in the order they are added.
   enum Face {
     kBackground, kEyeWhite, kGirl, kLips, kWetHair, kFoam1, kFoam2, kDryHair, kHeadTowel, kEyeSurround,
-    kOpenEyes, kClosedEyes, kDirt1, kDirt2, kSpotLeft, kSpotRight, kWater, kConditioner, kEyebrows, kFaceCount
+    kOpenEyes, kClosedEyes, kDirt1, kDirt2, kSpotLeft, kSpotRight, kWater, kConditioner, kEyebrows,
+    kStrayHair, kFaceCount = kStrayHair + 8  // eight stray brow hairs
   };
   enum Desk {
     kStrip, kNextArrow, kPrevArrow,

@@ -25,8 +25,6 @@ constexpr TitlePiece kMore{{"more.png", {-100, 70}, 5}, {{70, 70}, 2.0, Ease::Ba
 constexpr TitlePiece kRate{{"star.png", {870, 70}, 5}, {{700, 70}, 2.0, Ease::BackInOut}};
 constexpr TitlePiece kSound{{"music_on.png", {384, -100}, 5}, {{384, 70}, 2.0, Ease::BackInOut}};
 
-constexpr const char* kGirlEyesOpen = "mainscreen_charector_1.png";
-constexpr const char* kGirlEyesShut = "mainscreen_charector_11.png";
 constexpr const char* kSoundOn = "music_on.png";
 constexpr const char* kSoundOff = "music_off.png";
 constexpr const char* kClick = "Click_1.mp3";
@@ -36,9 +34,6 @@ constexpr double kButtonsEnter = 1.0;
 constexpr double kBobStarts = 1.1;  // after the girl starts in
 constexpr double kBobSeconds = 1.0;
 constexpr float kBobUnits = 1;  // layer units, not scaled
-constexpr double kFirstBlink = 0.5;
-constexpr double kEyesShut = 0.2;
-constexpr double kEyesOpen = 3.0;
 constexpr float kPlayPulse = 1.1f;
 constexpr double kPlayPulseSeconds = 1.0;
 constexpr float kPressBounce = 0.8f;
@@ -57,6 +52,7 @@ bool HelloWorld::init() {
   addBackground(kBackground);
   addEmitter(kBubbles.picture, kBubbles.at, kBubbles.z, sx_, sy_);
   girl_ = addPicture(kGirl.built);
+  blink_ = Blink(BlinkingGirl::Title, girl_);
   title_ = addPicture(kTitle.built);
   play_ = addPicture(kPlay.built);
   more_ = addPicture(kMore.built);
@@ -78,7 +74,7 @@ bool HelloWorld::init() {
   listenToTouches();
   after(kGirlEnters, [this](float dt) { load_char(dt); });
   after(kButtonsEnter, [this](float dt) { load_btn(dt); });
-  after(kFirstBlink, [this](float dt) { Eye_Close(dt); });
+  after(blink_.style().firstClose, [this](float dt) { Eye_Close(dt); });
   return true;
 }
 
@@ -101,13 +97,13 @@ void HelloWorld::load_btn(float dt) {
 }
 
 void HelloWorld::Eye_Close(float dt) {
-  girl_->setPicture(kGirlEyesShut);
-  after(kEyesShut, [this](float t) { Eye_Open(t); });
+  blink_.shut();
+  after(blink_.style().shut, [this](float t) { Eye_Open(t); });
 }
 
 void HelloWorld::Eye_Open(float dt) {
-  girl_->setPicture(kGirlEyesOpen);
-  after(kEyesOpen, [this](float t) { Eye_Close(t); });
+  blink_.open();
+  after(blink_.style().open, [this](float t) { Eye_Close(t); });
 }
 
 // Each button is tested on its own, where its entrance has taken it so far.

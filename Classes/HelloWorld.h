@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GameScreen.h"
+#include "GirlBlink.h"
 
 class HelloWorld : public GameScreen {
  public:
@@ -32,4 +33,5 @@ class HelloWorld : public GameScreen {
   engine::Sprite* more_ = nullptr;
   engine::Sprite* rate_ = nullptr;
   engine::Sprite* sound_ = nullptr;
+  Blink blink_;
 };

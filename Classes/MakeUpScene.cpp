@@ -2,6 +2,7 @@
 // phases, the side desk, the hue slider, the blink and the input pause.
 #include "MakeUpScene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,36 +22,38 @@ namespace {
 
 // ---------------------------------------------------------------- the girl
 
-enum class Kind { Background, Picture, Hue };
-
-struct LayerPlace {
-  const char* picture;  // "%d" stands for the chosen girl
-  Kind kind;
-  Vec2 at;
-  int z;
-  bool visible;
-};
-
-// In the order they are created (MakeUpScene::Layer); equal z draws in this order.
+// In the order they are created (MakeUpScene::Layer); equal z draws in this
+// order. The layers that the colourable categories put their items on are
+// hue pictures (withHueLayers).
+using F = Feature;
+using S = LayerStart;
 constexpr Vec2 kFaceCentre{384, 512};
 constexpr Vec2 kEyeLine{383, 618};
-const LayerPlace kLayerPlaces[MakeUpScene::kLayerCount] = {
-    /* background     */ {"makeup_bg.png", Kind::Background, {}, 0, true},
-    /* girl           */ {"spa_char_%d.png", Kind::Picture, kFaceCentre, 0, true},
-    /* eye shadow     */ {"makeup_eye_shadow_1.png", Kind::Hue, kEyeLine, kEyeShadowOpenZ, false},
-    /* eye whites     */ {"eye_white.png", Kind::Picture, kFaceCentre, 2, true},
-    /* plain eyes     */ {"spa_eyes.png", Kind::Picture, kFaceCentre, 5, true},
-    /* eyebrows       */ {"makeup_eyebrow_1.png", Kind::Picture, kFaceCentre, 9, true},
-    /* eyes           */ {"makeup_eyes_1.png", Kind::Hue, kEyeLine, 5, true},
-    /* closed eyes    */ {"spa_close_%d.png", Kind::Picture, kFaceCentre, 2, false},
-    /* closed lashes  */ {"makeup_close_eyelash_5.png", Kind::Picture, kEyeLine, 5, false},
-    /* eyelashes      */ {"makeup_eyelash_5.png", Kind::Picture, kEyeLine, 5, true},
-    /* blush          */ {"makeup_blush_1.png", Kind::Hue, kFaceCentre, 2, false},
-    /* lips           */ {"spa_lips.png", Kind::Hue, kFaceCentre, 9, true},
-    /* necklace       */ {"makeup_necklace_1.png", Kind::Picture, kFaceCentre, 9, false},
-    /* hair           */ {"makeup_hair_1.png", Kind::Picture, kFaceCentre, 9, true},
-    /* earrings       */ {"makeup_erring_1.png", Kind::Picture, kFaceCentre, 9, false},
-};
+using LayerRows = std::array<GirlLayer, MakeUpScene::kLayerCount>;
+
+constexpr LayerRows withHueLayers(LayerRows rows) {
+  for (const CategoryInfo& c : kCategoryInfo)
+    if (c.hueTarget != MakeUpScene::kNoHue) rows[c.layer].recolours = true;
+  return rows;
+}
+
+constexpr LayerRows kGirlLayers = withHueLayers({{
+    /* background     */ {"makeup_bg.png", kFaceCentre, 0, F::Backdrop},
+    /* girl           */ {"spa_char_%d.png", kFaceCentre, 0, F::Body},
+    /* eye shadow     */ {"makeup_eye_shadow_1.png", kEyeLine, 1, F::EyeShadow, S::Hidden},  // under the whites
+    /* eye whites     */ {"eye_white.png", kFaceCentre, 2, F::EyeWhites},
+    /* plain eyes     */ {"spa_eyes.png", kFaceCentre, 5, F::EyeOutline},
+    /* eyebrows       */ {"makeup_eyebrow_1.png", kFaceCentre, 9, F::Brows},
+    /* eyes           */ {"makeup_eyes_1.png", kEyeLine, 5, F::Eyes},
+    /* closed eyes    */ {"spa_close_%d.png", kFaceCentre, 2, F::ClosedEyes, S::Hidden},
+    /* closed lashes  */ {"makeup_close_eyelash_5.png", kEyeLine, 5, F::ClosedLashes, S::Hidden},
+    /* eyelashes      */ {"makeup_eyelash_5.png", kEyeLine, 5, F::Lashes},
+    /* blush          */ {"makeup_blush_1.png", kFaceCentre, 2, F::Blush, S::Hidden},
+    /* lips           */ {"spa_lips.png", kFaceCentre, 9, F::Lips},
+    /* necklace       */ {"makeup_necklace_1.png", kFaceCentre, 9, F::Jewellery, S::Hidden},
+    /* hair           */ {"makeup_hair_1.png", kFaceCentre, 9, F::Hair},
+    /* earrings       */ {"makeup_erring_1.png", kFaceCentre, 9, F::Jewellery, S::Hidden},
+}});
 
 // ---------------------------------------------------------------- the bar
 
@@ -104,13 +107,6 @@ SideDeskStyle makeupDeskStyle() {
 constexpr Vec2 kSliderShown{100, 512};
 constexpr Vec2 kSliderParked{5000, 5000};
 
-// ---------------------------------------------------------------- the blink
-
-constexpr double kFirstBlink = 0.5;
-constexpr double kEyesShut = 0.3;
-constexpr double kEyesOpen = 3.0;
-constexpr float kBrowDip = 1;  // screen points
-
 // The squeeze of a touched desk or thumbnail: five steps of 0.1 s, of (sx, sy).
 struct Squash {
   float x, y;
@@ -130,7 +126,6 @@ void MakeUpScene::Tool_Sound() { playSound("Tap_Sound.mp3"); }
 
 bool MakeUpScene::buildLevel() {
   hueTarget_ = 0;
-  eyesClosed_ = 0;
   lipsDone_ = eyeShadowDone_ = necklaceDone_ = blushDone_ = earringsDone_ = 0;
   hatFlagColor = TiaraFlagColor = DrawmaskGlagColor = bracelateColorFlag = 0;
 
@@ -138,7 +133,7 @@ bool MakeUpScene::buildLevel() {
   buildFace();
   buildSideDesk();
   buildBar();
-  after(kFirstBlink, [this](float dt) { Close_Char(dt); });
+  after(blink_.style().firstClose, [this](float dt) { Close_Char(dt); });
   return true;
 }
 
@@ -149,34 +144,9 @@ void MakeUpScene::buildSlider() {
   slider_ = addChild(std::move(slider), kHueSliderZ);
 }
 
-// A recolourable layer. One whose picture is missing still gets the hue
-// program, so that a later item picture on it can be recoloured.
-Sprite* MakeUpScene::addHueLayer(const char* picture, Vec2 design, int z) {
-  std::unique_ptr<SpriteWithHue> sprite = createHuePicture(picture);
-  sprite->setPosition(at(design));
-  sprite->setScale(sx_, sy_);
-  return addChild(std::move(sprite), z);
-}
-
 void MakeUpScene::buildFace() {
-  for (int i = 0; i < kLayerCount; ++i) {
-    const LayerPlace& l = kLayerPlaces[i];
-    const std::string file = girlPicture(l.picture);
-    Sprite* layer = nullptr;
-    switch (l.kind) {
-      case Kind::Background:
-        layer = addBackground(file.c_str());
-        break;
-      case Kind::Picture:
-        layer = addPicture({file.c_str(), l.at, l.z});
-        break;
-      case Kind::Hue:
-        layer = addHueLayer(file.c_str(), l.at, l.z);
-        break;
-    }
-    layer->setVisible(l.visible);
-    layers_[i] = layer;
-  }
+  addGirlLayers(*this, kGirlLayers, visible_, layers_);
+  blink_ = Blink(BlinkingGirl::Makeup, layers_, kGirlLayers);
 }
 
 void MakeUpScene::buildSideDesk() {
@@ -302,41 +272,21 @@ void MakeUpScene::valueChanged(Slider& sender) {
   }
 }
 
+// The layer of the category that the hue target names.
 SpriteWithHue* MakeUpScene::hueLayer(int target) const {
-  switch (target) {
-    case kHueEyes:
-      return dynamic_cast<SpriteWithHue*>(layers_[kEyesLayer]);
-    case kHueEyeShadow:
-      return dynamic_cast<SpriteWithHue*>(layers_[kEyeShadowLayer]);
-    case kHueBlush:
-      return dynamic_cast<SpriteWithHue*>(layers_[kBlushLayer]);
-    case kHueLips:
-      return dynamic_cast<SpriteWithHue*>(layers_[kLipsLayer]);
-    default:
-      return nullptr;
-  }
+  for (const CategoryInfo& c : kCategoryInfo)
+    if (target != kNoHue && c.hueTarget == target) return static_cast<SpriteWithHue*>(layers_[c.layer]);
+  return nullptr;
 }
 
 // ---------------------------------------------------------------- the blink
 
-// While the eyes are shut the eye shadow lies over the closed lids; while
-// they are open it lies under the eye whites.
 void MakeUpScene::Close_Char(float dt) {
-  Sprite* brows = layers_[kEyebrowsLayer];
-  brows->setPosition(brows->position().x, brows->position().y - kBrowDip);
-  reorderChild(layers_[kEyeShadowLayer], kEyeShadowShutZ);
-  eyesClosed_ = 1;
-  for (Layer l : {kEyesLayer, kEyeWhitesLayer, kPlainEyesLayer, kLashesLayer}) layers_[l]->setVisible(false);
-  for (Layer l : {kClosedEyesLayer, kClosedLashesLayer}) layers_[l]->setVisible(true);
-  after(kEyesShut, [this](float t) { Open_Char(t); });
+  blink_.shut();
+  after(blink_.style().shut, [this](float t) { Open_Char(t); });
 }
 
 void MakeUpScene::Open_Char(float dt) {
-  Sprite* brows = layers_[kEyebrowsLayer];
-  brows->setPosition(brows->position().x, brows->position().y + kBrowDip);
-  reorderChild(layers_[kEyeShadowLayer], kEyeShadowOpenZ);
-  eyesClosed_ = 0;
-  for (Layer l : {kEyesLayer, kLashesLayer, kEyeWhitesLayer, kPlainEyesLayer}) layers_[l]->setVisible(true);
-  for (Layer l : {kClosedLashesLayer, kClosedEyesLayer}) layers_[l]->setVisible(false);
-  after(kEyesOpen, [this](float t) { Close_Char(t); });
+  blink_.open();
+  after(blink_.style().open, [this](float t) { Close_Char(t); });
 }

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "DeskPager.h"
+#include "GirlBlink.h"
 #include "SideDeskLevel.h"
 #include "SpriteWithHue.h"
 #include "engine/Slider.h"
@@ -81,7 +82,7 @@ class MakeUpScene : public SideDeskLevel {
   // State, for tests and the driver.
   int deskPhase() const { return pager_.page(); }
   int hueTarget() const { return hueTarget_; }
-  bool eyesClosed() const { return eyesClosed_ == 1; }
+  bool eyesClosed() const { return blink_.eyesShut(); }
   engine::Sprite* layer(Layer l) const { return layers_[l]; }
   engine::Sprite* categoryDesk(int code) const { return desks_[code - 1]; }
   engine::Slider* hueSlider() const { return slider_; }
@@ -100,7 +101,6 @@ class MakeUpScene : public SideDeskLevel {
   void buildFace();
   void buildBar();
   void buildSideDesk();
-  engine::Sprite* addHueLayer(const char* picture, engine::Vec2 design, int z);
   void turnPhase(DeskPager::Turn turn, int asked);
   void slideBar(int table);
   void squeeze(engine::Node* node);
@@ -120,7 +120,7 @@ class MakeUpScene : public SideDeskLevel {
   DeskPager pager_;
 
   int hueTarget_ = 0;
-  int eyesClosed_ = 0;
+  Blink blink_;  // shut: `eyesClosed`
   engine::Vec2 touchStart_;
   int lipsDone_ = 0, eyeShadowDone_ = 0, necklaceDone_ = 0, blushDone_ = 0, earringsDone_ = 0;
 };

@@ -59,7 +59,7 @@ void MakeUpScene::touchDesk(int code) {
 
 void MakeUpScene::touchThumb(int code, int n, Sprite* thumb) {
   // Lashes cannot go on while the eyes are shut.
-  if (code == kEyelashes && eyesClosed_ == 1) return;
+  if (code == kEyelashes && eyesClosed()) return;
   const CategoryInfo& c = categoryInfo(code);
   squeeze(thumb);
   Sprite* layer = layers_[c.layer];

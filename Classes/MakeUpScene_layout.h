@@ -30,7 +30,7 @@ struct CategoryInfo {
 };
 
 using M = MakeUpScene;
-inline const CategoryInfo kCategoryInfo[MakeUpScene::kCategories] = {
+inline constexpr CategoryInfo kCategoryInfo[MakeUpScene::kCategories] = {
     {M::kHair, "hair_dsk.png", 1, {220, 80}, {220, 80}, "makeup_hair_thumb_%d.png", "makeup_hair_%d.png",
      M::kHairLayer, M::kNoHue, nullptr, &BRIDGE_HAIR, {0, {}}, {0, {}}},
     {M::kEyes, "eye_desk.png", 1, {500, 70}, {500, 70}, "makeup_eye_thumb_%d.png", "makeup_eyes_%d.png",
@@ -57,11 +57,9 @@ inline const CategoryInfo kCategoryInfo[MakeUpScene::kCategories] = {
      "makeup_necklace_%d.png", M::kNecklaceLayer, M::kNoHue, nullptr, &BRIDGE_NECKLACE, {1, {{384, 274}}},
      {1, {{384, 275}}}},
 };
-inline const CategoryInfo& categoryInfo(int code) { return kCategoryInfo[code - 1]; }
+constexpr const CategoryInfo& categoryInfo(int code) { return kCategoryInfo[code - 1]; }
 
 inline constexpr int kDeskZ = 10;
-inline constexpr int kEyeShadowOpenZ = 1;  // under the eye whites
-inline constexpr int kEyeShadowShutZ = 2;  // over the closed lids
 inline constexpr int kSparkleZ = 100;
 
 }  // namespace makeup

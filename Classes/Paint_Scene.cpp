@@ -22,45 +22,37 @@ using enum Paint_Scene::Layer;
 // ---------------------------------------------------------------- the girl
 
 // The girl as the makeup level left her, in the order the layers are added
-// (Paint_Scene::Layer): picture, design point, z, its number, whether it
-// recolours and with which hue, and whether it shows at first. The
-// background, the girl and the blush go into the canvas's snapshot at z 0;
-// the mask goes under the canvas at z 2 and the canvas lies at z 3;
-// everything from z 4 up stays in front of the paint. The hair is a hue
-// picture left as drawn.
-constexpr Vec2 kFace{384, 512};  // also the centre of the visible area
+// (Paint_Scene::Layer): picture, design point, z, what it is, how it starts,
+// its number, and whether it recolours and with which hue. The background,
+// the girl and the blush go into the canvas's snapshot at z 0; the mask goes
+// under the canvas at z 2 and the canvas lies at z 3; everything from z 4 up
+// stays in front of the paint. The hair is a hue picture left as drawn.
+using F = Feature;
+using S = LayerStart;
+using N = LayerNumber;
+constexpr Vec2 kFace{384, 512};
 constexpr Vec2 kEyeLine{383, 618};
 constexpr GirlLayer kGirlLayers[kLayerCount] = {
-    /* kBackground    */ {"makeup_bg.png", kFace, 0, LayerNumber::One, nullptr,
-                          false, nullptr, LayerStart::Shown},
-    /* kEyeWhites     */ {"eye_white.png", kFace, 5, LayerNumber::One, nullptr,
-                          false, nullptr, LayerStart::Shown},
-    /* kGirl          */ {"spa_char_%d.png", kFace, 0, LayerNumber::Girl, nullptr,
-                          false, nullptr, LayerStart::Shown},
-    /* kBlush         */ {"makeup_blush_%d.png", kFace, 0, LayerNumber::Handed, &BRIDGE_BLUZER,
-                          true, &DrawmaskGlagColor, LayerStart::Shown},
-    /* kEyes          */ {"makeup_eyes_%d.png", kEyeLine, 8, LayerNumber::Handed, &BRIDGE_EYES,
-                          true, &hatFlagColor, LayerStart::Shown},
-    /* kClosedLids    */ {"spa_close_%d.png", kFace, 4, LayerNumber::Girl, nullptr,
-                          false, nullptr, LayerStart::Hidden},
-    /* kLips          */ {"makeup_lips_%d.png", kFace, 8, LayerNumber::Handed, &BRIDGE_LIPS,
-                          true, &bracelateColorFlag, LayerStart::Shown},
-    /* kEyeOutline    */ {"spa_eyes.png", kFace, 5, LayerNumber::One, nullptr,
-                          false, nullptr, LayerStart::Shown},
-    /* kClosedLashes  */ {"makeup_close_eyelash_%d.png", kEyeLine, 5, LayerNumber::Handed, &BRIDGE_EYELASH,
-                          false, nullptr, LayerStart::Hidden},
-    /* kLashes        */ {"makeup_eyelash_%d.png", kEyeLine, 5, LayerNumber::Handed, &BRIDGE_EYELASH,
-                          false, nullptr, LayerStart::Shown},
-    /* kEyebrows      */ {"makeup_eyebrow_%d.png", kFace, 8, LayerNumber::Handed, &BRIDGE_EYEBROW,
-                          false, nullptr, LayerStart::Shown},
-    /* kEyeShadow     */ {"makeup_eye_shadow_%d.png", kEyeLine, 4, LayerNumber::Handed, &BRIDGE_EYESHADOW,
-                          true, &TiaraFlagColor, LayerStart::Shown},
-    /* kNecklace      */ {"makeup_necklace_%d.png", kFace, 9, LayerNumber::Handed, &BRIDGE_NECKLACE,
-                          false, nullptr, LayerStart::Shown},
-    /* kHair          */ {"makeup_hair_%d.png", kFace, 9, LayerNumber::Handed, &BRIDGE_HAIR,
-                          true, nullptr, LayerStart::Shown},
-    /* kEarrings      */ {"makeup_erring_%d.png", kFace, 9, LayerNumber::Handed, &BRIDGE_EARINGS,
-                          false, nullptr, LayerStart::Shown},
+    /* kBackground   */ {"makeup_bg.png", kFace, 0, F::Backdrop},
+    /* kEyeWhites    */ {"eye_white.png", kFace, 5, F::EyeWhites},
+    /* kGirl         */ {"spa_char_%d.png", kFace, 0, F::Body},
+    /* kBlush        */ {"makeup_blush_%d.png", kFace, 0, F::Blush, S::Shown, N::Handed, &BRIDGE_BLUZER,
+                         true, &DrawmaskGlagColor},
+    /* kEyes         */ {"makeup_eyes_%d.png", kEyeLine, 8, F::Eyes, S::Shown, N::Handed, &BRIDGE_EYES,
+                         true, &hatFlagColor},
+    /* kClosedLids   */ {"spa_close_%d.png", kFace, 4, F::ClosedEyes, S::Hidden},
+    /* kLips         */ {"makeup_lips_%d.png", kFace, 8, F::Lips, S::Shown, N::Handed, &BRIDGE_LIPS,
+                         true, &bracelateColorFlag},
+    /* kEyeOutline   */ {"spa_eyes.png", kFace, 5, F::EyeOutline},
+    /* kClosedLashes */ {"makeup_close_eyelash_%d.png", kEyeLine, 5, F::ClosedLashes, S::Hidden, N::Handed,
+                         &BRIDGE_EYELASH},
+    /* kLashes       */ {"makeup_eyelash_%d.png", kEyeLine, 5, F::Lashes, S::Shown, N::Handed, &BRIDGE_EYELASH},
+    /* kEyebrows     */ {"makeup_eyebrow_%d.png", kFace, 8, F::Brows, S::Shown, N::Handed, &BRIDGE_EYEBROW},
+    /* kEyeShadow    */ {"makeup_eye_shadow_%d.png", kEyeLine, 4, F::EyeShadow, S::Shown, N::Handed, &BRIDGE_EYESHADOW,
+                         true, &TiaraFlagColor},
+    /* kNecklace     */ {"makeup_necklace_%d.png", kFace, 9, F::Jewellery, S::Shown, N::Handed, &BRIDGE_NECKLACE},
+    /* kHair         */ {"makeup_hair_%d.png", kFace, 9, F::Hair, S::Shown, N::Handed, &BRIDGE_HAIR, true},
+    /* kEarrings     */ {"makeup_erring_%d.png", kFace, 9, F::Jewellery, S::Shown, N::Handed, &BRIDGE_EARINGS},
 };
 
 // ---------------------------------------------------------------- paint
@@ -117,13 +109,6 @@ constexpr Vec2 kThumbSlots[kMasksPerDesk] = {{384, 712}, {576, 712}, {192, 512},
 constexpr const char* kPopupOpenSound = "Tiara_Sound.mp3";
 constexpr const char* kPopupCloseSound = "Velly_Sound.mp3";
 
-// ---------------------------------------------------------------- blink
-
-constexpr double kFirstBlink = 0.5;
-constexpr double kEyesShut = 0.3;
-constexpr double kEyesOpen = 3.0;
-constexpr float kBrowDip = 1;  // layer points
-
 }  // namespace
 
 std::unique_ptr<Paint_Scene> Paint_Scene::create() { return make<Paint_Scene>(); }
@@ -155,7 +140,7 @@ bool Paint_Scene::buildLevel() {
   canvas_ = addChild(std::move(canvas), kCanvasZ);
   clearTexture();
 
-  after(kFirstBlink, [this](float dt) { Close_Char(dt); });
+  after(blink_.style().firstClose, [this](float dt) { Close_Char(dt); });
   return true;
 }
 
@@ -163,10 +148,8 @@ bool Paint_Scene::buildLevel() {
 // transparent picture 0). A number that no picture exists for leaves an
 // empty layer, and the picture cache says so once.
 void Paint_Scene::buildGirl() {
-  for (int i = 0; i < kLayerCount; ++i) {
-    const GirlLayer& g = kGirlLayers[i];
-    layers_[i] = i == kBackground ? addBackground(layerPicture(g).c_str()) : addGirlLayer(*this, g, sx_, sy_);
-  }
+  addGirlLayers(*this, kGirlLayers, visible_, layers_);
+  blink_ = Blink(BlinkingGirl::Paint, layers_, kGirlLayers);
 }
 
 // The tool panel, the desks, the popup (parked), the tray and the brushes.
@@ -364,19 +347,12 @@ void Paint_Scene::chooseMask(int n) {
 
 // ---------------------------------------------------------------- blink
 
-void Paint_Scene::setBlink(bool closed) {
-  Sprite* brows = layers_[kEyebrows];
-  brows->setPosition(brows->position() + Vec2{0, closed ? -kBrowDip : kBrowDip});
-  for (Layer l : {kEyes, kEyeOutline, kEyeWhites, kLashes}) layers_[l]->setVisible(!closed);
-  for (Layer l : {kClosedLashes, kClosedLids}) layers_[l]->setVisible(closed);
-}
-
 void Paint_Scene::Close_Char(float dt) {
-  setBlink(true);
-  after(kEyesShut, [this](float t) { Open_Char(t); });
+  blink_.shut();
+  after(blink_.style().shut, [this](float t) { Open_Char(t); });
 }
 
 void Paint_Scene::Open_Char(float dt) {
-  setBlink(false);
-  after(kEyesOpen, [this](float t) { Close_Char(t); });
+  blink_.open();
+  after(blink_.style().open, [this](float t) { Close_Char(t); });
 }

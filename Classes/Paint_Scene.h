@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "GirlBlink.h"
 #include "LevelFrame.h"
 #include "engine/RenderTarget.h"
 
@@ -80,9 +81,9 @@ class Paint_Scene : public LevelFrame {
   void parkPopup();
   void startBrushSound();
   void stopBrushSound();
-  void setBlink(bool closed);
 
   engine::Sprite* layers_[kLayerCount] = {};
+  Blink blink_;
   engine::Sprite* mask_ = nullptr;
   engine::Sprite* stamp_ = nullptr;
   engine::Sprite* panelBrush_ = nullptr;

@@ -27,18 +27,7 @@ constexpr SelectPiece kGirlPieces[3] = {
 constexpr SelectPiece kArrow{{"next.png", {1000, 60}, 5}, 1.0f, 1.0, {{700, 60}, 1.0, Ease::BackInOut}};
 
 // Blinking, one chain per girl.
-struct Eyes {
-  const char* shut;
-  const char* open;
-  double firstClose;
-};
-constexpr Eyes kEyes[3] = {
-    {"Select_Character_11.png", "Select_Character_1.png", 0.9},
-    {"Select_Character_22.png", "Select_Character_2.png", 1.8},
-    {"Select_Character_33.png", "Select_Character_3.png", 2.7},
-};
-constexpr double kEyesShut = 0.2;
-constexpr double kEyesOpen = 3.0;
+constexpr BlinkingGirl kBlinking[3] = {BlinkingGirl::Turntable1, BlinkingGirl::Turntable2, BlinkingGirl::Turntable3};
 
 // The turntable's places.
 struct Place {
@@ -83,16 +72,19 @@ bool Select_Charactor::init() {
   addBackground(kBackground);
   addEmitter(kBubbles.picture, kBubbles.at, kBubbles.z, sx_, sy_);
   home_ = addPicture(kHome.built, kHome.scale);
-  for (int i = 0; i < 3; ++i) girls_[i] = addPicture(kGirlPieces[i].built, kGirlPieces[i].scale);
+  for (int i = 0; i < 3; ++i) {
+    girls_[i] = addPicture(kGirlPieces[i].built, kGirlPieces[i].scale);
+    blinks_[i] = Blink(kBlinking[i], girls_[i]);
+  }
   arrow_ = addPicture(kArrow.built, kArrow.scale);
 
   listenToTouches();
   after(kGirlPieces[0].enters, [this](float dt) { load_Char_1(dt); });
   after(kGirlPieces[1].enters, [this](float dt) { load_Char_2(dt); });
   after(kGirlPieces[2].enters, [this](float dt) { load_Char_3(dt); });
-  after(kEyes[0].firstClose, [this](float dt) { Eye_Close1(dt); });
-  after(kEyes[1].firstClose, [this](float dt) { Eye_Close2(dt); });
-  after(kEyes[2].firstClose, [this](float dt) { Eye_Close3(dt); });
+  after(blinks_[0].style().firstClose, [this](float dt) { Eye_Close1(dt); });
+  after(blinks_[1].style().firstClose, [this](float dt) { Eye_Close2(dt); });
+  after(blinks_[2].style().firstClose, [this](float dt) { Eye_Close3(dt); });
   return true;
 }
 
@@ -123,19 +115,21 @@ void Select_Charactor::bob() {
 }
 
 void Select_Charactor::eyeClose(int girl) {
-  girls_[girl - 1]->setPicture(kEyes[girl - 1].shut);
+  Blink& blink = blinks_[girl - 1];
+  blink.shut();
   const auto open = girl == 1 ? &Select_Charactor::Eye_Open1
                     : girl == 2 ? &Select_Charactor::Eye_Open2
                                 : &Select_Charactor::Eye_Open3;
-  after(kEyesShut, [this, open](float t) { (this->*open)(t); });
+  after(blink.style().shut, [this, open](float t) { (this->*open)(t); });
 }
 
 void Select_Charactor::eyeOpen(int girl) {
-  girls_[girl - 1]->setPicture(kEyes[girl - 1].open);
+  Blink& blink = blinks_[girl - 1];
+  blink.open();
   const auto close = girl == 1 ? &Select_Charactor::Eye_Close1
                      : girl == 2 ? &Select_Charactor::Eye_Close2
                                  : &Select_Charactor::Eye_Close3;
-  after(kEyesOpen, [this, close](float t) { (this->*close)(t); });
+  after(blink.style().open, [this, close](float t) { (this->*close)(t); });
 }
 
 void Select_Charactor::Eye_Close1(float dt) { eyeClose(1); }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "GameScreen.h"
+#include "GirlBlink.h"
 
 class Select_Charactor : public GameScreen {
  public:
@@ -48,6 +49,7 @@ class Select_Charactor : public GameScreen {
   engine::Sprite* home_ = nullptr;
   engine::Sprite* arrow_ = nullptr;
   engine::Sprite* girls_[3] = {};
+  Blink blinks_[3];
   int inFront_[3] = {1, 0, 0};
   int turnCounter_ = 0;
   bool turning_ = false;

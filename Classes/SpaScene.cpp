@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "GameState.h"
+#include "GirlLayers.h"
+#include "SpaFace.h"
 #include "SpaScene_layout.h"
 #include "engine/Action.h"
 #include "engine/Log.h"
@@ -31,33 +33,31 @@ struct SpaScene::Slide {
 namespace {
 
 // ---------------------------------------------------------------- the face
-// In the order they are added; pictures named with %d are the chosen girl's.
-constexpr const char* kBackground = "spasection_bg.png";
-constexpr Placed kEyeWhite{"eye_white.png", {384, 512}, 0};
-constexpr Placed kGirl{"spa_char_%d.png", {384, 512}, 0};
-constexpr Placed kEyeSurround{"spa_eyes_back.png", {383, 618}, 8};
-constexpr Placed kClosedEyes{"spa_close_%d.png", {384, 512}, 8};  // hidden
-constexpr Placed kLips{"spa_lips.png", {384, 512}, 8};
-constexpr Placed kHeadTowel{"spasection_head towel.png", {390, 715}, 9};
-constexpr Placed kOpenEyes{"spa_eyes.png", {384, 512}, 5};
-constexpr Placed kDirt1{"spasection_dirty-face.png", {375, 587}, 9};
-constexpr Placed kDirt2{"Spa_dirty_face_2.png", {373, 588}, 9};
-constexpr uint8_t kDirtOpacity = 200;
-constexpr Placed kEyebrows{"spa_eyebrow.png", {384, 512}, 8};
+// In the order they are added (SpaScene::Face); pictures named with %d are
+// the chosen girl's. The masks start clear; washing fades them in.
+using F = Feature;
+using S = LayerStart;
+using spaface::strayHair;
 constexpr int kStrayHairZ = 10;
-constexpr Placed kStrayHairs[8] = {
-    {"cut_1.png", {245.227509f, 685.714722f}, kStrayHairZ}, {"cut_2.png", {271.184906f, 681.222046f}, kStrayHairZ},
-    {"cut_1.png", {299.638153f, 687.711426f}, kStrayHairZ}, {"cut_2.png", {320.104523f, 670.739319f}, kStrayHairZ},
-    {"cut_3.png", {516.282288f, 685.215515f}, kStrayHairZ}, {"cut_4.png", {490.824158f, 681.222046f}, kStrayHairZ},
-    {"cut_3.png", {463.369232f, 687.711426f}, kStrayHairZ}, {"cut_4.png", {446.896301f, 670.240112f}, kStrayHairZ},
-};
-// Soap mask, lotion masks 1 to 3; all start transparent.
 constexpr int kMaskZ = 100;
-constexpr Placed kMasks[4] = {
-    {"spasection_soap_mask.png", {377, 588}, kMaskZ},
-    {"spasection_lotion_mask.png", {377, 586}, kMaskZ},
-    {"spasection_lostion-2_mask.png", {377, 586}, kMaskZ},
-    {"spasection_lotion-3_mask.png", {377, 586}, kMaskZ},
+const GirlLayer kFaceLayers[SpaScene::kFaceCount] = {
+    {"spasection_bg.png", {384, 512}, 0, F::Backdrop},
+    {"eye_white.png", {384, 512}, 0, F::EyeWhites},
+    {"spa_char_%d.png", {384, 512}, 0, F::Body},
+    {"spa_eyes_back.png", {383, 618}, 8, F::EyeSurround},
+    {"spa_close_%d.png", {384, 512}, 8, F::ClosedEyes, S::Hidden},
+    {"spa_lips.png", {384, 512}, 8, F::Lips},
+    {"spasection_head towel.png", {390, 715}, 9, F::HairCare},
+    {"spa_eyes.png", {384, 512}, 5, F::EyeOutline},
+    {"spasection_dirty-face.png", {375, 587}, 9, F::Blemish, S::Dimmed},
+    {"Spa_dirty_face_2.png", {373, 588}, 9, F::Blemish, S::Dimmed},
+    {"spa_eyebrow.png", {384, 512}, 8, F::Brows},
+    strayHair(0, kStrayHairZ), strayHair(1, kStrayHairZ), strayHair(2, kStrayHairZ), strayHair(3, kStrayHairZ),
+    strayHair(4, kStrayHairZ), strayHair(5, kStrayHairZ), strayHair(6, kStrayHairZ), strayHair(7, kStrayHairZ),
+    {"spasection_soap_mask.png", {377, 588}, kMaskZ, F::SpaMask, S::Clear},
+    {"spasection_lotion_mask.png", {377, 586}, kMaskZ, F::SpaMask, S::Clear},
+    {"spasection_lostion-2_mask.png", {377, 586}, kMaskZ, F::SpaMask, S::Clear},
+    {"spasection_lotion-3_mask.png", {377, 586}, kMaskZ, F::SpaMask, S::Clear},
 };
 
 // ---------------------------------------------------------------- the desks
@@ -145,19 +145,11 @@ constexpr Vec2 kShadowAt[6] = {{354, 729}, {374, 630}, {432, 533}, {460, 470}, {
 constexpr Vec2 kDropAt[10] = {{272, 705}, {328, 739}, {462, 728}, {390, 683}, {378, 579},
                               {416, 555}, {511, 543}, {477, 483}, {404, 420}, {284, 474}};
 
-// ---------------------------------------------------------------- timers
-constexpr double kFirstBlink = 0.5;
-constexpr double kEyesShut = 0.3;
-constexpr double kEyesOpen = 3.0;
-constexpr float kBlinkDip = 1;  // screen units
-
 // The sparkle burst and the tweezers snap.
 constexpr Placed kCleanStars{"Clean Stars.plist", {384, 550}, kSparkleZ};
 constexpr const char* kCleanStarsSound = "Tiara_Sound.mp3";
 const Animation kTweezersSnap{{"spasection_twizzer_close.png", "spasection_twizzer_open.png"}, 0.1, 1, false};
 constexpr const char* kTweezersSound = "Twizzer.mp3";
-
-void lift(Node* node, float screenUnits) { node->setPosition(node->position() + Vec2{0, screenUnits}); }
 
 DeskPagerStyle pagerStyle() {
   DeskPagerStyle style;
@@ -190,7 +182,7 @@ bool SpaScene::buildLevel() {
   buildDesks();
   buildEyeTreatments();
   buildMarkersAndBlemishes();
-  after(kFirstBlink, [this](float dt) { Close_Char(dt); });
+  after(blink_.style().firstClose, [this](float dt) { Close_Char(dt); });
   return true;
 }
 
@@ -217,25 +209,8 @@ ParticleEmitter* SpaScene::addParticles(const char* plist, Vec2 layerAt, int z, 
 }
 
 void SpaScene::buildFace() {
-  addBackground(kBackground);
-  addPicture(kEyeWhite);
-  addSprite(girlPicture(kGirl.picture).c_str(), at(kGirl.at), kGirl.z);
-  addPicture(kEyeSurround);
-  closedEyes_ = addSprite(girlPicture(kClosedEyes.picture).c_str(), at(kClosedEyes.at), kClosedEyes.z);
-  closedEyes_->setVisible(false);
-  addPicture(kLips);
-  addPicture(kHeadTowel);
-  addPicture(kOpenEyes);
-  dirt1_ = addPicture(kDirt1);
-  dirt1_->setOpacity(kDirtOpacity);
-  dirt2_ = addPicture(kDirt2);
-  dirt2_->setOpacity(kDirtOpacity);
-  eyebrows_ = addPicture(kEyebrows);
-  for (int i = 0; i < kHairCount; ++i) strayHairs_[i] = addPicture(kStrayHairs[i]);
-  for (int k = 0; k < kMaskCount; ++k) {
-    masks_[k] = addPicture(kMasks[k]);
-    masks_[k]->setOpacity(0);
-  }
+  addGirlLayers(*this, kFaceLayers, visible_, face_);
+  blink_ = Blink(BlinkingGirl::FaceSpa, face_, kFaceLayers);
 }
 
 void SpaScene::buildDesks() {
@@ -350,8 +325,8 @@ void SpaScene::runSlide(const Slide& slide) {
   shrinkUsedRestTools(std::max(slide.leaving, slide.arriving));
   for (const Slide::MaskPlace& m : slide.masks) {
     if (m.mask < 0) continue;
-    masks_[m.mask]->setOpacity(0);
-    masks_[m.mask]->setPosition(at(m.at));
+    mask(m.mask)->setOpacity(0);
+    mask(m.mask)->setPosition(at(m.at));
   }
   std::vector<DeskMove> moves;
   for (int p = 0; p < kPieceCount; ++p) {
@@ -390,17 +365,13 @@ void SpaScene::Return_Phase_5() { runSlide(kReturnPhases[5]); }
 // ---------------------------------------------------------------- the blink
 
 void SpaScene::Close_Char(float dt) {
-  closedEyes_->setVisible(true);
-  lift(eyebrows_, -kBlinkDip);
-  for (Sprite* hair : strayHairs_) lift(hair, -kBlinkDip);
-  after(kEyesShut, [this](float t) { Open_Char(t); });
+  blink_.shut();
+  after(blink_.style().shut, [this](float t) { Open_Char(t); });
 }
 
 void SpaScene::Open_Char(float dt) {
-  closedEyes_->setVisible(false);
-  lift(eyebrows_, kBlinkDip);
-  for (Sprite* hair : strayHairs_) lift(hair, kBlinkDip);
-  after(kEyesOpen, [this](float t) { Close_Char(t); });
+  blink_.open();
+  after(blink_.style().open, [this](float t) { Close_Char(t); });
 }
 
 // ---------------------------------------------------------------- completion

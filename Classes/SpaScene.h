@@ -14,8 +14,10 @@
 // and SpaScene_layout.h the tool codes and desk places they share.
 #include <array>
 #include <memory>
+#include <span>
 
 #include "DeskPager.h"
+#include "GirlBlink.h"
 #include "LevelFrame.h"
 #include "engine/ParticleEmitter.h"
 
@@ -95,6 +97,14 @@ class SpaScene : public LevelFrame {
   // One page turn of the desk (the slide tables of SpaScene.cpp).
   struct Slide;
 
+  // The girl and her face, in the order they are added.
+  enum Face {
+    kBackdrop, kEyeWhite, kGirl, kEyeSurround, kClosedEyes, kLips, kHeadTowel, kOpenEyes, kDirt1, kDirt2, kEyebrows,
+    kStrayHair,                      // eight stray brow hairs
+    kSoapMask = kStrayHair + 8,      // the soap mask, then lotion masks 1 to 3
+    kFaceCount = kSoapMask + 4
+  };
+
  protected:
   bool buildLevel() override;
   bool levelDone() const override;
@@ -141,13 +151,13 @@ class SpaScene : public LevelFrame {
   // Design offset added to a touch point.
   engine::Vec2 offset(engine::Vec2 point, engine::Vec2 design) const { return point + at(design); }
 
+  // Mask k: 0 soap, 1..3 lotions.
+  engine::Sprite* mask(int k) const { return face_[kSoapMask + k]; }
+  std::span<engine::Sprite* const> strayHairs() const { return std::span(face_).subspan(kStrayHair, kHairCount); }
+
   // The face.
-  engine::Sprite* closedEyes_ = nullptr;
-  engine::Sprite* dirt1_ = nullptr;
-  engine::Sprite* dirt2_ = nullptr;
-  engine::Sprite* eyebrows_ = nullptr;
-  std::array<engine::Sprite*, kHairCount> strayHairs_{};
-  std::array<engine::Sprite*, kMaskCount> masks_{};  // soap, lotions 1 to 3
+  std::array<engine::Sprite*, kFaceCount> face_{};
+  Blink blink_;
   std::array<engine::Sprite*, kPimpleCount> pimples_{};
   std::array<engine::Sprite*, kPimpleCount> shadows_{};
   std::array<engine::Sprite*, kDropCount> drops_{};

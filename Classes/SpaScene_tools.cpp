@@ -183,7 +183,7 @@ void SpaScene::applyMask(int k, Sprite* tool, Vec2 point) {
   } else {
     tool->setPosition(offset(point, kApplierHeld));
   }
-  Sprite* mask = masks_[k];
+  Sprite* mask = SpaScene::mask(k);
   mask->setVisible(true);
   mask->setZOrder(kMaskWornZ);
   if (!hit(mask, point) || !overlap(tool, mask)) return;
@@ -206,12 +206,12 @@ void SpaScene::shower(int k, Vec2 point) {
     showerPlaying_[k] = 1;
     showerSound_[k] = audio().playEffect(kShowerSound, true);
   }
-  Sprite* mask = masks_[k];
+  Sprite* mask = SpaScene::mask(k);
   const bool onMask = hit(mask, point);
   if (onMask) mask->setOpacity(lowered(mask->opacity(), kMaskStep));
   const bool allMasksDone = std::all_of(maskComplete_.begin(), maskComplete_.end(), [](int f) { return f == 1; });
-  if (allMasksDone && hit(dirt1_, point))
-    dirt1_->setOpacity(dirt1_->opacity() < kDirtNearlyGone ? 0 : dirt1_->opacity() - kDirtStep);
+  if (allMasksDone && hit(face_[kDirt1], point))
+    face_[kDirt1]->setOpacity(face_[kDirt1]->opacity() < kDirtNearlyGone ? 0 : face_[kDirt1]->opacity() - kDirtStep);
   if (!onMask) return;
   for (Sprite* drop : drops_) {
     starsShown_[k] = 0;
@@ -223,7 +223,7 @@ void SpaScene::shower(int k, Vec2 point) {
 // shower of its desk, the face sparkles.
 void SpaScene::wipe(int k, Vec2 point) {
   towelsInHand_[k]->setPosition(point);
-  if (!hit(masks_[k], point)) return;
+  if (!hit(mask(k), point)) return;
   for (Sprite* drop : drops_) {
     if (drop->opacity() == 0) break;
     drop->setOpacity(lowered(drop->opacity(), kDropStep));
@@ -239,7 +239,7 @@ void SpaScene::wipe(int k, Vec2 point) {
 void SpaScene::pluck(Vec2 point) {
   pieces_[kTweezers]->setPosition(offset(point, kTweezersHeld));
   tweezersTip_->setPosition(offset(point, kTweezersTipHeld));
-  for (Sprite* hair : strayHairs_) {
+  for (Sprite* hair : strayHairs()) {
     if (!overlap(tweezersTip_, hair)) continue;
     hair->runAction(act::together(act::moveTo(kPluckedHairSeconds, kPluckedHairTo),
                                   act::rotateTo(kPluckedHairSpinSeconds, kPluckedHairSpin)));
@@ -295,7 +295,7 @@ void SpaScene::steam(Vec2 point) {
   pieces_[kSteamer]->setPosition(point);
   steam_->setPosition(offset(point, kSteamHeld));
   steam_->setVisible(true);
-  if (steamArmed_ && overlap(pieces_[kSteamer], dirt2_)) after(0, [this](float dt) { Steamer_Method(dt); });
+  if (steamArmed_ && overlap(pieces_[kSteamer], face_[kDirt2])) after(0, [this](float dt) { Steamer_Method(dt); });
 }
 
 // The brush powders the shadows of squeezed pimples away.

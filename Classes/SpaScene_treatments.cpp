@@ -170,7 +170,7 @@ void SpaScene::PouchRemove() {
 void SpaScene::Steamer_Method(float dt) {
   if (!steamArmed_) return;
   steamArmed_ = 0;
-  dirt2_->runAction(act::fadeOut(kSteamSeconds));
+  face_[kDirt2]->runAction(act::fadeOut(kSteamSeconds));
   after(kSteamSeconds, [this](float t) { ParticalWhiteStars(t); });
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "GameScreen.h"
+#include "DesignSpace.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "GameScreen.h"
+#include "DesignSpace.h"
 #include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/Services.h"

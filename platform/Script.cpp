@@ -11,7 +11,7 @@
 #include <random>
 #include <sstream>
 
-#include "GameScreen.h"
+#include "DesignSpace.h"
 #include "engine/Audio.h"
 #include "engine/Renderer.h"
 #include "engine/Store.h"
