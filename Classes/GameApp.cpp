@@ -1,12 +1,14 @@
 #include "GameApp.h"
 
 #include "DesignSpace.h"
+#include "DressUpScene.h"
 #include "GameState.h"
 #include "HelloWorld.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/Snapshot.h"
 #include "engine/Store.h"
 
 namespace {
@@ -18,9 +20,12 @@ constexpr const char* kBackgroundMusic = "BG.mp3";
 // that says so, in one flush: the file is replaced whole, so the marker
 // never reaches the disk without the flags (a kill between separate flushes
 // would leave flags missing for good, since later launches skip this).
+// A flag already saved (the marker alone lost, say) keeps its value: a
+// level once open never locks again.
 void writeFirstRunKeys(engine::Store& store) {
   for (int girl = 1; girl <= kGirls; ++girl)
-    for (int level = 1; level <= kLevels; ++level) store.setInt(unlockKey(girl, level), *unlockFlag(girl, level));
+    for (int level = 1; level <= kLevels; ++level)
+      if (!store.values().count(unlockKey(girl, level))) store.setInt(unlockKey(girl, level), *unlockFlag(girl, level));
   ONE_TIME_LOAD = 1;
   store.setInt(ONE_TIME_LOAD_KEY, 1);
   store.flush();
@@ -48,6 +53,9 @@ bool GameApp::applicationDidFinishLaunching() {
   ONE_TIME_LOAD = store.getInt(ONE_TIME_LOAD_KEY);
   if (ONE_TIME_LOAD == 0) writeFirstRunKeys(store);
   loadUnlockFlags(store);
+
+  // Photos a killed game was still writing when it ended.
+  engine::removePhotoLeftovers(DressUpScene::photoPath());
 
   if (MUSIC == 1) engine::audio().playBackgroundMusic(kBackgroundMusic, true);
   director->runWithScene(HelloWorld::createScene());

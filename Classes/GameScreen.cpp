@@ -28,6 +28,17 @@ void GameScreen::show(std::unique_ptr<Scene> scene, double fadeSeconds) {
   Director::current()->replaceScene(std::move(scene), fadeSeconds);
 }
 
+void GameScreen::showWhenReady(const char* screen, SceneFactory factory, double fadeSeconds) {
+  const auto& whenReady = engine::services().whenScreenReady;
+  if (!whenReady) return show(factory(), fadeSeconds);
+  Scene* asking = Director::current()->liveScene();
+  const uint64_t serial = asking ? asking->creation() : 0;
+  whenReady(screen, [factory, fadeSeconds, serial] {
+    Scene* live = Director::current()->liveScene();
+    if (live && live->creation() == serial) show(factory(), fadeSeconds);
+  });
+}
+
 void GameScreen::readVisibleSize() {
   visible_ = Director::current()->view().visibleSize();
   sx_ = visible_.width / kDesignWidth;

@@ -61,6 +61,9 @@ class GameScreen : public engine::Layer {
   }
   // Replaces the running screen through a fade.
   static void show(std::unique_ptr<engine::Scene> scene, double fadeSeconds);
+  // The same for a screen that is built only once its files are in (the
+  // browser streams them), unless the player has left this screen by then.
+  static void showWhenReady(const char* screen, SceneFactory factory, double fadeSeconds);
 
   // Reads the visible size W x H and the factors sx = W / 768, sy = H / 1024.
   void readVisibleSize();

@@ -111,7 +111,7 @@ void HelloWorld::touchBegan(Vec2 point) {
   if (hit(play_, point)) {
     playSound(kClick);
     pressBounce(play_, kPressBounce);
-    show(Select_Charactor::createScene(), kToSelection);
+    showWhenReady("Select_Charactor", &Select_Charactor::createScene, kToSelection);
   }
   if (hit(more_, point)) {
     playSound(kClick);

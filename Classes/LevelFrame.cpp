@@ -287,12 +287,12 @@ void LevelFrame::handleNextButton(Vec2 point) {
   if (!next || !nextButton_ || !nextButtonArmed() || !hit(nextButton_, point)) return;
   if (!traits_.nextBounces) {
     AdCall_Jni::showFullScreenAd();
-    show(next(), kLeaveFade);
+    showWhenReady(levelScreenName(level_ + 1), next, kLeaveFade);
     TapSound2();
     return;
   }
   playSound(kNextSound);
   AdCall_Jni::showFullScreenAd();
   pressBounce(nextButton_, kNextBounce);
-  show(next(), kLeaveFade);
+  showWhenReady(levelScreenName(level_ + 1), next, kLeaveFade);
 }

@@ -113,7 +113,7 @@ void Level_Screen::startLevel(int level) {
   playSound("Click_1.mp3");
   const Vec2 p = picture->position();
   addEmitter(kBurst.picture, {p.x / sx_, p.y / sy_}, kBurst.z, sx_, sy_);
-  show(levelScene(level)(), kToLevel);
+  showWhenReady(levelScreenName(level), levelScene(level), kToLevel);
 }
 
 void Level_Screen::backKey() { show(Select_Charactor::createScene(), kToSelection); }

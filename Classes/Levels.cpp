@@ -9,13 +9,20 @@
 
 namespace {
 
-const SceneFactory kLevelScenes[kLevels] = {&HairSpa::createScene, &SpaScene::createScene,
-                                            &MakeUpScene::createScene, &Paint_Scene::createScene,
-                                            &DressUpScene::createScene};
+struct Level {
+  const char* screen;
+  SceneFactory createScene;
+};
+const Level kLevelList[kLevels] = {
+    {"HairSpa", &HairSpa::createScene},         {"SpaScene", &SpaScene::createScene},
+    {"MakeUpScene", &MakeUpScene::createScene}, {"Paint_Scene", &Paint_Scene::createScene},
+    {"DressUpScene", &DressUpScene::createScene},
+};
+
+bool known(int level) { return level >= 1 && level <= kLevels; }
 
 }  // namespace
 
-SceneFactory levelScene(int level) {
-  if (level < 1 || level > kLevels) return nullptr;
-  return kLevelScenes[level - 1];
-}
+SceneFactory levelScene(int level) { return known(level) ? kLevelList[level - 1].createScene : nullptr; }
+
+const char* levelScreenName(int level) { return known(level) ? kLevelList[level - 1].screen : ""; }

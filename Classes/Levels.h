@@ -9,3 +9,6 @@
 // makeup, 4: the painting, 5: the dress-up); nothing for any other n, so
 // there is no level after the dress-up.
 SceneFactory levelScene(int level);
+// The name of level n's screen, as its scene is named ("HairSpa" ...
+// "DressUpScene"), known before the scene is built; "" for any other n.
+const char* levelScreenName(int level);

@@ -170,7 +170,7 @@ void Select_Charactor::Home() {
   show(HelloWorld::createScene(), kFade);
 }
 
-void Select_Charactor::Levels() { show(Level_Screen::createScene(), kFade); }
+void Select_Charactor::Levels() { showWhenReady("Level_Screen", &Level_Screen::createScene, kFade); }
 
 void Select_Charactor::backKey() { show(HelloWorld::createScene(), kFade); }
 

@@ -65,23 +65,10 @@ namespace {
 constexpr size_t kMaxPngBytes = size_t(1) << 28;
 
 const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+// Effects made on Apple machines often embed a TIFF picture instead.
+const uint8_t kTiffLittle[4] = {'I', 'I', 42, 0}, kTiffBig[4] = {'M', 'M', 0, 42};
 
 uint32_t bigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-
-uint32_t crc32(const uint8_t* p, size_t n) {
-  static const auto table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  uint32_t c = 0xffffffffu;
-  for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xff] ^ (c >> 8);
-  return c ^ 0xffffffffu;
-}
 
 bool validDepth(unsigned colourType, unsigned depth) {
   switch (colourType) {
@@ -104,9 +91,26 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+uint32_t pngChecksum(const uint8_t* p, size_t n) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  uint32_t c = 0xffffffffu;
+  for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xff] ^ (c >> 8);
+  return c ^ 0xffffffffu;
+}
+
 PngCheck checkPng(const uint8_t* data, size_t size, int& width, int& height, std::string& problem) {
   width = height = 0;
   if (size == 0) return problem = "the file is empty", PngCheck::Damaged;
+  if (size >= 4 && (std::memcmp(data, kTiffLittle, 4) == 0 || std::memcmp(data, kTiffBig, 4) == 0))
+    return problem = "a TIFF picture, which the game does not read (only PNG)", PngCheck::Damaged;
   if (size < 8 || std::memcmp(data, kPngSignature, 8) != 0) return problem = "not a PNG file", PngCheck::Damaged;
   if (size > kMaxPngBytes) return problem = "larger than any picture the game has", PngCheck::Damaged;
   size_t at = 8;
@@ -119,7 +123,7 @@ PngCheck checkPng(const uint8_t* data, size_t size, int& width, int& height, std
     if (length > 0x7fffffffu || length > size - at - 12)
       return problem = "the file ends inside a chunk (truncated)", PngCheck::Damaged;
     const uint8_t* body = type + 4;
-    if (crc32(type, size_t(length) + 4) != bigEndian(body + length))
+    if (pngChecksum(type, size_t(length) + 4) != bigEndian(body + length))
       return problem = "a chunk's checksum does not match (damaged)", PngCheck::Damaged;
     const std::string name(reinterpret_cast<const char*>(type), 4);
     if (!header) {
@@ -140,6 +144,9 @@ PngCheck checkPng(const uint8_t* data, size_t size, int& width, int& height, std
       palette = true;
     } else if (name == "IDAT") {
       if (colourType == 3 && !palette) return problem = "a palette picture without its palette", PngCheck::Damaged;
+      // The decoder copies from a buffer it has not made yet when the first
+      // data chunk is empty: such a file never reaches it.
+      if (!pixels && length == 0) return problem = "the picture data begins with an empty chunk", PngCheck::Damaged;
       pixels = true;
     } else if (name == "IEND") {
       if (!pixels) return problem = "no picture data", PngCheck::Damaged;

@@ -37,6 +37,8 @@ PngCheck checkPng(const uint8_t* data, size_t size, int& width, int& height, std
 // file's bytes are kept there, so that decoding need not read it again.
 PngCheck checkPngFile(const std::string& path, int& width, int& height, std::string& problem,
                       std::vector<uint8_t>* bytes = nullptr);
+// The checksum a PNG chunk carries (CRC-32 over its type and body).
+uint32_t pngChecksum(const uint8_t* data, size_t size);
 // Checks and decodes a PNG into straight (not premultiplied) RGBA.
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& problem);
 bool decodePngFile(const std::string& path, Image& out, std::string& problem);

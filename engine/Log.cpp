@@ -28,8 +28,24 @@ void logLine(const char* format, ...) {
   std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
   std::lock_guard<std::mutex> guard(lock());
-  if (toStderr) std::fprintf(stderr, "%s\n", buffer);
+  if (toStderr) std::fprintf(stderr, "%s\n", escapeControls(buffer).c_str());
   if (sink()) sink()(buffer);
+}
+
+std::string escapeControls(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+      continue;
+    }
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+    out += hex;
+  }
+  return out;
 }
 
 void setLogToStderr(bool on) {

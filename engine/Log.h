@@ -13,5 +13,8 @@ void setLogSink(std::function<void(const std::string&)> sink);
 // Whether lines also go straight to stderr (the default); a platform that
 // sorts the lines itself in its sink turns this off.
 void setLogToStderr(bool on);
+// Text fit for a terminal or a log line: control characters (an escape
+// sequence in a file name, a NUL in a saved entry) shown as \xHH.
+std::string escapeControls(const std::string& text);
 
 }  // namespace engine

@@ -243,6 +243,12 @@ bool plainFileName(const std::string& name) {
   return true;
 }
 
+// What follows a name's last slash or backslash.
+std::string lastPart(const std::string& name) {
+  const size_t cut = name.find_last_of("/\\");
+  return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
 // A name fit for a log line: control bytes shown as '?'.
 std::string printable(std::string text) {
   if (text.size() > 80) text = text.substr(0, 80) + "...";
@@ -329,12 +335,21 @@ std::optional<ParticleDescription> ParticleDescription::parse(std::string text, 
   d.yCoordFlipped = d.yCoordFlipped < 0 ? -1.0f : 1.0f;
   if (d.emissionRate <= 0) d.emissionRate = d.life > 0 ? float(d.maxParticles) / d.life : 0;
 
-  if (!d.textureFileName.empty() && !plainFileName(d.textureFileName))
-    return problem = "picture name \"" + printable(d.textureFileName) +
-                     "\" refused: only a plain file name beside the effects is loaded",
-           std::nullopt;
+  // Effects made with other tools often name their picture with the folder
+  // it was drawn in ("images/star.png"). Such a name is never looked up (it
+  // could reach outside the game's files); an embedded picture is used
+  // instead, known by the name's last part.
+  const bool lookUp = d.textureFileName.empty() || plainFileName(d.textureFileName);
+  if (!lookUp) {
+    if (imageData.empty())
+      return problem = "picture name \"" + printable(d.textureFileName) +
+                       "\" refused: only a plain file name beside the effects is loaded",
+             std::nullopt;
+    d.textureFileName = lastPart(d.textureFileName);
+    if (!plainFileName(d.textureFileName)) d.textureFileName.clear();
+  }
   bool pictureFound = false;
-  d.texture = namedTexture(d.textureFileName, path.parent_path(), pictureFound);
+  if (lookUp) d.texture = namedTexture(d.textureFileName, path.parent_path(), pictureFound);
   if (!d.texture && !imageData.empty()) {
     const std::string name = d.textureFileName.empty() ? path.filename().string() + "#picture" : d.textureFileName;
     d.texture = embeddedTexture(imageData, name, problem);

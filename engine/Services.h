@@ -22,6 +22,11 @@ struct Services {
   std::mt19937* random = nullptr;
   // Asks the platform to end the game (desktop: the window closes).
   std::function<void()> quit;
+  // Calls `open` once the pictures and sounds of the screen named (its
+  // scene's name, "Select_Charactor", "HairSpa", ...) are in: where every
+  // file ships with the game, at once; where they arrive over the network,
+  // later (the browser shows its own waiting state meanwhile). Empty: at once.
+  std::function<void(const std::string& screen, std::function<void()> open)> whenScreenReady;
 };
 
 Services& services();

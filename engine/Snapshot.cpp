@@ -2,14 +2,12 @@
 
 #include <stb_image_write.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/FileReplace.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/RenderTarget.h"
@@ -33,16 +31,6 @@ std::vector<uint8_t> encodeRgb(const Image& image) {
   if (!stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 3, rgb.data(), image.width * 3))
     png.clear();
   return png;
-}
-
-// Writes every byte and closes the file; the error text of the first failure.
-std::string writeAll(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return std::strerror(errno);
-  std::string error;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) error = std::strerror(errno);
-  if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
-  return error;
 }
 
 }  // namespace
@@ -70,21 +58,13 @@ bool writePhoto(const Image& image, const std::string& path) {
     logLine("photo \"%s\" not saved: the picture cannot be encoded", path.c_str());
     return false;
   }
-  const std::string partial = path + ".part";
-  std::error_code ec;
-  if (std::string error = writeAll(partial, png); !error.empty()) {
-    std::filesystem::remove(partial, ec);
-    logLine("photo \"%s\" not saved: %s", path.c_str(), error.c_str());
-    return false;
-  }
-  std::filesystem::rename(partial, path, ec);
-  if (ec) {
-    const std::string error = ec.message();
-    std::filesystem::remove(partial, ec);
+  if (const std::string error = replaceFile(path, png.data(), png.size()); !error.empty()) {
     logLine("photo \"%s\" not saved: %s", path.c_str(), error.c_str());
     return false;
   }
   return true;
 }
+
+void removePhotoLeftovers(const std::string& path) { removeLeftovers(path, Leftovers::OfGoneWriters); }
 
 }  // namespace engine

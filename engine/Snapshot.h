@@ -1,9 +1,10 @@
 #pragma once
 // Photographs of the running game: a node and everything in it drawn into an
 // offscreen picture the size of the window and written as an opaque RGB PNG
-// (the wedding photograph of the dress-up level). The file is written under
-// a temporary name beside the real one and renamed when it is complete, so a
-// crash mid-write never leaves half a picture under the real name.
+// (the wedding photograph of the dress-up level). The file is replaced whole
+// (engine/FileReplace.h): a crash mid-write never leaves half a picture under
+// the real name, and two games photographing into one folder at once each
+// write their own temporary, so the photo either reported as saved is whole.
 #include <string>
 
 #include "engine/Image.h"
@@ -17,8 +18,11 @@ class Node;
 Image photograph(Node& root);
 
 // Writes the picture to `path` as RGB without alpha, through a temporary
-// file and a rename. On failure (no picture, full disk, unwritable folder)
-// logs one line, leaves no temporary file and returns false.
+// file of its own, synced, and a rename. On failure (no picture, full disk,
+// unwritable folder) logs one line, leaves no temporary file and returns false.
 bool writePhoto(const Image& image, const std::string& path);
+// Removes the temporaries that photo writers killed mid-write left beside
+// `path` (those of games still running are kept); called at start.
+void removePhotoLeftovers(const std::string& path);
 
 }  // namespace engine

@@ -1,16 +1,14 @@
 #include "engine/Store.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <atomic>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
 
+#include "engine/FileReplace.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -34,24 +32,6 @@ std::string trim(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-// Parses a whole decimal int with an optional sign; nothing else allowed.
-bool parseInt(const std::string& text, int& out) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  if (i == text.size()) return false;
-  long long v = 0;
-  for (; i < text.size(); ++i) {
-    if (text[i] < '0' || text[i] > '9') return false;
-    v = v * 10 + (text[i] - '0');
-    if (v > static_cast<long long>(INT_MAX) + 1) return false;
-  }
-  if (negative) v = -v;
-  if (v < INT_MIN || v > INT_MAX) return false;
-  out = static_cast<int>(v);
-  return true;
-}
-
 // Why a line is not a "KEY = VALUE" line, or empty when it is one.
 std::string parseLine(const std::string& raw, std::string& key, int& value) {
   if (raw.size() > kMaxLineBytes) return "line longer than 512 bytes";
@@ -63,7 +43,7 @@ std::string parseLine(const std::string& raw, std::string& key, int& value) {
   if (!Store::validKey(key)) return "bad key";
   std::string valueText = trim(raw.substr(eq + 1));
   if (valueText.empty()) return "no value for " + key;
-  if (!parseInt(valueText, value)) return "value of " + key + " is not a whole number";
+  if (!Store::parseValue(valueText, value)) return "value of " + key + " is not a whole number";
   return {};
 }
 
@@ -87,75 +67,6 @@ bool readAll(int fd, std::string& out, bool& tooLarge) {
   }
 }
 
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-std::string directoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-// Writes text to path through a temporary file; an empty result means success.
-std::string replaceFile(const std::string& path, const std::string& text) {
-  // A name no other writer uses, even one that ignores the lock.
-  static std::atomic<unsigned> serial{0};
-  const std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(serial++);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return errnoText(("cannot create " + tmp).c_str());
-  if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-    std::string why = errnoText(("cannot write " + tmp).c_str());
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return why;
-  }
-  if (::close(fd) != 0) {
-    std::string why = errnoText(("cannot close " + tmp).c_str());
-    ::unlink(tmp.c_str());
-    return why;
-  }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::string why = errnoText("cannot rename the new file into place");
-    ::unlink(tmp.c_str());
-    return why;
-  }
-  // The rename itself must reach the disk too, or a power cut could undo it.
-  const std::string dir = directoryOf(path);
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd < 0) return errnoText(("saved, but cannot open directory " + dir + " to sync it").c_str());
-  int rc = ::fsync(dfd);
-  int syncErrno = errno;
-  ::close(dfd);
-  if (rc != 0 && syncErrno != EINVAL && syncErrno != ENOTSUP) {
-    errno = syncErrno;
-    return errnoText(("saved, but cannot sync directory " + dir).c_str());
-  }
-  return {};
-}
-
-// Temporary files of writers that were killed mid-write; only called while
-// holding the lock, so none of them is still being written.
-void removeLeftovers(const std::string& path) {
-  const std::string dir = directoryOf(path);
-  const std::string prefix = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1) + ".tmp";
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return;
-  while (dirent* entry = ::readdir(d))
-    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) ::unlinkat(::dirfd(d), entry->d_name, 0);
-  ::closedir(d);
-}
-
 }  // namespace
 
 Store::~Store() {
@@ -166,6 +77,23 @@ bool Store::validKey(const std::string& key) {
   if (key.empty() || key.size() > 128) return false;
   for (unsigned char c : key)
     if (c <= 0x20 || c >= 0x7f || c == '=' || c == '#') return false;
+  return true;
+}
+
+bool Store::parseValue(const std::string& text, int& out) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (i == text.size()) return false;
+  long long v = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+    if (v > static_cast<long long>(INT_MAX) + 1) return false;
+  }
+  if (negative) v = -v;
+  if (v < INT_MIN || v > INT_MAX) return false;
+  out = static_cast<int>(v);
   return true;
 }
 
@@ -252,9 +180,16 @@ bool Store::open(const std::string& path) {
   writable_ = true;
   path_ = path;
   // The lock lives as long as the store. A directory that cannot hold a lock
-  // file (read-only, say) is left to flush() to report.
+  // file (read-only, say) is left to flush() to report. A link in the lock's
+  // place is not followed (it could create or lock a file anywhere), and
+  // without the lock nothing is saved.
   const std::string lock = path + ".lock";
-  lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (lockFd_ < 0 && errno == ELOOP) {
+    writable_ = false;
+    logLine("store: %s is a link, not the game's lock file: it is not followed, and this game plays without saving",
+            lock.c_str());
+  }
   if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
     const bool held = errno == EWOULDBLOCK;
     ::close(lockFd_);
@@ -265,7 +200,7 @@ bool Store::open(const std::string& path) {
               path.c_str());
     }
   }
-  if (lockFd_ >= 0) removeLeftovers(path);
+  if (lockFd_ >= 0) removeLeftovers(path, Leftovers::All);
   Contents contents = readFile(path);
   values_ = std::move(contents.values);
   if (contents.problem.empty()) return true;
@@ -294,7 +229,8 @@ bool Store::flush() {
     return false;
   }
   if (!writable_) return false;  // said once, when the store was opened
-  std::string why = replaceFile(path_, format(values_));
+  const std::string text = format(values_);
+  const std::string why = replaceFile(path_, text.data(), text.size());
   if (why.empty()) {
     failureLogged_ = false;
     return true;

@@ -6,9 +6,8 @@ namespace engine {
 
 // The saved game: named integers kept in one human-readable text file, a
 // comment line followed by one "KEY = VALUE" line per key, sorted by key.
-// Values live in memory; flush() replaces the whole file atomically (written
-// to a temporary file of its own beside it, synced, renamed over PATH,
-// directory synced), so a crash at any moment leaves either the old or the
+// Values live in memory; flush() replaces the whole file atomically
+// (engine/FileReplace.h), so a crash at any moment leaves either the old or the
 // new file. A damaged file is logged in one line and read as far as it goes;
 // a failed flush is logged in one line, keeps the values in memory and
 // leaves the old file untouched.
@@ -16,7 +15,8 @@ namespace engine {
 // Only one store at a time may write a file: open() takes a lock on
 // PATH.lock. A second game started on the same directory is told so in one
 // log line, reads the saved values and plays without saving, so it can never
-// overwrite the first one's progress.
+// overwrite the first one's progress. A link in the lock file's place is
+// not followed: that game too plays without saving.
 class Store {
  public:
   // What a store file holds; `problem` is empty when the file read cleanly.
@@ -33,11 +33,15 @@ class Store {
   static std::string format(const std::map<std::string, int>& values);
   // Whether a key can be saved: printable ASCII without spaces, '=' or '#'.
   static bool validKey(const std::string& key);
+  // Reads a saved value: a whole decimal number with an optional sign, in the
+  // range of int, and nothing else (no spaces, no clamping); false otherwise.
+  static bool parseValue(const std::string& text, int& out);
 
   // Loads the values from path (replacing those in memory) and remembers it
   // for flush(); false, with one log line, when the file is missing or damaged.
   bool open(const std::string& path);
-  // Whether flush() may write: false when another store holds the file's lock.
+  // Whether flush() may write: false when another store holds the file's lock
+  // (or the lock file is a link).
   bool writable() const { return writable_; }
   // Absent keys read 0.
   int getInt(const std::string& key) const;

@@ -1,10 +1,13 @@
 #include "platform/DesktopLog.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -39,13 +42,23 @@ LogState& state() {
   return s;
 }
 
+// The log for appending; never through a link planted in its place, which
+// could point the game's writes at any file of the player's.
+FILE* openLog(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  FILE* file = ::fdopen(fd, "a");
+  if (!file) ::close(fd);
+  return file;
+}
+
 // Moves a full log aside so that the file stays small.
 void rotateIfFull(LogState& s) {
   if (!s.file || s.written < kLogLimit) return;
   std::fclose(s.file);
   std::error_code ec;
   fs::rename(s.path, s.path + ".1", ec);
-  s.file = std::fopen(s.path.c_str(), "a");
+  s.file = openLog(s.path);
   s.written = 0;
 }
 
@@ -72,7 +85,7 @@ void route(const std::string& line, bool diagnostic) {
     s.written += n > 0 ? n : 0;
     rotateIfFull(s);
   }
-  if (!diagnostic || s.verbose) writeAll(s.terminal >= 0 ? s.terminal : 2, line + "\n");
+  if (!diagnostic || s.verbose) writeAll(s.terminal >= 0 ? s.terminal : 2, engine::escapeControls(line) + "\n");
 }
 
 }  // namespace
@@ -93,6 +106,7 @@ bool isDiagnosticLine(const std::string& line) {
 
 void startLog(const std::string& file, bool verbose) {
   LogState& s = state();
+  int openErrno = 0;
   {
     std::lock_guard<std::mutex> guard(s.lock);
     s.verbose = verbose;
@@ -102,13 +116,16 @@ void startLog(const std::string& file, bool verbose) {
       fs::create_directories(fs::path(file).parent_path(), ec);
       if (fs::file_size(file, ec) >= uintmax_t(kLogLimit) && !ec) fs::rename(file, file + ".1", ec);
       s.path = file;
-      s.file = std::fopen(file.c_str(), "a");
+      s.file = openLog(file);
+      openErrno = errno;
       s.written = 0;
     }
   }
   engine::setLogToStderr(false);
   engine::setLogSink([](const std::string& line) { route(line, isDiagnosticLine(line)); });
-  if (!file.empty() && !s.file) engine::logLine("log: cannot write %s; lines go to standard error only", file.c_str());
+  if (!file.empty() && !s.file)
+    engine::logLine("log: cannot write %s (%s); lines go to standard error only", file.c_str(),
+                    openErrno == ELOOP ? "it is a link, which is not followed" : std::strerror(openErrno));
 }
 
 void stopLog() {

@@ -2,9 +2,9 @@
 // Where the game's log lines go on the desktop. Every line is written to a
 // log file (on the desktop ~/.local/state/bloom/bloom.log, kept small: past
 // 256 KiB the old one moves to bloom.log.1). Warnings and errors also reach
-// standard error always; the game's own diagnostic lines (touch points,
-// panel tags, pages asked for, slider values, what the host was asked) reach
-// it only when verbose.
+// standard error always, control characters escaped; the game's own
+// diagnostic lines (touch points, panel tags, pages asked for, slider values,
+// what the host was asked) reach it only when verbose.
 #include <string>
 
 namespace platform {

@@ -61,7 +61,8 @@ int runUnwatched(platform::Runtime& rt) {
 int main(int argc, char** argv) {
   const platform::ParsedOptions parsed = platform::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "bloom: %s\nTry 'bloom --help' for the options.\n", parsed.error.c_str());
+    std::fprintf(stderr, "bloom: %s\nTry 'bloom --help' for the options.\n",
+                 engine::escapeControls(parsed.error).c_str());
     return 2;
   }
   platform::Options o = parsed.options;
@@ -78,12 +79,12 @@ int main(int argc, char** argv) {
     bool ok = false;
     const std::string text = readAll(o.script, ok);
     if (!ok) {
-      std::fprintf(stderr, "bloom: cannot read script %s\n", o.script.c_str());
+      std::fprintf(stderr, "bloom: cannot read script %s\n", engine::escapeControls(o.script).c_str());
       return 2;
     }
     platform::ParseResult script = platform::parseScript(text);
     if (!script.error.empty()) {
-      std::fprintf(stderr, "bloom: %s: %s\n", o.script.c_str(), script.error.c_str());
+      std::fprintf(stderr, "bloom: %s\n", engine::escapeControls(o.script + ": " + script.error).c_str());
       return 2;
     }
     commands = std::move(script.commands);

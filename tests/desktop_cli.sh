@@ -37,6 +37,24 @@ done <<LIST
 --script $work|is a directory
 LIST
 
+# A control character in a word of the command line (an escape sequence in
+# a file name, say) is shown escaped, never sent raw to the terminal.
+esc=$(printf '\033')
+printf 'wait 0.1\n' >"$work/short.script"
+: >"$work/occupied"  # a file where the data folder's parent should be
+while IFS='|' read -r option value; do
+  shown="${value//$esc/\\x1b}"
+  more=(--script "$work/short.script")
+  [ "$option" = --script ] && more=()
+  "$bloom" --headless "$option" "$value" "${more[@]}" >/dev/null 2>"$work/err"
+  grep -qF -- "$shown" "$work/err" || fail "bloom $option: the word is not shown escaped: $(cat -v "$work/err")"
+  grep -q "$esc" "$work/err" && fail "bloom $option: a raw escape character reached the terminal: $(cat -v "$work/err")"
+done <<LIST
+--script|$work/no${esc}[2Jsuch.script
+--size|${esc}[2J768x1024
+--data|$work/occupied/data${esc}]0;x
+LIST
+
 # With neither HOME nor XDG_DATA_HOME the game says so and writes nothing where it stands.
 mkdir -p "$work/here"
 printf 'wait 0.5\nexpect scene HelloWorld\n' >"$work/title.script"

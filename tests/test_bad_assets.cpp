@@ -52,6 +52,15 @@ Bytes hugeHeader(const Bytes& b) {  // a PNG header claiming 100000 x 100000, ch
   putBigEndian(out, 29, crc(out, 12, 17));
   return out;
 }
+// The picture's own chunks up to its data (the header, and a palette picture's
+// palette), then a data chunk with nothing in it, then the end.
+Bytes emptyFirstData(const Bytes& b) {
+  const size_t data = b.find("IDAT") - 4;
+  Bytes out = b.substr(0, data) + Bytes("\0\0\0\0IDAT", 8) + "????" + Bytes("\0\0\0\0IEND", 8) + "????";
+  putBigEndian(out, data + 8, crc(out, data + 4, 4));
+  putBigEndian(out, data + 20, crc(out, data + 16, 4));
+  return out;
+}
 Bytes brokenXml(const Bytes& b) {
   Bytes out = b;
   out.replace(out.find("<dict>"), 6, "<dict");
@@ -84,6 +93,7 @@ const std::vector<Case>& cases() {
       {"picture truncated", "Select_Character_BG.png", firstHalf, "truncated"},
       {"picture with the wrong magic", "home.png", wrongMagic, "not a PNG file"},
       {"picture with a huge declared size", "levelscreen_bg.png", hugeHeader, "more than 4096 on a side"},
+      {"picture whose data begins with an empty chunk", "more.png", emptyFirstData, "begins with an empty chunk"},
       // The level button's picture: without it level 1 cannot be opened, and
       // above all it must not become a screen-wide button that opens it.
       {"level button with a huge declared size", "Level_1.png", hugeHeader, "more than 4096", "Level_Screen"},

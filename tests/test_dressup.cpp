@@ -571,7 +571,8 @@ TEST_P(DressUpPixels, ThePhotoShowsTheDressedGirlWithoutAnyButtonOrTheSlider) {
   EXPECT_EQ(photo.width, GetParam());
   EXPECT_EQ(photo.height, 1024);
   EXPECT_EQ(photo.channels, 3);
-  EXPECT_FALSE(fs::exists(DressUpScene::photoPath() + ".part"));
+  for (const auto& entry : fs::directory_iterator(fs::path(DressUpScene::photoPath()).parent_path()))
+    EXPECT_EQ(entry.path().filename().string().find("Image_Save.png."), std::string::npos) << "a temporary is left";
   for (engine::Node* n : controls()) EXPECT_TRUE(n->isVisible()) << "shown again after the photo";
 
   // Where the buttons stand, the photo shows what lies behind them.

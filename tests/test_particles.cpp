@@ -151,6 +151,11 @@ struct GoodFile {
 
 TEST(ParticleFile, GoodFilesGiveEmittersWithTheirSettings) {
   const std::string halfRedPng = pngBytes(2, 3, 255, 0, 0, 128);
+  const auto embeddedStar = [](const ParticleDescription& d) {
+    ASSERT_TRUE(d.texture);
+    EXPECT_EQ(d.texture->width, 2);
+    EXPECT_EQ(d.textureFileName, "star.png");
+  };
   const GoodFile files[] = {
       {"gravity effect, rate from count and life",
        {{"emissionRate", ""}, {"maxParticles", "<integer>50</integer>"}, {"particleLifespan", "<real>2</real>"},
@@ -194,6 +199,15 @@ TEST(ParticleFile, GoodFilesGiveEmittersWithTheirSettings) {
          EXPECT_EQ(d.texture->pixels[0], 128);
          EXPECT_EQ(d.texture->pixels[3], 128);
        }},
+      // Made with other tools, named where the picture was drawn: the embedded one is used.
+      {"picture embedded, named with a folder",
+       {{"textureFileName", "<string>images/effects/star.png</string>"},
+        {"textureImageData", imageData(gzipStored(halfRedPng))}},
+       embeddedStar},
+      {"picture embedded, named with a Windows folder",
+       {{"textureFileName", "<string>C:\\art\\..\\star.png</string>"},
+        {"textureImageData", imageData(gzipStored(halfRedPng))}},
+       embeddedStar},
       {"picture embedded, no name",
        {{"textureFileName", "<string></string>"}, {"textureImageData", imageData(gzipStored(halfRedPng))}},
        [](const ParticleDescription& d) {
@@ -242,6 +256,9 @@ TEST(ParticleFile, BrokenFilesGiveEmptyEmittersAndOneLogLine) {
        "corrupt compressed data"},
       {"corrupt picture", plist(with(noPicture, {{"textureImageData", imageData(gzipStored("not a png at all"))}})),
        "not a PNG"},
+      {"embedded TIFF picture",
+       plist(with(noPicture, {{"textureImageData", imageData(gzipStored(std::string("MM\0*\0\0\0\x08 a TIFF", 16)))}})),
+       "a TIFF picture, which the game does not read"},
   };
   for (const BrokenFile& f : files) {
     SCOPED_TRACE(f.name);

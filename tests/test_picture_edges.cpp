@@ -65,7 +65,9 @@ TEST(PictureEdges, NoPictureIsCutByItsCanvas) {
         const std::string name = line.substr(0, line.find('\t'));
         if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
         const auto meant = kMeantToReach.find(name);
-        const unsigned allowed = meant == kMeantToReach.end() ? 0u : meant->second;
+        // the app icons are tiles that fill their square
+        const bool tile = name.rfind("app_icon_", 0) == 0;
+        const unsigned allowed = meant != kMeantToReach.end() ? meant->second : tile ? kAll : 0u;
         if (allowed == kAll) continue;
         int w = 0, h = 0;
         const int n = visible_border_pixels(kAssets / name, allowed, w, h);

@@ -111,6 +111,25 @@ TEST_F(Startup, AStoreWithTheMarkerButMissingUnlockKeysReadsThemAsLockedAndIsNot
   EXPECT_EQ(savedKeys(dir.path()), partial);
 }
 
+// Without the marker (lost, or damaged and refused) the start counts as a
+// first launch, but a level already saved as open stays open: only the keys
+// that are not there get their first values.
+TEST_F(Startup, AFirstLaunchNeverWritesItsDefaultsOverSavedValues) {
+  KeptDataDir dir;
+  std::ofstream(platform::storePath(dir.path()))
+      << engine::Store::format({{"CHAR_1_UNLOCK_LVL_5_KEY", 1}, {"CHAR_2_UNLOCK_LVL_1_KEY", 0}});
+
+  platform::Harness h(in(dir.path()));
+  h.launch(std::make_unique<GameApp>());
+
+  EXPECT_EQ(CHAR_1_UNLOCK_LVL_5, 1);
+  EXPECT_EQ(CHAR_2_UNLOCK_LVL_1, 0);
+  std::map<std::string, int> expected = firstRunKeys();
+  expected["CHAR_1_UNLOCK_LVL_5_KEY"] = 1;
+  expected["CHAR_2_UNLOCK_LVL_1_KEY"] = 0;
+  EXPECT_EQ(savedKeys(dir.path()), expected);
+}
+
 // The visible width follows the screen's shape; the height is always 1024.
 struct ScreenShape {
   int width, height;

@@ -21,21 +21,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
 #include "GameApp.h"
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
-#include "engine/Store.h"
 #include "platform/Backend.h"
 #include "platform/Runtime.h"
 #include "platform/web/WebAudio.h"
+#include "platform/web/WebStore.h"
 
 namespace {
 
@@ -52,16 +49,6 @@ constexpr int kMostPixelsHigh = 2560;
 EM_JS(double, jsPixelRatio, (), { return window.devicePixelRatio || 1; });
 EM_JS(int, jsViewportWidth, (), { return Math.max(1, document.documentElement.clientWidth || window.innerWidth); });
 EM_JS(int, jsViewportHeight, (), { return Math.max(1, document.documentElement.clientHeight || window.innerHeight); });
-EM_JS(int, jsStoreUsable, (), { return Module.bloomWeb.store.usable() ? 1 : 0; });
-EM_JS(char*, jsStoreLoad, (), {
-  var text = Module.bloomWeb.store.load();
-  var size = lengthBytesUTF8(text) + 1;
-  var out = _malloc(size);
-  stringToUTF8(text, out, size);
-  return out;
-});
-EM_JS(int, jsStoreSet, (const char* key, int value), { return Module.bloomWeb.store.set(UTF8ToString(key), value); });
-EM_JS(void, jsStoreRemove, (const char* key), { Module.bloomWeb.store.remove(UTF8ToString(key)); });
 EM_JS(void, jsDownloadPhoto, (const char* path), { Module.bloomWeb.photo.download(UTF8ToString(path)); });
 EM_JS(void, jsSharePhoto, (const char* path), { Module.bloomWeb.photo.share(UTF8ToString(path)); });
 EM_JS(void, jsWatchBack, (), { Module.bloomWeb.page.watchBack(); });
@@ -72,80 +59,10 @@ EM_JS(void, jsNoWebGL, (), { Module.bloomWeb.page.noWebGL(); });
 EM_JS(void, jsContextLost, (int lost), { Module.bloomWeb.page.contextLost(lost); });
 // clang-format on
 
-std::string takeString(char* text) {
-  std::string out = text ? text : "";
-  std::free(text);
-  return out;
-}
-
-// ---- the saved game --------------------------------------------------------
-// The engine keeps the saved game in a file of the writable directory, which
-// here lives in the page's memory. What that file holds after each frame is
-// mirrored into local storage, one entry per value; at start the file is
-// written back from local storage before the store opens it.
-class StorageMirror {
- public:
-  void restore() {
-    usable_ = jsStoreUsable() != 0;
-    if (!usable_) {
-      engine::logLine("web: this browser keeps no local storage here (private browsing?): playing without saving");
-      return;
-    }
-    std::istringstream lines(takeString(jsStoreLoad()));
-    std::string line;
-    int bad = 0;
-    while (std::getline(lines, line)) {
-      const size_t eq = line.find('=');
-      if (eq == std::string::npos) continue;
-      const std::string key = line.substr(0, eq), text = line.substr(eq + 1);
-      char* end = nullptr;
-      const long value = std::strtol(text.c_str(), &end, 10);
-      if (!engine::Store::validKey(key) || text.empty() || *end != '\0' || value < INT32_MIN || value > INT32_MAX) {
-        ++bad;
-        continue;
-      }
-      saved_[key] = int(value);
-    }
-    if (bad > 0) engine::logLine("web: %d damaged saved value(s) in local storage were skipped", bad);
-    if (saved_.empty()) return;
-    std::ofstream out(kStoreFile, std::ios::trunc);
-    out << engine::Store::format(saved_);
-    lastText_ = engine::Store::format(saved_);
-  }
-
-  // Copies what the store last flushed into local storage.
-  void sync() {
-    if (!usable_) return;
-    std::ifstream in(kStoreFile);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (text.str() == lastText_) return;
-    lastText_ = text.str();
-    const engine::Store::Contents now = engine::Store::readFile(kStoreFile);
-    bool failed = false;
-    for (const auto& [key, value] : now.values) {
-      auto old = saved_.find(key);
-      if (old != saved_.end() && old->second == value) continue;
-      if (!jsStoreSet(key.c_str(), value)) failed = true;
-    }
-    for (const auto& [key, value] : saved_)
-      if (!now.values.count(key)) jsStoreRemove(key.c_str());
-    saved_ = now.values;
-    if (failed && !failureLogged_) engine::logLine("web: local storage refused a saved value (full?); it stays in memory");
-    failureLogged_ = failed;
-  }
-
- private:
-  bool usable_ = false, failureLogged_ = false;
-  std::map<std::string, int> saved_;
-  std::string lastText_;
-};
-
 // ---- the page -------------------------------------------------------------
 struct Page {
   platform::Runtime* runtime = nullptr;
-  StorageMirror mirror;
+  platform::web::StorageMirror mirror{kStoreFile};
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
   int canvasWidth = 0, canvasHeight = 0;  // the canvas's pixels (the whole page)
   long touchId = -1;  // the first finger; -1: the mouse, or none

@@ -1,6 +1,7 @@
 // The browser's side of Bloom's web backend: sound through Web Audio, the
 // saved game in local storage, the photo as a download or on the share
-// sheet, and the back navigation. WebMain.cpp calls these through EM_JS.
+// sheet, and the back navigation. WebMain.cpp and WebStore.cpp call these
+// through EM_JS.
 // Everything here runs inside the module, so FS is the game's file system.
 
 var bloomWeb = (function () {
@@ -245,17 +246,28 @@ var bloomWeb = (function () {
         return false;
       }
     },
-    // "KEY=VALUE" lines of every saved value.
+    // Takes every saved entry as it is (nothing joined, nothing cut at a
+    // NUL), for the game to read one by one with entry(); their count.
+    loaded: [],
     load: function () {
-      var lines = [];
+      var entries = [];
       try {
         var ls = window.localStorage;
         for (var i = 0; i < ls.length; ++i) {
           var k = ls.key(i);
-          if (k && k.indexOf(prefix) === 0 && k !== prefix + '.probe') lines.push(k.slice(prefix.length) + '=' + ls.getItem(k));
+          if (k !== null && k.indexOf(prefix) === 0 && k !== prefix + '.probe') {
+            var v = ls.getItem(k);
+            entries.push([k.slice(prefix.length), v === null ? '' : v]);
+          }
         }
       } catch (e) {}
-      return lines.join('\n');
+      store.loaded = entries;
+      return entries.length;
+    },
+    // Part 0: the key of loaded entry i without "bloom:"; part 1: its value.
+    entry: function (i, part) {
+      var e = store.loaded[i];
+      return e ? e[part] : '';
     },
     set: function (key, value) {
       try {

@@ -1,7 +1,8 @@
 // A small static web server for the built page (node, nothing to install):
 //   node platform/web/serve.js DIR [PORT]
-// Serves DIR on localhost (PORT 0 or none: 8080, or the next free port) and
-// prints the address. Any other static server works just as well.
+// Serves the page in DIR on localhost (PORT 0 or none: 8080, or the next
+// free port) and prints the address. Any other static server works just as
+// well; this one serves the page's four files and nothing else.
 'use strict';
 const http = require('http');
 const fs = require('fs');
@@ -19,33 +20,63 @@ const types = {
   '.ico': 'image/x-icon',
 };
 
-const server = http.createServer((req, res) => {
+// The page's own files. Nothing else of the folder is served (a build
+// folder also holds the build's own files and links to the system's), and
+// a file that is a link leading out of the folder is not either.
+const pageFiles = new Set(['index.html', 'bloom.js', 'bloom.wasm', 'bloom.data']);
+let realRoot;
+try {
+  realRoot = fs.realpathSync(root);
+} catch (e) {
+  console.error(`serve: there is no folder ${root}`);
+  process.exit(2);
+}
+
+// The file a request names, or null. Any path at all is safe to ask for:
+// bad escapes, NULs, encoded slashes and ".." simply name no page file.
+function pageFile(url) {
   let name;
   try {
-    name = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
+    name = decodeURIComponent(new URL(url, 'http://localhost').pathname);
   } catch (e) {
-    res.writeHead(400).end();
-    return;
+    return null;
   }
-  if (name.endsWith('/')) name += 'index.html';
-  const file = path.join(root, path.normalize(name));
-  if (!file.startsWith(root + path.sep)) {
-    res.writeHead(403).end();
-    return;
-  }
-  fs.stat(file, (err, st) => {
-    if (err || !st.isFile()) {
-      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
-      return;
-    }
-    res.writeHead(200, {
-      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': st.size,
-      'Cache-Control': 'no-cache',
+  if (name === '/') name = '/index.html';
+  name = name.slice(1);
+  return pageFiles.has(name) ? path.join(root, name) : null;
+}
+
+function notFound(res) {
+  res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+}
+
+function insideRoot(file) {
+  return path.dirname(file) === realRoot;
+}
+
+const server = http.createServer((req, res) => {
+  const file = pageFile(req.url);
+  if (!file) return notFound(res);
+  fs.realpath(file, (linkErr, real) => {
+    if (linkErr || !insideRoot(real)) return notFound(res);
+    fs.stat(real, (err, st) => {
+      if (err || !st.isFile()) return notFound(res);
+      res.writeHead(200, {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Content-Length': st.size,
+        'Cache-Control': 'no-cache',
+      });
+      if (req.method === 'HEAD') return res.end();
+      const stream = fs.createReadStream(real);
+      stream.on('error', () => res.destroy());
+      stream.pipe(res);
     });
-    if (req.method === 'HEAD') return res.end();
-    fs.createReadStream(file).pipe(res);
   });
+});
+// A request that is not HTTP at all ends its own connection, not the server.
+server.on('clientError', (e, socket) => {
+  if (socket.writable) socket.end('HTTP/1.1 400 Bad Request\r\n\r\n');
+  else socket.destroy();
 });
 
 let port = wanted;

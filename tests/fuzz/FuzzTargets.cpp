@@ -61,6 +61,20 @@ void picture(const uint8_t* data, size_t size) {
   }
 }
 
+void fixChunkChecksums(uint8_t* data, size_t size) {
+  auto bigEndian = [](const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+  };
+  for (size_t at = 8; at + 12 <= size;) {
+    const uint32_t length = bigEndian(data + at);
+    if (length > size - at - 12) return;
+    const uint32_t sum = engine::pngChecksum(data + at + 4, size_t(length) + 4);
+    uint8_t* out = data + at + 8 + length;
+    for (int i = 0; i < 4; ++i) out[i] = uint8_t(sum >> (24 - 8 * i));
+    at += size_t(length) + 12;
+  }
+}
+
 void store(const uint8_t* data, size_t size) {
   quiet();
   engine::Store::Contents contents = engine::Store::parse(text(data, size));

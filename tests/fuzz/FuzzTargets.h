@@ -17,6 +17,10 @@ void store(const uint8_t* data, size_t size);
 void script(const uint8_t* data, size_t size);
 void sound(const uint8_t* data, size_t size);
 
+// Rewrites the checksum of every whole chunk of a PNG in place (the bytes
+// after the signature, chunk by chunk, as far as they go).
+void fixChunkChecksums(uint8_t* data, size_t size);
+
 struct Target {
   const char* name;
   void (*run)(const uint8_t*, size_t);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS each (default 60), seeded with the
-# game's real files, and prints how many inputs each one tried.
+# game's real files, and prints how many inputs each one tried and how many
+# code edges it reached.
 #   tests/fuzz/run.sh [SECONDS]      (./test --fuzz [SECONDS] calls this)
 # An input that makes a target fail is written straight into
 # tests/fuzz/regressions/<target>/, where the normal ./test replays it:
@@ -30,6 +31,7 @@ seed() {  # seed TARGET PATTERN COUNT: up to COUNT of the smallest such files
 assets="$build/assets"
 seed particles '*.plist' 100
 seed picture '*.png' 60
+seed picture_crc '*.png' 60
 seed sound '*.mp3' 20
 mkdir -p "$work/script"
 cp "$root"/tests/scripts/*.script "$work/script/"
@@ -39,8 +41,10 @@ printf '# Bloom saved game: one KEY = VALUE line per key\nCHAR_1_UNLOCK_LVL_1_KE
 
 status=0
 summary=""
-for target in particles picture store script sound; do
-  regressions="$root/tests/fuzz/regressions/$target"
+# picture_crc is the picture target with every chunk checksum made right
+# after each mutation; what it finds is kept with the picture target's inputs.
+for target in particles picture picture_crc store script sound; do
+  regressions="$root/tests/fuzz/regressions/${target%_crc}"
   mkdir -p "$regressions"
   log="$fuzzbuild/fuzz-$target.log"
   echo "fuzz: $target for ${seconds}s"
@@ -53,7 +57,8 @@ for target in particles picture store script sound; do
     status=1
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-  summary+=$(printf '%-10s %12s executions  %s' "$target" "${runs:-?}" "$result")$'\n'
+  edges=$(sed -n 's/^#[0-9]*.* cov: \([0-9]*\) .*/\1/p' "$log" | tail -n 1)
+  summary+=$(printf '%-12s %12s executions %6s code edges  %s' "$target" "${runs:-?}" "${edges:-?}" "$result")$'\n'
 done
 printf '\n%s' "$summary"
 exit $status

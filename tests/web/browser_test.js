@@ -7,6 +7,7 @@
 // back with the browser's back navigation and saves screenshots. The tablet
 // then comes again with levels unlocked in local storage, which the map
 // shows, takes the wedding photo (a download) and loses its WebGL context.
+// Last, saved games damaged in local storage are loaded again and again.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
@@ -223,6 +224,68 @@ async function play(browser, url, device) {
   await context.close();
 }
 
+// A saved entry's key as the game's log line shows it: control characters as \xHH.
+function shown(text) {
+  return text.replace(/[\x00-\x1f\x7f]/g, (c) => '\\x' + c.charCodeAt(0).toString(16).padStart(2, '0'));
+}
+
+// Saved games damaged in ways the game never writes, seeded into local
+// storage before the page loads: each damaged entry is refused alone, in one
+// log line, and left as it is; every other entry is kept, and a first launch
+// never writes its first values over saved ones.
+const damagedSaves = [
+  { what: 'numbers beyond an int',
+    entries: { ONE_TIME_LOAD_KEY: '1', CHAR_2_UNLOCK_LVL_2_KEY: '99999999999', CHAR_2_UNLOCK_LVL_3_KEY: '-99999999999',
+               CHAR_2_UNLOCK_LVL_4_KEY: '2147483648', CHAR_3_UNLOCK_LVL_2_KEY: '2147483647',
+               CHAR_3_UNLOCK_LVL_3_KEY: '-2147483648' },
+    kept: { ONE_TIME_LOAD_KEY: 1, CHAR_3_UNLOCK_LVL_2_KEY: 2147483647, CHAR_3_UNLOCK_LVL_3_KEY: -2147483648 },
+    damaged: ['CHAR_2_UNLOCK_LVL_2_KEY', 'CHAR_2_UNLOCK_LVL_3_KEY', 'CHAR_2_UNLOCK_LVL_4_KEY'] },
+  { what: 'a NUL in a value and in a key',
+    entries: { ZZZZ: '\u0000', 'A\u0000B': '1', ONE_TIME_LOAD_KEY: '1', CHAR_1_UNLOCK_LVL_1_KEY: '1',
+               CHAR_1_UNLOCK_LVL_5_KEY: '1' },
+    kept: { ONE_TIME_LOAD_KEY: 1, CHAR_1_UNLOCK_LVL_1_KEY: 1, CHAR_1_UNLOCK_LVL_5_KEY: 1 },
+    damaged: ['ZZZZ', 'A\u0000B'] },
+  { what: 'the first-launch marker itself damaged',
+    entries: { ONE_TIME_LOAD_KEY: '1\u0000', CHAR_1_UNLOCK_LVL_5_KEY: '1', CHAR_2_UNLOCK_LVL_1_KEY: '0' },
+    // A first launch then: it saves the marker and the missing flags, never over saved ones.
+    kept: { ONE_TIME_LOAD_KEY: 1, CHAR_1_UNLOCK_LVL_5_KEY: 1, CHAR_2_UNLOCK_LVL_1_KEY: 0, CHAR_1_UNLOCK_LVL_1_KEY: 1 },
+    damaged: ['ONE_TIME_LOAD_KEY'] },
+];
+
+async function reloadWithSaves(browser, url) {
+  console.log('damaged saved games:');
+  const context = await browser.newContext({ viewport: { width: 768, height: 1024 } });
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  await page.goto(url);
+  await screenIs(page, 'HelloWorld');
+  for (const c of damagedSaves) {
+    await page.evaluate((entries) => {
+      localStorage.clear();
+      for (const [key, value] of Object.entries(entries)) localStorage.setItem('bloom:' + key, value);
+    }, c.entries);
+    lines.length = 0;
+    await page.reload();
+    const up = await screenIs(page, 'HelloWorld');
+    if (up) await wait(page, 0.3);  // the first launch's save, if any, reaches local storage
+    for (const [key, value] of Object.entries(c.kept)) {
+      const [game, stored] = await page.evaluate((k) => [window.bloom.saved(k), window.bloom.key(k)], key);
+      check(`${c.what}: ${key} is ${value} in the game and in local storage`, game === value && stored === value,
+            { game, stored });
+    }
+    for (const key of c.damaged) {
+      const said = lines.filter((l) => l.includes(`"bloom:${shown(key)}"`) && l.includes('damaged'));
+      const [game, stored] = await page.evaluate((k) => [window.bloom.saved(k), localStorage.getItem('bloom:' + k)],
+                                                 key);
+      check(`${c.what}: ${shown(key)} is refused in one line`, said.length === 1 && (game === null || key in c.kept),
+            { said, game });
+      if (!(key in c.kept)) check(`${c.what}: and left as it was`, stored === c.entries[key], stored);
+    }
+  }
+  await context.close();
+}
+
 (async () => {
   const { server, url } = await serve();
   let browser;
@@ -239,6 +302,7 @@ async function play(browser, url, device) {
                                        isMobile: true } });
     await play(browser, url, { name: 'tablet', again: true, turn: false,
                                page: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, hasTouch: true } });
+    await reloadWithSaves(browser, url);
     await browser.close();
 
     // A browser without WebGL gets a message instead of a dead page.

@@ -83,6 +83,7 @@ void add_interface_pictures(Catalog&);
 void add_background_pictures(Catalog&);
 void add_paint_pictures(Catalog&);
 void add_dressup_pictures(Catalog&);
+void add_app_icon_pictures(Catalog&);  // the game's icon for the hosts
 
 std::string fmt(const char* pattern, int n);  // "spa_char_%d.png" -> "spa_char_2.png"
 

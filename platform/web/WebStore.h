@@ -1,0 +1,32 @@
+#pragma once
+// The saved game of the web page. The engine keeps it in a file of the
+// writable directory, which here lives in the page's memory; local storage
+// keeps one entry per value ("bloom:KEY" = "VALUE"). At start the file is
+// written from those entries before the store opens it; after each frame
+// what the store last flushed is copied back, entry by entry.
+//
+// The entries come across one by one with their lengths, so a damaged one
+// (a NUL or any other byte a key may not hold, a value that is not a whole
+// number in the range of int) is refused alone, in one log line that names
+// it, and stays in local storage untouched; every other entry is kept.
+#include <map>
+#include <string>
+
+namespace platform::web {
+
+class StorageMirror {
+ public:
+  explicit StorageMirror(std::string storeFile) : storeFile_(std::move(storeFile)) {}
+  // Writes the store file from local storage (before the store opens it).
+  void restore();
+  // Copies what the store last flushed into local storage.
+  void sync();
+
+ private:
+  std::string storeFile_;
+  bool usable_ = false, failureLogged_ = false;
+  std::map<std::string, int> saved_;
+  std::string lastText_;
+};
+
+}  // namespace platform::web
