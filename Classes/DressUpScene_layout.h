@@ -6,6 +6,7 @@
 #include "DressUpScene.h"
 #include "GameState.h"
 #include "PictureNames.h"
+#include "catalogue/DressUp.h"
 
 namespace dressup {
 
@@ -20,7 +21,7 @@ struct Category {
   int place;       // 0..3, top to bottom
   const char* thumbs;
   DressUpScene::Layer layer;
-  const char* pictures;  // "%d": the item, 1..15
+  const char* pictures;  // "%d": the item, 1..catalogue::dressup::kItems
   int hueTarget;         // 0: the slider plays no part
   float* hue;            // the colour remembered while the level lasts
   void (DressUpScene::*effect)();
@@ -28,22 +29,25 @@ struct Category {
 
 inline constexpr Category kCategories[DressUpScene::kButtonCount] = {
     {1, "dressup_hairstyles_btn.png", 1, 0, "makeup_hair_thumb_%d.png", DressUpScene::kHair,
-     "dressup_hair_%d.png", 1, &HairFlagcolor, &DressUpScene::Particalhair},
-    {2, "dressup_dress_btn.png", 1, 1, "dressup_dress_thumb_%d.png", DressUpScene::kDress,
-     "dressup_dress_%d.png", 2, &DressFlagcolor, &DressUpScene::Particaldress},
+     catalogue::dressup::kHair.pattern, 1, &HairFlagcolor, &DressUpScene::Particalhair},
+    {2, "dressup_dress_btn.png", 1, 1, catalogue::dressup::kDressThumbs.pattern, DressUpScene::kDress,
+     catalogue::dressup::kDress.pattern, 2, &DressFlagcolor, &DressUpScene::Particaldress},
     {3, "dressup_necklace_btn.png", 1, 2, "makeup_necklace_thumb_%d.png", DressUpScene::kNecklace,
      "dressup_necklace_%d.png", 0, nullptr, &DressUpScene::ParticalNeckless},
     {4, "dressup_earrings_btn.png", 1, 3, "makeup_erring_thumb_%d.png", DressUpScene::kEarrings,
      "dressup_erring_%d.png", 0, nullptr, &DressUpScene::Particalearring},
-    {5, "dressup_flowers_btn.png", 2, 2, "dressup_bag_thumb_%d.png", DressUpScene::kBag,
-     "dressup_bag_%d.png", 3, &nathdiColorFlag, &DressUpScene::ParticalFace},
-    {6, "dressup_hairband_btn.png", 2, 0, "dressup_cap_thumb_%d.png", DressUpScene::kHairBand,
-     "dressup_cap_%d.png", 0, nullptr, &DressUpScene::Particalbreclet},
-    {8, "dressup_shoes_btn.png", 2, 3, "dressup_shoes_thumb_%d.png", DressUpScene::kShoes,
-     "dressup_shoes_%d.png", 4, &ShoeFlagColor, &DressUpScene::ParticalShoe},
-    {9, "dressup_bottom_btn.png", 2, 1, "dressup_bottom_thumb_%d.png", DressUpScene::kBottom,
-     "dressup_bottom_%d.png", 0, nullptr, &DressUpScene::ParticalHand},
+    {5, "dressup_flowers_btn.png", 2, 2, catalogue::dressup::kBagThumbs.pattern, DressUpScene::kBag,
+     catalogue::dressup::kBag.pattern, 3, &nathdiColorFlag, &DressUpScene::ParticalFace},
+    {6, "dressup_hairband_btn.png", 2, 0, catalogue::dressup::kCapThumbs.pattern, DressUpScene::kHairBand,
+     catalogue::dressup::kCap.pattern, 0, nullptr, &DressUpScene::Particalbreclet},
+    {8, "dressup_shoes_btn.png", 2, 3, catalogue::dressup::kShoesThumbs.pattern, DressUpScene::kShoes,
+     catalogue::dressup::kShoes.pattern, 4, &ShoeFlagColor, &DressUpScene::ParticalShoe},
+    {9, "dressup_bottom_btn.png", 2, 1, catalogue::dressup::kBottomThumbs.pattern, DressUpScene::kBottom,
+     catalogue::dressup::kBottom.pattern, 0, nullptr, &DressUpScene::ParticalHand},
 };
+
+// The strip pages through every item of a wardrobe family.
+static_assert(SideDesk::kItems == catalogue::dressup::kItems);
 
 // ---------------------------------------------------------------- the column
 inline constexpr float kColumnX = 65;

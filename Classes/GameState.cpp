@@ -125,6 +125,9 @@ bool levelOpen(int girl, int level) {
 void unlockLevel(int girl, int level) {
   int* flag = unlockFlag(girl, level);
   if (!flag) return;
+  // Open and saved already: the painting level completes on every brush
+  // move, and writing the save file again each time cost a frame's time.
+  if (*flag == 1 && engine::store().getInt(unlockKey(girl, level)) == 1) return;
   *flag = 1;
   engine::store().setInt(unlockKey(girl, level), 1);
   engine::store().flush();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "GameState.h"
@@ -11,6 +12,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/Shader.h"
 #include "engine/Texture.h"
 
 using namespace engine;
@@ -24,9 +26,10 @@ using enum Paint_Scene::Layer;
 // The girl as the makeup level left her, in the order the layers are added
 // (Paint_Scene::Layer): picture, design point, z, what it is, how it starts,
 // its number, and whether it recolours and with which hue. The background,
-// the girl and the blush go into the canvas's snapshot at z 0; the mask goes
-// under the canvas at z 2 and the canvas lies at z 3; everything from z 4 up
-// stays in front of the paint. The hair is a hue picture left as drawn.
+// the girl and the blush lie at z 0 under the paint; the mask goes to z 2 at
+// the first stroke, the canvas it is read through lies at z 3; everything
+// from z 4 up stays in front of the paint. The hair is a hue picture left as
+// drawn.
 using F = Feature;
 using S = LayerStart;
 using N = LayerNumber;
@@ -61,10 +64,59 @@ constexpr Placed kMask{"Paint_mask_1.png", {383, 587}, 100};
 constexpr const char* kMaskPattern = "Paint_mask_%d.png";
 constexpr int kMaskUnderCanvasZ = 2;
 constexpr int kCanvasZ = 3;
-constexpr Vec2 kCanvasAt{384, 512};
-// The canvas shows its colour in proportion to its alpha (strokes lower the
-// alpha only, so its colours are no longer premultiplied by it).
-constexpr BlendFunc kCanvasBlend = kBlendStraightAlpha;
+
+// The mask shows where the canvas's cover has been worn away: its colour
+// times one minus the canvas's alpha at the same point of the world, read
+// from the canvas over the mask's box ("u_box": its bottom-left corner and
+// size in world units).
+constexpr const char* kRevealVertex =
+    "attribute vec4 a_position;\n"
+    "attribute vec2 a_texCoord;\n"
+    "attribute vec4 a_color;\n"
+    "uniform mat4 u_projection;\n"
+    "uniform vec4 u_box;\n"
+    "varying vec2 v_texCoord;\n"
+    "varying vec4 v_color;\n"
+    "varying vec2 v_canvas;\n"
+    "void main() {\n"
+    "  gl_Position = u_projection * a_position;\n"
+    "  v_texCoord = a_texCoord;\n"
+    "  v_color = a_color;\n"
+    "  v_canvas = vec2((a_position.x - u_box.x) / u_box.z, 1.0 - (a_position.y - u_box.y) / u_box.w);\n"
+    "}\n";
+constexpr const char* kRevealFragment =
+    "varying vec2 v_texCoord;\n"
+    "varying vec4 v_color;\n"
+    "varying vec2 v_canvas;\n"
+    "uniform sampler2D u_texture;\n"
+    "uniform sampler2D u_canvas;\n"
+    "void main() {\n"
+    "  float cover = texture2D(u_canvas, v_canvas).a;\n"
+    "  gl_FragColor = texture2D(u_texture, v_texCoord) * v_color * (1.0 - cover);\n"
+    "}\n";
+constexpr const char* kRevealProgram = "paint_reveal_program";
+
+std::shared_ptr<ShaderProgram> revealProgram() {
+  ProgramCache& cache = ProgramCache::shared();
+  auto program = cache.get(kRevealProgram);
+  if (!program) {
+    program = ShaderProgram::create(kRevealVertex, kRevealFragment);
+    cache.add(kRevealProgram, program);
+  }
+  return program;
+}
+
+// The mask picture, drawn through the canvas. `ready` makes the canvas
+// (again, after a lost graphics context) and lays its cover before the mask
+// reads it.
+class RevealedMask : public Sprite {
+ public:
+  std::function<bool()> ready;
+  void draw(Renderer& renderer, const Transform& toWorld) override {
+    if (!ready || !ready()) return;
+    Sprite::draw(renderer, toWorld);
+  }
+};
 
 // The brush tip: it only lowers the canvas's alpha, by its own alpha.
 constexpr const char* kStampPicture = "dott_sprite.png";
@@ -123,21 +175,23 @@ Paint_Scene::~Paint_Scene() {
 
 bool Paint_Scene::buildLevel() {
   buildGirl();
-  mask_ = addPicture(kMask);
-  mask_->setVisible(false);
+  auto mask = std::make_unique<RevealedMask>();
+  mask->initWithFile(kMask.picture);
+  mask->setPosition(at(kMask.at));
+  mask->setScale(sx_, sy_);
+  mask->setVisible(false);
+  mask_ = addChild(std::move(mask), kMask.z);
   auto stamp = Sprite::create(kStampPicture);
   stamp->setPosition(kStampParked);
   stamp->setScale(sx_, sy_);
   stamp->setBlendFunc(kStampBlend);
+  // The tip shows only in the canvas: on screen it would lie under the
+  // background, drawn for nothing.
+  stamp->setVisible(false);
   stamp_ = addChild(std::move(stamp), kStampZ);
   buildPaintTools();
 
-  auto canvas = RenderTarget::create(int(std::floor(visible_.width)), int(std::floor(visible_.height)),
-                                     Director::current()->view().scale());
-  canvas->setPosition(at(kCanvasAt));
-  canvas->setBlendFunc(kCanvasBlend);
-  canvas->setRefill([this](RenderTarget& c) { refill(c); });
-  canvas_ = addChild(std::move(canvas), kCanvasZ);
+  fitCanvas();
   clearTexture();
 
   after(blink_.style().firstClose, [this](float dt) { Close_Char(dt); });
@@ -172,23 +226,64 @@ void Paint_Scene::buildPopup() {
 
 // ---------------------------------------------------------------- canvas
 
+// The cover is laid when the canvas is next needed (a stamp, or the mask
+// drawn through it): a level left before any stroke never makes the canvas.
 void Paint_Scene::clearTexture() {
   TextureCache::shared().removeUnused();
   stamps_.clear();
-  refill(*canvas_);
+  coverPending_ = true;
 }
 
+bool Paint_Scene::coverCanvas() {
+  if (!canvas_->valid()) return false;
+  if (coverPending_) {
+    coverPending_ = false;
+    refill(*canvas_);
+  }
+  return true;
+}
+
+// The canvas covers the mask's box, in whole units of the world, and no
+// more: outside it a worn cover shows the same background, girl and blush as
+// the cover itself. A mask of another size gets a canvas of its own.
+void Paint_Scene::fitCanvas() {
+  const Rect box = mask_->boundingBox();
+  const Vec2 from{std::floor(box.minX()), std::floor(box.minY())};
+  const int width = std::max(1, int(std::ceil(box.maxX()) - from.x));
+  const int height = std::max(1, int(std::ceil(box.maxY()) - from.y));
+  if (canvas_ && canvas_->origin().x == from.x && canvas_->origin().y == from.y &&
+      int(canvas_->contentSize().width) == width && int(canvas_->contentSize().height) == height)
+    return;
+  const bool replacing = canvas_ != nullptr;
+  if (replacing) removeChild(canvas_);
+  auto canvas = RenderTarget::create(width, height, Director::current()->view().scale());
+  canvas->setOrigin(from);
+  canvas->setPosition(from + Vec2{width / 2.0f, height / 2.0f});
+  // The canvas is never drawn itself: the mask reads it.
+  canvas->setVisible(false);
+  canvas->setRefill([this](RenderTarget& c) { refill(c); });
+  canvas_ = addChild(std::move(canvas), kCanvasZ);
+  auto reveal = ProgramState::create(revealProgram());
+  reveal->setUniformVec4("u_box", from.x, from.y, float(width), float(height));
+  reveal->setUniformTexture("u_canvas", canvas_->sharedTexture(), 1);
+  mask_->setProgramState(std::move(reveal));
+  static_cast<RevealedMask*>(mask_)->ready = [this] { return coverCanvas(); };
+  if (replacing) coverPending_ = true;
+}
+
+// The canvas starts as a whole cover (alpha 1) and every stamp since wears it.
 void Paint_Scene::refill(RenderTarget& canvas) {
   canvas.clear(0, 0, 0, 1);
   canvas.begin();
-  for (Layer l : {kBackground, kGirl, kBlush}) canvas.drawNode(*layers_[l]);
   if (!stamps_.empty()) {
     const Vec2 tip = stamp_->position();
     stamp_->setColorMask(kAlphaOnly);
+    stamp_->setVisible(true);
     for (Vec2 p : stamps_) {
       stamp_->setPosition(p);
       canvas.drawNode(*stamp_);
     }
+    stamp_->setVisible(false);
     stamp_->setColorMask({});
     stamp_->setPosition(tip);
   }
@@ -203,13 +298,16 @@ void Paint_Scene::drawTexture() { stampAll({stamp_->position()}); }
 void Paint_Scene::stampAll(const std::vector<Vec2>& tips) {
   TextureCache::shared().removeUnused();
   mask_->setZOrder(kMaskUnderCanvasZ);
+  coverCanvas();
   canvas_->begin();
   stamp_->setColorMask(kAlphaOnly);
+  stamp_->setVisible(true);
   for (Vec2 tip : tips) {
     stamp_->setPosition(tip);
     canvas_->drawNode(*stamp_);
     stamps_.push_back(tip);
   }
+  stamp_->setVisible(false);
   stamp_->setColorMask({});
   canvas_->end();
 }
@@ -342,6 +440,7 @@ void Paint_Scene::chooseMask(int n) {
   maskChosen_ = 1;
   clearTexture();
   mask_->setPicture(numbered(kMaskPattern, n));
+  fitCanvas();
   Out_Popup();
 }
 

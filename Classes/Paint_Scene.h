@@ -5,13 +5,16 @@
 // the tray can be picked up and rubbed over her face, and the mask shows
 // under the brush as if painted on.
 //
-// The painting is a reveal: the mask picture lies beneath a screen-sized
-// canvas that holds a snapshot of the background, the girl and her blush, so
-// at first the screen looks unchanged. Each brush stamp lowers the canvas's
-// alpha under the tip and the mask shows through. The features that stay in
-// front of any face paint (eyes, brows, lashes, lips, eye shadow, hair,
-// jewellery) lie above the canvas. The first stroke that reaches the mask
-// completes the level and brings the next button to the dress-up.
+// The painting is a reveal: a canvas over the mask's box covers the mask at
+// first (alpha 1 everywhere), so the screen looks unchanged. Each brush stamp
+// lowers the canvas's alpha under the tip, and the mask, drawn over the
+// background, the girl and her blush, shows in proportion to how far the
+// cover is worn. That is the same picture as a cover holding a snapshot of
+// the layers beneath, but nothing is drawn twice: the canvas is never drawn
+// itself, the mask reads it. The features that stay in front of any face
+// paint (eyes, brows, lashes, lips, eye shadow, hair, jewellery) lie above
+// the canvas. The first stroke that reaches the mask completes the level and
+// brings the next button to the dress-up.
 #include <memory>
 #include <vector>
 
@@ -27,8 +30,8 @@ class Paint_Scene : public LevelFrame {
   static std::unique_ptr<Paint_Scene> create();
   static std::unique_ptr<engine::Scene> createScene();
 
-  // Refills the canvas with the snapshot of background, girl and blush,
-  // which covers the mask completely and wipes out every stroke.
+  // Refills the canvas with a whole cover, which hides the mask completely
+  // and wipes out every stroke.
   void clearTexture();
   // Stamps the brush tip, where it stands, into the canvas.
   void drawTexture();
@@ -74,7 +77,11 @@ class Paint_Scene : public LevelFrame {
   void buildPopup();
   void chooseMask(int n);
   void stroke(engine::Vec2 point);
-  // The snapshot and every stamp since, drawn again into the canvas.
+  void fitCanvas();
+  // Makes the canvas if needed and lays a cover still owed; false without a
+  // graphics context.
+  bool coverCanvas();
+  // The whole cover and every stamp since, drawn again into the canvas.
   void refill(engine::RenderTarget& canvas);
   void stampAt(engine::Vec2 tip);
   void stampAll(const std::vector<engine::Vec2>& tips);
@@ -107,4 +114,5 @@ class Paint_Scene : public LevelFrame {
   bool strokeStamped_ = false;
   engine::Vec2 lastTip_;
   std::vector<engine::Vec2> stamps_;
+  bool coverPending_ = true;
 };

@@ -31,7 +31,7 @@ using bench::median;
 using bench::seconds;
 
 constexpr double kMaxColdOverDecode = 1.2;
-constexpr double kMaxWarmOverCold = 0.1;
+constexpr double kMaxWarmOverCold = 0.05;
 constexpr int kRounds = 5;
 
 struct Screen {
@@ -123,7 +123,7 @@ int main() {
   }
   std::printf("build: cold/decode at most %.2f (goal <= %.1f): %s\n", worstCold, kMaxColdOverDecode,
               coldMet ? "met" : "NOT MET");
-  std::printf("build: warm/cold at most %.3f (goal <= %.1f): %s\n", worstWarm, kMaxWarmOverCold,
+  std::printf("build: warm/cold at most %.3f (goal <= %.2f): %s\n", worstWarm, kMaxWarmOverCold,
               warmMet ? "met" : "NOT MET");
   cache.clear();
   return 0;

@@ -1,12 +1,16 @@
-// Every screen of the game, reached by the driver script frames.script and
-// held for 600 frames that are all drawn as the desktop loop draws them
-// (step, draw, glFinish, swap). Per screen it prints the CPU time a frame
-// costs with one GL thread (and its share of the 16.7 ms a frame may take),
-// the wall time with all of the machine's threads, the game's own step, the
-// draw calls, how many screens' worth of pixels a frame fills, the longest
-// frame on the way in (the stall of a new screen's first frames) and the
-// texture memory held. Then start-up to the first drawn title frame and the
-// peak memory, against a run that only decodes the title's pictures.
+// Every screen of the game at its busiest, reached by the driver script
+// frames.script and held for a number of frames (300 unless the script says)
+// that are all drawn as the desktop loop draws them (step, draw, glFinish,
+// swap); while a finger is down the hold can rub it to and fro along a line,
+// one move a frame (the shower, the steamer, the brush). Each hold says what
+// it shows. At 576 x 1024 and 768 x 1024, per screen it prints the CPU time
+// a frame costs with one GL thread (the median of five runs of frames, and
+// its share of the 16.7 ms a frame may take), the wall time with all of the
+// machine's threads (576 x 1024), the game's own step, the draw calls, how
+// many screens' worth of pixels a frame fills, the longest frame on the way
+// in (the stall of a new screen's first frames) and the texture memory held.
+// Then start-up to the first drawn title frame and the peak memory, against
+// a run that only decodes the title's pictures.
 //
 // The parent runs each measurement in a child process of its own (Mesa's
 // llvmpipe takes its thread count from LP_NUM_THREADS when it starts).
@@ -43,13 +47,16 @@ namespace {
 using bench::median;
 using bench::seconds;
 
-constexpr int kHeld = 600;
+constexpr int kHeld = 300;
+constexpr int kRuns = 5;  // a hold's frames in runs, each timed on its own
 constexpr double kBudgetMs = 1000.0 / 60;
 // Goals.
-constexpr double kMaxScreensFilled = 2.5;
-constexpr double kMaxSingleThreadMs = 25;
+constexpr double kMaxScreensFilled = 2.0;
+constexpr double kMaxSingleThreadMs = kBudgetMs;
 constexpr double kMaxUpdateShare = 0.01;
 constexpr double kMaxTitleMemoryRatio = 1.10;
+constexpr double kMaxFirstFrameOverDecode = 2.0;
+constexpr const char* kSizes[] = {"576x1024", "768x1024"};
 
 double cpuSeconds() {
   timespec t{};
@@ -80,10 +87,17 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
-// The script cut at its "hold NAME" lines: the commands that lead to each held screen.
+// The script cut at its "hold NAME [for FRAMES] [rub X1 Y1 X2 Y2]  # WHAT"
+// lines: the commands that lead to each held screen, how long it is held,
+// the line a finger already down rubs along (design units), and what the
+// screen shows then.
 struct Segment {
   std::string name;
   std::string text;
+  int frames = kHeld;
+  bool rubs = false;
+  float rub[4] = {};
+  std::string what;
 };
 
 std::vector<Segment> segments(const std::string& script) {
@@ -92,7 +106,21 @@ std::vector<Segment> segments(const std::string& script) {
   std::string line, text;
   while (std::getline(in, line)) {
     if (line.rfind("hold ", 0) == 0) {
-      out.push_back({line.substr(5), text});
+      Segment s;
+      s.text = text;
+      const size_t hash = line.find('#');
+      if (hash != std::string::npos) {
+        s.what = line.substr(line.find_first_not_of("# ", hash));
+        line.resize(hash);
+      }
+      std::istringstream words(line.substr(5));
+      words >> s.name;
+      for (std::string w; words >> w;) {
+        if (w == "for") words >> s.frames;
+        if (w == "rub") s.rubs = bool(words >> s.rub[0] >> s.rub[1] >> s.rub[2] >> s.rub[3]);
+      }
+      s.frames = std::max(s.frames, kRuns);
+      out.push_back(s);
       text.clear();
     } else {
       text += line + "\n";
@@ -101,9 +129,10 @@ std::vector<Segment> segments(const std::string& script) {
   return out;
 }
 
-std::unique_ptr<platform::Harness> startGame(bool& ok) {
+std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int height = 1024) {
   auto game = std::make_unique<GameApp>();
   platform::HarnessOptions o;
+  o.width = width, o.height = height;
   o.graphics = true;
   o.attributes = game->contextAttributes();
   auto h = std::make_unique<platform::Harness>(o);
@@ -119,9 +148,11 @@ void drawFrame(platform::Harness& h) {
 }
 
 // Child: holds every screen; one line per screen.
-int runFrames(const std::string& scriptPath) {
+int runFrames(const std::string& scriptPath, const std::string& size) {
+  int width = 576, height = 1024;
+  std::sscanf(size.c_str(), "%dx%d", &width, &height);
   bool ok = false;
-  auto harness = startGame(ok);
+  auto harness = startGame(ok, width, height);
   if (!ok) return 1;
   platform::Harness& h = *harness;
   engine::Director& d = h.director();
@@ -145,25 +176,38 @@ int runFrames(const std::string& scriptPath) {
     if (!parsed.error.empty()) return std::fprintf(stderr, "frames.script: %s\n", parsed.error.c_str()), 2;
     const platform::ScriptOutcome outcome = platform::runScript(h, parsed.commands, none);
     if (outcome.exitCode != 0) return std::fprintf(stderr, "frames.script: %s\n", outcome.message.c_str()), 1;
-    for (int i = 0; i < 10; ++i) h.frame(), drawFrame(h);  // the fade is over, the screen settled
-    std::vector<double> walls, updates;
-    double calls = 0, filled = 0;
-    const double cpu0 = cpuSeconds();
-    for (int i = 0; i < kHeld; ++i) {
+    // The fade is over and the screen settled (a rubbing finger stays where it is).
+    for (int i = 0; i < (s.rubs ? 1 : 10); ++i) h.frame(), drawFrame(h);
+    std::vector<double> walls, updates, runs;
+    double calls = 0, filled = 0, mostFilled = 0;
+    double cpu0 = cpuSeconds();
+    for (int i = 0; i < s.frames; ++i) {
       const double t0 = seconds();
-      d.tick(1.0 / 60);
+      if (s.rubs) {
+        // To and fro along the line, a second each way.
+        const float phase = float(i % 120) / 60.0f, t = phase <= 1 ? phase : 2 - phase;
+        h.move(s.rub[0] + (s.rub[2] - s.rub[0]) * t, s.rub[1] + (s.rub[3] - s.rub[1]) * t);
+      } else {
+        d.tick(1.0 / 60);
+      }
       const double t1 = seconds();
       drawFrame(h);
       walls.push_back(seconds() - t0);
       updates.push_back(t1 - t0);
       calls += h.renderer()->lastFrameDrawCalls();
       filled += h.renderer()->lastFrameScreensFilled();
+      mostFilled = std::max(mostFilled, h.renderer()->lastFrameScreensFilled());
+      if ((i + 1) % (s.frames / kRuns) == 0 && int(runs.size()) < kRuns) {
+        const double now = cpuSeconds();
+        runs.push_back((now - cpu0) / (s.frames / kRuns));
+        cpu0 = now;
+      }
     }
-    const double cpu = (cpuSeconds() - cpu0) / kHeld;
+    const double cpu = median(runs);
     const engine::TextureCache& cache = engine::TextureCache::shared();
-    std::printf("screen %s %s %.4f %.4f %.5f %.1f %.3f %.2f %zu %.2f %.1f\n", s.name.c_str(),
-                h.sceneName().c_str(), cpu * 1e3, median(walls) * 1e3, median(updates) * 1e3, calls / kHeld,
-                filled / kHeld, worst * 1e3, cache.count(), double(cache.memoryBytes()) / (1 << 20),
+    std::printf("screen %s %s %.4f %.4f %.5f %.1f %.3f %.3f %.2f %zu %.2f %.1f\n", s.name.c_str(),
+                h.sceneName().c_str(), cpu * 1e3, median(walls) * 1e3, median(updates) * 1e3, calls / s.frames,
+                filled / s.frames, mostFilled, worst * 1e3, cache.count(), double(cache.memoryBytes()) / (1 << 20),
                 residentMegabytes());
     std::fflush(stdout);
   }
@@ -238,7 +282,8 @@ ChildRun child(const char* self, const std::string& words, const std::string& en
 
 struct Screen {
   std::string name, scene;
-  double cpu = 0, wall = 0, update = 0, calls = 0, filled = 0, worst = 0, megabytes = 0, resident = 0;
+  double cpu = 0, wall = 0, update = 0, calls = 0, filled = 0, mostFilled = 0, worst = 0, megabytes = 0,
+         resident = 0;
   size_t textures = 0;
 };
 
@@ -248,8 +293,8 @@ std::vector<Screen> parseScreens(const std::string& output) {
   for (std::string word; in >> word;) {
     if (word != "screen") continue;
     Screen s;
-    in >> s.name >> s.scene >> s.cpu >> s.wall >> s.update >> s.calls >> s.filled >> s.worst >> s.textures >>
-        s.megabytes >> s.resident;
+    in >> s.name >> s.scene >> s.cpu >> s.wall >> s.update >> s.calls >> s.filled >> s.mostFilled >> s.worst >>
+        s.textures >> s.megabytes >> s.resident;
     out.push_back(s);
   }
   return out;
@@ -263,7 +308,7 @@ int main(int argc, char** argv) {
   const std::string script = std::string(BLOOM_BENCH_DIR) + "/frames.script";
   if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
     const std::string mode = argv[2];
-    if (mode == "frames") return runFrames(argv[3]);
+    if (mode == "frames") return runFrames(argv[3], argc >= 5 ? argv[4] : "576x1024");
     if (mode == "startup") return runStartup(argv[3]);
     if (mode == "decode") return runDecode(argv[3]);
     return 2;
@@ -273,35 +318,46 @@ int main(int argc, char** argv) {
   const ssize_t got = readlink(self, path, sizeof path - 1);
   if (got > 0) self = path;
 
-  const ChildRun single = child(self, "frames '" + script + "'", "LP_NUM_THREADS=1");
-  const ChildRun all = child(self, "frames '" + script + "'", "");
-  const std::vector<Screen> one = parseScreens(single.output), many = parseScreens(all.output);
-  if (one.empty() || one.size() != many.size()) {
-    std::fprintf(stderr, "bench_frames: the screens could not be reached (status %d, %d)\n", single.status,
-                 all.status);
-    return 1;
-  }
-  std::printf("frames: %d drawn frames a screen, %u threads; CPU with one GL thread, wall with all\n", kHeld,
-              std::thread::hardware_concurrency());
-  std::printf("frames: %-16s %9s %7s %8s %8s %6s %8s %9s %13s %9s\n", "screen", "cpu ms", "budget", "wall ms",
-              "update", "draws", "screens", "worst in", "textures", "resident");
+  std::vector<Segment> held = segments(readFile(script));
+  std::printf("frames: each screen at its busiest, %u threads; CPU with one GL thread (median of %d runs of frames),"
+              " wall with all\n", std::thread::hardware_concurrency(), kRuns);
+  for (const Segment& s : held)
+    std::printf("frames: %-18s %4d frames%s: %s\n", s.name.c_str(), s.frames, s.rubs ? ", a finger rubbing" : "",
+                s.what.c_str());
   bool fillMet = true, cpuMet = true, updateMet = true;
-  for (size_t i = 0; i < one.size(); ++i) {
-    const Screen& s = one[i];
-    const Screen& m = many[i];
-    std::printf("frames: %-16s %9.2f %6.0f%% %8.2f %7.2f%% %6.0f %8.2f %7.1fms %4zu %6.1f MB %6.0f MB\n",
-                s.name.c_str(), s.cpu, 100 * s.cpu / kBudgetMs, m.wall, 100 * s.update / kBudgetMs, s.calls,
-                s.filled, s.worst, s.textures, s.megabytes, s.resident);
-    fillMet &= s.filled <= kMaxScreensFilled;
-    cpuMet &= s.cpu <= kMaxSingleThreadMs;
-    updateMet &= s.update / kBudgetMs < kMaxUpdateShare;
-  }
   double most = 0, slowest = 0, update = 0;
-  for (const Screen& s : one)
-    most = std::max(most, s.filled), slowest = std::max(slowest, s.cpu), update = std::max(update, s.update);
-  std::printf("frames: most screens of pixels a frame %.2f (goal <= %.1f): %s\n", most, kMaxScreensFilled,
+  std::vector<Screen> first;
+  for (const char* size : kSizes) {
+    const bool wallToo = size == kSizes[0];
+    const ChildRun single = child(self, "frames '" + script + "' " + size, "LP_NUM_THREADS=1");
+    const ChildRun all = wallToo ? child(self, "frames '" + script + "' " + size, "") : ChildRun{};
+    const std::vector<Screen> one = parseScreens(single.output), many = parseScreens(all.output);
+    if (one.empty() || one.size() != held.size() || (wallToo && one.size() != many.size())) {
+      std::fprintf(stderr, "bench_frames: the screens could not be reached at %s (status %d, %d)\n", size,
+                   single.status, all.status);
+      return 1;
+    }
+    std::printf("frames: at %s\n", size);
+    std::printf("frames: %-18s %9s %7s %8s %8s %6s %8s %8s %9s %13s %9s\n", "screen", "cpu ms", "budget", "wall ms",
+                "update", "draws", "screens", "most", "worst in", "textures", "resident");
+    for (size_t i = 0; i < one.size(); ++i) {
+      const Screen& s = one[i];
+      char wall[16] = "-";
+      if (wallToo) std::snprintf(wall, sizeof wall, "%.2f", many[i].wall);
+      std::printf("frames: %-18s %9.2f %6.0f%% %8s %7.2f%% %6.0f %8.2f %8.2f %7.1fms %4zu %6.1f MB %6.0f MB\n",
+                  s.name.c_str(), s.cpu, 100 * s.cpu / kBudgetMs, wall, 100 * s.update / kBudgetMs, s.calls, s.filled, s.mostFilled, s.worst, s.textures, s.megabytes,
+                  s.resident);
+      fillMet &= s.mostFilled <= kMaxScreensFilled;
+      cpuMet &= s.cpu <= kMaxSingleThreadMs;
+      updateMet &= s.update / kBudgetMs < kMaxUpdateShare;
+      most = std::max(most, s.mostFilled), slowest = std::max(slowest, s.cpu), update = std::max(update, s.update);
+    }
+    if (wallToo) first = one;
+  }
+  const std::vector<Screen>& one = first;
+  std::printf("frames: most screens of pixels in any frame %.2f (goal <= %.1f): %s\n", most, kMaxScreensFilled,
               verdict(fillMet));
-  std::printf("frames: slowest single-thread CPU a frame %.2f ms = %.2f of the budget (goal <= %.0f ms): %s\n",
+  std::printf("frames: slowest single-thread CPU a frame %.2f ms = %.2f of the budget (goal <= %.1f ms): %s\n",
               slowest, slowest / kBudgetMs, kMaxSingleThreadMs, verdict(cpuMet));
   std::printf("frames: largest game-side step %.4f ms = %.3f%% of the budget (goal < %.0f%%): %s\n", update,
               100 * update / kBudgetMs, 100 * kMaxUpdateShare, verdict(updateMet));
@@ -337,9 +393,10 @@ int main(int argc, char** argv) {
   const double gt = median(gameTimes), dt = median(decodeTimes), gm = median(gameMemory), dm = median(decodeMemory);
   std::printf("startup: first drawn title frame %.1f ms, decoding the title's pictures alone %.1f ms (median of %zu)\n",
               gt * 1e3, dt * 1e3, gameTimes.size());
-  // No goal is set for these two: the game also loads SDL, the GL driver
-  // (LLVM's code alone is some 55 MB) and the sound device.
-  std::printf("startup: first frame/decode alone = %.2f (no goal set: tracked)\n", gt / dt);
+  std::printf("startup: first frame/decode alone = %.2f (goal <= %.1f): %s\n", gt / dt, kMaxFirstFrameOverDecode,
+              verdict(gt / dt <= kMaxFirstFrameOverDecode));
+  // No goal is set for memory: the game also loads SDL, the GL driver (LLVM's
+  // code alone is some 55 MB) and the sound device.
   std::printf("startup: peak memory %.1f MB / decode alone %.1f MB = %.2f (no goal set: tracked)\n", gm, dm, gm / dm);
   return 0;
 }

@@ -81,7 +81,10 @@ void Director::drawFrame(Renderer& renderer) {
   // they finish decoding, and all of them before its first frame is shown.
   if (live_ && !livePrepared_) livePrepared_ = renderer.prepare(*live_, shownScene() == live_.get());
   renderer.beginFrame(view_);
-  if (Scene* s = shownScene()) s->visit(renderer, Transform{});
+  if (Scene* s = shownScene()) {
+    renderer.gatherOccluders(*s);
+    s->visit(renderer, Transform{});
+  }
   renderer.drawVeil(veil());
   renderer.endFrame();
 }

@@ -88,7 +88,7 @@ void RenderTarget::clear(float r, float g, float b, float a) {
   if (!make()) return;
   Renderer& renderer = *Renderer::current();
   const bool outside = !active_;
-  if (outside) renderer.pushTarget(framebuffer_, pixelWidth_, pixelHeight_, {float(width_), float(height_)});
+  if (outside) renderer.pushTarget(framebuffer_, pixelWidth_, pixelHeight_, {float(width_), float(height_)}, origin_);
   renderer.flush();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   renderer.invalidateState();
@@ -99,7 +99,7 @@ void RenderTarget::clear(float r, float g, float b, float a) {
 
 void RenderTarget::begin() {
   if (active_ || !make()) return;
-  Renderer::current()->pushTarget(framebuffer_, pixelWidth_, pixelHeight_, {float(width_), float(height_)});
+  Renderer::current()->pushTarget(framebuffer_, pixelWidth_, pixelHeight_, {float(width_), float(height_)}, origin_);
   active_ = true;
 }
 

@@ -3,14 +3,15 @@
 // the same time a sprite showing that picture upright wherever it is placed
 // (the paint level's canvas, the dress-up photo). Its size is given in
 // design units; each unit is `scale` pixels. Nodes drawn into it keep their
-// place in the world, so world (0, 0) is the target's bottom-left corner.
+// place in the world: the target shows the part of the world from its
+// origin (by default world (0, 0)) at its bottom-left corner.
 // Without a graphics context (tests that draw nothing) it is an empty
 // picture of the right size on which every drawing call does nothing.
 //
 // Its pixels live on the graphics card only. Idle time, a resized, hidden or
 // backgrounded window leave them alone; when the graphics context itself is
 // lost and the target has to be made anew, its owner's refill redraws what
-// it held (the paint canvas replays its snapshot and every stamp).
+// it held (the paint canvas replays its cover and every stamp).
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,10 @@ class RenderTarget : public Sprite {
   int pixelHeight() const { return pixelHeight_; }
   // False when there was no graphics context to make it on.
   bool valid();
+  // The world point at the picture's bottom-left corner (a target that
+  // holds only part of the screen).
+  void setOrigin(Vec2 worldBottomLeft) { origin_ = worldBottomLeft; }
+  Vec2 origin() const { return origin_; }
   // Called (between begin and end) whenever the picture is made again on a
   // new graphics context, after it has been cleared to transparent.
   void setRefill(std::function<void(RenderTarget&)> refill) { refill_ = std::move(refill); }
@@ -57,6 +62,7 @@ class RenderTarget : public Sprite {
   bool make();
 
   int width_, height_, pixelWidth_, pixelHeight_;
+  Vec2 origin_;
   std::shared_ptr<Texture> texture_;
   std::function<void(RenderTarget&)> refill_;
   bool madeBefore_ = false;

@@ -63,15 +63,15 @@ void releaseLateTextures() {
 
 uint8_t scaled(unsigned channel, unsigned factor) { return uint8_t((channel * factor + 127) / 255); }
 
-// Column-major orthographic projection of (0..w, 0..h) onto the viewport; with
-// topRowFirst the top edge lands on the framebuffer's row 0.
-void ortho(float out[16], float w, float h, bool topRowFirst) {
+// Column-major orthographic projection of (x0..x0 + w, y0..y0 + h) onto the
+// viewport; with topRowFirst the top edge lands on the framebuffer's row 0.
+void ortho(float out[16], float x0, float y0, float w, float h, bool topRowFirst) {
   std::fill(out, out + 16, 0.0f);
   out[0] = 2.0f / w;
   out[5] = topRowFirst ? -2.0f / h : 2.0f / h;
   out[10] = -1.0f;
-  out[12] = -1.0f;
-  out[13] = topRowFirst ? 1.0f : -1.0f;
+  out[12] = -1.0f - 2.0f * x0 / w;
+  out[13] = topRowFirst ? 1.0f + 2.0f * y0 / h : -1.0f - 2.0f * y0 / h;
   out[15] = 1.0f;
 }
 
@@ -80,6 +80,18 @@ void ortho(float out[16], float w, float h, bool topRowFirst) {
 // left out without changing a pixel. Every program of the game gives a clear
 // texel, and any texel at opacity 0, as a clear colour.
 bool clearLeavesDestination(BlendFunc b) { return b.dst == GL_ONE_MINUS_SRC_ALPHA || b.dst == GL_ONE; }
+
+// Drawn with blending off: the source replaces the destination.
+constexpr BlendFunc kReplace{GL_ONE, GL_ZERO};
+
+// Whether an opaque source replaces the destination whole under these factors.
+bool opaqueReplaces(BlendFunc b) { return (b.src == GL_ONE || b.src == GL_SRC_ALPHA) && b.dst == GL_ONE_MINUS_SRC_ALPHA; }
+
+// A box of the world (design units).
+struct Box {
+  float x0, y0, x1, y1;
+  bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
 
 }  // namespace
 
@@ -92,28 +104,49 @@ struct Renderer::Impl {
     size_t first, count;
     bool tinted;  // some vertex colour is not opaque white
   };
+  // A box of the window that a picture drawn later (the `sequence`-th)
+  // covers with opaque texels: what is drawn before it there cannot show.
+  struct Occluder {
+    Box box;
+    int sequence;
+  };
   struct SavedTarget {
     unsigned framebuffer;
     GLint viewport[4];
     float projection[16];
+    Vec2 origin;
     Size extent;
   };
 
   bool ready = false;
   GLuint vbo = 0, ibo = 0;
-  Texture white;
+  Texture white, smooth;
+  uint64_t warmedContext = 0;
   // The standard program, and its twin for untinted opaque quads that
   // skips the colour (a good part of a software rasteriser's work).
   std::shared_ptr<ShaderProgram> standard, plain;
   std::vector<QuadVertex> vertices;
   std::vector<Batch> batches;
   std::vector<QuadVertex> pieces;  // the quads of the sprite being drawn
+  std::vector<QuadVertex> uncovered;  // those quads less what later pictures hide
+  std::vector<QuadVertex> blended, opaqueParts;  // and split by their own opaque boxes
+  std::vector<Box> work;
+  // Hidden-surface removal for the window: a first walk over the screen
+  // gathers the opaque boxes of its pictures in drawing order, the drawing
+  // walk leaves out what a later one hides. `order` checks both walks meet
+  // the same pictures; if they ever do not, nothing more is left out.
+  bool occlusion = true, gathering = false, orderBroken = false;
+  int sequence = 0;
+  std::vector<const Sprite*> order;
+  std::vector<Occluder> occluders;
   std::vector<SavedTarget> targets;
   unsigned framebuffer = 0;
   float projection[16] = {};
   uint64_t projectionSerial = 1;
   Size visible;  // of the frame begun last
-  // The design units the current target shows, and its pixels per unit squared.
+  // The design units the current target shows (from its bottom-left corner
+  // `origin`), and its pixels per unit squared.
+  Vec2 origin{0, 0};
   Size extent;
   double pixelsPerSquareUnit = 1;
   int drawCalls = 0, lastFrameDrawCalls = 0;
@@ -172,8 +205,9 @@ struct Renderer::Impl {
     mask = -1;
   }
 
-  void setProjection(float w, float h, bool topRowFirst) {
-    ortho(projection, w, h, topRowFirst);
+  void setProjection(Vec2 from, float w, float h, bool topRowFirst) {
+    ortho(projection, from.x, from.y, w, h, topRowFirst);
+    origin = from;
     extent = {w, h};
     ++projectionSerial;
   }
@@ -189,7 +223,7 @@ struct Renderer::Impl {
       x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x);
       y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
     }
-    return x1 <= 0 || y1 <= 0 || x0 >= extent.width || y0 >= extent.height;
+    return x1 <= origin.x || y1 <= origin.y || x0 >= origin.x + extent.width || y0 >= origin.y + extent.height;
   }
 };
 
@@ -207,10 +241,11 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &impl_->vbo);
     glDeleteBuffers(1, &impl_->ibo);
   }
-  if (impl_->white.glName) {
-    releaseTexture(impl_->white.glName);
-    impl_->white.glName = 0;
-  }
+  for (Texture* t : {&impl_->white, &impl_->smooth})
+    if (t->glName) {
+      releaseTexture(t->glName);
+      t->glName = 0;
+    }
   if (g_current == this) g_current = nullptr;
   // Textures that outlive every renderer outlive their context too.
   if (--g_renderers == 0) TextureCache::releaseGpu = nullptr;
@@ -225,6 +260,9 @@ void Renderer::beginFrame(const View& view) {
   m.targets.clear();
   m.vertices.clear();
   m.batches.clear();
+  m.order.clear();
+  m.occluders.clear();
+  m.sequence = 0;
   m.drawCalls = 0;
   m.framebuffer = 0;
   m.invalidate();
@@ -233,7 +271,7 @@ void Renderer::beginFrame(const View& view) {
   m.visible = view.visibleSize();
   GLint place[4] = {0, 0, GLint(frame.width), GLint(frame.height)};
   if (m.present[2] > 0) std::copy(m.present, m.present + 4, place);
-  m.setProjection(m.visible.width, m.visible.height, false);
+  m.setProjection({0, 0}, m.visible.width, m.visible.height, false);
   m.setPixelScale(place[2], place[3]);
   m.filled = 0;
   m.framePixels = std::max(1.0, double(place[2]) * double(place[3]));
@@ -268,7 +306,119 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& toWorld) {
   drawSprite(sprite, toWorld, size);
 }
 
+void Renderer::gatherOccluders(Node& root) {
+  Impl& m = *impl_;
+  m.order.clear();
+  m.occluders.clear();
+  m.sequence = 0;
+  m.orderBroken = false;
+  if (!m.occlusion || !m.targets.empty()) return;
+  m.gathering = true;
+  root.visit(*this, Transform{});
+  m.gathering = false;
+  m.sequence = 0;
+}
+
+void Renderer::setOcclusion(bool on) { impl_->occlusion = on; }
+
+// The opaque boxes of an upright picture shown whole at full opacity under
+// blend factors where it replaces what is beneath.
+void Renderer::gatherOccluder(const Sprite& sprite, const Transform& t, Size size, int sequence) {
+  Texture* texture = sprite.texture();
+  const SpriteFrame& f = sprite.frame();
+  const Rect& r = f.rect;
+  // Decoded now if it is not yet, as the drawing walk would in this frame.
+  if (!texture || f.rotated || !texture->ensureDecoded() || texture->opaque.empty()) return;
+  if (t.b != 0 || t.c != 0 || sprite.displayedOpacity() != 255 || sprite.programState() ||
+      !opaqueReplaces(sprite.blendFunc()) || !(sprite.colorMask() == ColorMask{}))
+    return;
+  if (r.minX() != 0 || r.minY() != 0 || r.size.width != float(texture->width) ||
+      r.size.height != float(texture->height) || r.size.width <= 0 || r.size.height <= 0)
+    return;
+  const float ux = size.width / r.size.width, uy = size.height / r.size.height;
+  for (const Texture::Band& b : texture->opaque) {
+    // Canvas pixels (y down) to sprite units (y up), flips included, then the world.
+    float sx0 = float(b.x0) * ux, sx1 = float(b.x1) * ux;
+    float sy0 = (r.size.height - float(b.y1)) * uy, sy1 = (r.size.height - float(b.y0)) * uy;
+    if (sprite.flipX()) sx0 = size.width - sx0, sx1 = size.width - sx1;
+    if (sprite.flipY()) sy0 = size.height - sy0, sy1 = size.height - sy1;
+    const Vec2 a = t.apply(Vec2{sx0, sy0}), c = t.apply(Vec2{sx1, sy1});
+    const Box box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+    if (box.x1 > box.x0 && box.y1 > box.y0) impl_->occluders.push_back({box, sequence});
+  }
+}
+
+// Cuts upright quads by the boxes of occluders [from, to) (boxes that do not
+// overlap one another): the parts outside every box go to `outside`, the
+// parts inside one to `inside` when it is given. Each part keeps the mapping
+// of the quad it comes from. False when no box touches the quads.
+bool Renderer::cutQuads(const QuadVertex* quads, int count, const void* fromOccluder, const void* toOccluder,
+                        std::vector<QuadVertex>& outside, std::vector<QuadVertex>* inside) {
+  Impl& m = *impl_;
+  const auto* from = static_cast<const Impl::Occluder*>(fromOccluder);
+  const auto* to = static_cast<const Impl::Occluder*>(toOccluder);
+  bool cut = false;
+  outside.clear();
+  if (inside) inside->clear();
+  for (int q = 0; q < count; ++q) {
+    const QuadVertex* v = quads + 4 * q;
+    const Box whole{std::min(v[0].x, v[1].x), std::min(v[0].y, v[2].y), std::max(v[0].x, v[1].x),
+                    std::max(v[0].y, v[2].y)};
+    const float dx = v[1].x - v[0].x, dy = v[2].y - v[0].y;
+    auto at = [&](float x, float y) {
+      const float s = dx != 0 ? (x - v[0].x) / dx : 0, r = dy != 0 ? (y - v[0].y) / dy : 0;
+      return QuadVertex{x, y, v[0].u + s * (v[1].u - v[0].u) + r * (v[2].u - v[0].u),
+                        v[0].v + s * (v[1].v - v[0].v) + r * (v[2].v - v[0].v), v[0].r, v[0].g, v[0].b, v[0].a};
+    };
+    auto emit = [&](std::vector<QuadVertex>& out, const Box& b) {
+      if (b.x0 == whole.x0 && b.x1 == whole.x1 && b.y0 == whole.y0 && b.y1 == whole.y1) {
+        out.insert(out.end(), v, v + 4);
+        return;
+      }
+      out.push_back(at(b.x0, b.y0));
+      out.push_back(at(b.x1, b.y0));
+      out.push_back(at(b.x0, b.y1));
+      out.push_back(at(b.x1, b.y1));
+    };
+    m.work.assign(1, whole);
+    for (const auto* o = from; o != to; ++o) {
+      const Box& h = o->box;
+      if (!h.overlaps(whole)) continue;
+      for (size_t i = 0, n = m.work.size(); i < n; ++i) {
+        const Box w = m.work[i];
+        if (!h.overlaps(w)) continue;
+        cut = true;
+        if (inside)
+          emit(*inside, {std::max(w.x0, h.x0), std::max(w.y0, h.y0), std::min(w.x1, h.x1), std::min(w.y1, h.y1)});
+        // What is left of w around h: below, above, then left and right of it.
+        m.work[i] = Box{0, 0, 0, 0};
+        if (w.y0 < h.y0) m.work.push_back({w.x0, w.y0, w.x1, h.y0});
+        if (h.y1 < w.y1) m.work.push_back({w.x0, h.y1, w.x1, w.y1});
+        const float y0 = std::max(w.y0, h.y0), y1 = std::min(w.y1, h.y1);
+        if (w.x0 < h.x0) m.work.push_back({w.x0, y0, h.x0, y1});
+        if (h.x1 < w.x1) m.work.push_back({h.x1, y0, w.x1, y1});
+      }
+      std::erase_if(m.work, [](const Box& b) { return !(b.x1 > b.x0 && b.y1 > b.y0); });
+      if (m.work.empty()) break;
+    }
+    for (const Box& b : m.work) emit(outside, b);
+  }
+  return cut;
+}
+
 void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
+  Impl& m = *impl_;
+  // Pictures drawn into the window are counted in both walks over the screen.
+  int sequence = -1;
+  if (m.targets.empty() && m.occlusion) {
+    sequence = m.sequence++;
+    if (m.gathering) {
+      m.order.push_back(&sprite);
+      gatherOccluder(sprite, t, size, sequence);
+      return;
+    }
+    if (size_t(sequence) >= m.order.size() || m.order[size_t(sequence)] != &sprite) m.orderBroken = true;
+  }
   Texture* texture = sprite.texture();
   if (!texture || texture->width <= 0 || texture->height <= 0) return;
   const unsigned opacity = sprite.displayedOpacity();
@@ -356,12 +506,57 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
     const float y0 = std::max(fy0, oy), y1 = std::min(fy1, oy + sh);
     if (x0 < x1 && y0 < y1) piece(x0, x1, y0, y1);
   }
-  if (pieces > 0) queue(texture, quads.data(), pieces, blend, sprite.colorMask(), sprite.programState());
+  if (pieces == 0) return;
+  const QuadVertex* drawn = quads.data();
+  int count = pieces;
+  if (sequence >= 0 && !m.orderBroken && t.b == 0 && t.c == 0 && !f.rotated) {
+    const auto own = std::find_if(m.occluders.begin(), m.occluders.end(),
+                                  [&](const Impl::Occluder& o) { return o.sequence >= sequence; });
+    const auto later = std::find_if(own, m.occluders.end(), [&](const Impl::Occluder& o) { return o.sequence > sequence; });
+    // What later pictures hide is left out.
+    if (later != m.occluders.end() && cutQuads(drawn, count, &*later, m.occluders.data() + m.occluders.size(),
+                                               m.uncovered, nullptr)) {
+      drawn = m.uncovered.data();
+      count = int(m.uncovered.size() / 4);
+    }
+    // The picture's own opaque boxes replace what is beneath them: drawn
+    // without blending, which costs a software rasteriser less.
+    if (own != later && count > 0 &&
+        cutQuads(drawn, count, &*own, m.occluders.data() + (later - m.occluders.begin()), m.blended, &m.opaqueParts)) {
+      if (!m.opaqueParts.empty()) queue(texture, m.opaqueParts.data(), int(m.opaqueParts.size() / 4), kReplace, {}, nullptr);
+      drawn = m.blended.data();
+      count = int(m.blended.size() / 4);
+    }
+    if (size_t(count) > kMaxQuads / 2) drawn = quads.data(), count = pieces;
+  }
+  if (count > 0) queue(texture, drawn, count, blend, sprite.colorMask(), sprite.programState());
 }
 
 void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask,
                         ProgramState* state) {
+  if (impl_->gathering && impl_->targets.empty()) return;
   if (texture && !texture->ensureDecoded()) return;
+  const bool whole = v[0].u == 0 && v[0].v == 1 && v[1].u == 1 && v[1].v == 1 && v[2].u == 0 && v[2].v == 0 &&
+                     v[3].u == 1 && v[3].v == 0 && std::fabs(v[1].x + v[2].x - v[0].x - v[3].x) < 0.01f &&
+                     std::fabs(v[1].y + v[2].y - v[0].y - v[3].y) < 0.01f;
+  if (texture && texture->trimmed() && whole && clearLeavesDestination(blend)) {
+    // The whole picture on a parallelogram (a particle): only the part over
+    // the kept box is drawn, the clear canvas around it would change nothing.
+    const float s0 = float(texture->keptX) / float(texture->width);
+    const float s1 = float(texture->keptX + texture->keptWidth) / float(texture->width);
+    const float t0 = 1 - float(texture->keptY + texture->keptHeight) / float(texture->height);
+    const float t1 = 1 - float(texture->keptY) / float(texture->height);
+    auto at = [&](float s, float t, float u, float tv) {
+      QuadVertex q = v[0];
+      q.x = v[0].x + s * (v[1].x - v[0].x) + t * (v[2].x - v[0].x);
+      q.y = v[0].y + s * (v[1].y - v[0].y) + t * (v[2].y - v[0].y);
+      q.u = u, q.v = tv;
+      return q;
+    };
+    const QuadVertex kept[4] = {at(s0, t0, 0, 1), at(s1, t0, 1, 1), at(s0, t1, 0, 0), at(s1, t1, 1, 0)};
+    queue(texture, kept, 1, blend, mask, state);
+    return;
+  }
   if (texture && texture->trimmed()) {
     // Coordinates of the whole canvas onto the kept box; outside it the
     // box's clear edge texel stands for the clear canvas around it.
@@ -444,7 +639,37 @@ void collectTextures(Node& node, std::vector<Texture*>& out) {
 
 }  // namespace
 
+// A software driver compiles the code of each program and blend the first
+// time it draws with them: a pixel drawn with each of those a screen uses
+// most, while the first screen's pictures are still decoding on the workers,
+// takes that off its first frame. The pixel is in the corner of whatever is
+// bound, and the next frame clears it.
+void Renderer::warmUp() {
+  Impl& m = *impl_;
+  if (m.warmedContext == graphicsContextSerial()) return;
+  m.warmedContext = graphicsContextSerial();
+  m.setup();
+  if (m.smooth.width == 0) {
+    m.smooth.name = "warm-up";
+    m.smooth.width = m.smooth.height = 1;
+    m.smooth.pixels = {255, 255, 255, 255};
+    m.smooth.decoded = true;
+  }
+  const float px = m.extent.width / 4096, py = m.extent.height / 4096;
+  auto quad = [&](uint8_t c, BlendFunc blend) {
+    const QuadVertex v[4] = {{0, 0, 0, 1, c, c, c, c}, {px, 0, 1, 1, c, c, c, c}, {0, py, 0, 0, c, c, c, c},
+                             {px, py, 1, 0, c, c, c, c}};
+    queue(&m.smooth, v, 1, blend, ColorMask{}, nullptr);
+  };
+  quad(255, BlendFunc{});   // an untinted picture
+  quad(255, kReplace);      // its opaque boxes
+  quad(254, BlendFunc{});   // a tinted or faded one
+  quad(254, {GL_ONE, GL_ONE});  // added particles
+  flush();
+}
+
 bool Renderer::prepare(Node& root, bool finish) {
+  warmUp();
   std::vector<Texture*> waiting;
   collectTextures(root, waiting);
   // Short of finishing, a frame spends a few milliseconds at most on this.
@@ -531,6 +756,10 @@ void Renderer::flush() {
       m.boundTexture = b.texture->glName;
     }
     if (!(m.blend == b.blend)) {
+      if (b.blend == kReplace)
+        glDisable(GL_BLEND);
+      else if (m.blend == kReplace || m.blend.src == ~0u)
+        glEnable(GL_BLEND);
       glBlendFunc(b.blend.src, b.blend.dst);
       m.blend = b.blend;
     }
@@ -550,7 +779,7 @@ void Renderer::flush() {
 int Renderer::drawCalls() const { return impl_->drawCalls; }
 int Renderer::lastFrameDrawCalls() const { return impl_->lastFrameDrawCalls; }
 
-void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size units) {
+void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size units, Vec2 origin) {
   Impl& m = *impl_;
   m.setup();
   flush();
@@ -558,12 +787,13 @@ void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight,
   saved.framebuffer = m.framebuffer;
   glGetIntegerv(GL_VIEWPORT, saved.viewport);
   std::copy(m.projection, m.projection + 16, saved.projection);
+  saved.origin = m.origin;
   saved.extent = m.extent;
   m.targets.push_back(saved);
   m.framebuffer = framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, pixelWidth, pixelHeight);
-  m.setProjection(units.width, units.height, true);
+  m.setProjection(origin, units.width, units.height, true);
   m.setPixelScale(pixelWidth, pixelHeight);
   glEnable(GL_BLEND);
 }
@@ -578,6 +808,7 @@ void Renderer::popTarget() {
   glBindFramebuffer(GL_FRAMEBUFFER, saved.framebuffer);
   glViewport(saved.viewport[0], saved.viewport[1], saved.viewport[2], saved.viewport[3]);
   std::copy(saved.projection, saved.projection + 16, m.projection);
+  m.origin = saved.origin;
   m.extent = saved.extent;
   m.setPixelScale(saved.viewport[2], saved.viewport[3]);
   ++m.projectionSerial;

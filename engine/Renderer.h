@@ -14,6 +14,7 @@
 // (under blend factors where a clear source leaves the destination alone).
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Sprite.h"
@@ -48,6 +49,13 @@ class Renderer {
   // colour. A width of 0 (the default) draws the frame from the window's
   // bottom-left corner at its own size.
   void setPresentation(int x, int y, int width, int height, float red, float green, float blue);
+  // Walks the screen once without drawing, to learn which parts of the
+  // window its opaque pictures hide; the drawing walk that follows (in the
+  // same frame, over the same nodes) leaves those parts of the pictures
+  // beneath them out. Only parts that cannot show are left out.
+  void gatherOccluders(Node& root);
+  // On by default; off draws every picture whole (for comparisons).
+  void setOcclusion(bool on);
   void drawSprite(const Sprite& sprite, const Transform& toWorld);
   // A sprite drawn as a quad of the given size (design units) rather than its frame's.
   void drawSprite(const Sprite& sprite, const Transform& toWorld, Size quadSize);
@@ -67,9 +75,10 @@ class Renderer {
   double lastFrameScreensFilled() const;
 
   // Sends drawing into a framebuffer of pixelWidth x pixelHeight showing
-  // `units` design units; rows are stored top row first, like textures.
-  // Targets nest; pop restores the framebuffer, viewport and projection.
-  void pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size units);
+  // `units` design units from the world point `origin` (its bottom-left
+  // corner); rows are stored top row first, like textures. Targets nest;
+  // pop restores the framebuffer, viewport and projection.
+  void pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight, Size units, Vec2 origin = {});
   void popTarget();
   // The framebuffer drawing currently goes to (0 for the window).
   unsigned currentTarget() const;
@@ -81,8 +90,14 @@ class Renderer {
   // Puts the pictures of a screen's sprites on the card. With finish false
   // only those already decoded go, and the answer is whether that was all.
   bool prepare(Node& root, bool finish);
+  // Draws a pixel with each program and blend a screen uses most, once on
+  // each graphics context (prepare() does so first).
+  void warmUp();
 
  private:
+  void gatherOccluder(const Sprite& sprite, const Transform& toWorld, Size size, int sequence);
+  bool cutQuads(const QuadVertex* quads, int count, const void* fromOccluder, const void* toOccluder,
+                std::vector<QuadVertex>& outside, std::vector<QuadVertex>* inside);
   // Queues `count` quads (4 corners each) drawn alike.
   void queue(Texture* texture, const QuadVertex* v, int count, BlendFunc blend, ColorMask mask, ProgramState* state);
   struct Impl;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/Texture.h"
 
 namespace engine {
 
@@ -219,6 +220,12 @@ void ProgramState::setUniformCallback(const std::string& name, UniformCallback c
   slot(name, Kind::Callback).callback = std::move(callback);
 }
 
+void ProgramState::setUniformTexture(const std::string& name, std::shared_ptr<Texture> texture, int unit) {
+  Uniform& u = slot(name, Kind::Texture);
+  u.texture = std::move(texture);
+  u.unit = std::max(1, unit);
+}
+
 std::vector<float> ProgramState::uniformValues(const std::string& name) const {
   for (const Uniform& u : uniforms_) {
     if (u.name != name) continue;
@@ -228,7 +235,8 @@ std::vector<float> ProgramState::uniformValues(const std::string& name) const {
       case Kind::Vec3: return {u.values, u.values + 3};
       case Kind::Vec4: return {u.values, u.values + 4};
       case Kind::Mat3: return {u.values, u.values + 9};
-      case Kind::Callback: return {};
+      case Kind::Callback:
+      case Kind::Texture: return {};
     }
   }
   return {};
@@ -256,6 +264,13 @@ void ProgramState::apply() {
       case Kind::Mat3: program_->uploadMat3(u.location, u.values); break;
       case Kind::Callback:
         if (u.callback) u.callback(*program_, u.location);
+        break;
+      case Kind::Texture:
+        // Bound on its own unit; unit 0, the renderer's, is active again after.
+        glActiveTexture(GLenum(GL_TEXTURE0 + u.unit));
+        glBindTexture(GL_TEXTURE_2D, u.texture ? u.texture->glName : 0);
+        glUniform1i(u.location, u.unit);
+        glActiveTexture(GL_TEXTURE0);
         break;
     }
   }

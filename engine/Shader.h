@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct Texture;
+
 // Attribute slots every program of the game is linked with.
 enum VertexAttribute : unsigned { kAttributePosition = 0, kAttributeTexCoord = 1, kAttributeColor = 2 };
 
@@ -94,6 +96,9 @@ class ProgramState {
   // Nine floats, handed to GL as they are (no transposition).
   void setUniformMat3(const std::string& name, const float values[9]);
   void setUniformCallback(const std::string& name, UniformCallback callback);
+  // A second picture for the program to read: the sampler `name` reads the
+  // texture from texture unit `unit` (1 or more; unit 0 is the sprite's own).
+  void setUniformTexture(const std::string& name, std::shared_ptr<Texture> texture, int unit);
 
   // The stored values of a uniform (empty when unset or bound to a callback).
   std::vector<float> uniformValues(const std::string& name) const;
@@ -103,12 +108,14 @@ class ProgramState {
   void apply();
 
  private:
-  enum class Kind { Float, Vec2, Vec3, Vec4, Mat3, Callback };
+  enum class Kind { Float, Vec2, Vec3, Vec4, Mat3, Callback, Texture };
   struct Uniform {
     std::string name;
     Kind kind = Kind::Float;
     float values[9] = {};
     UniformCallback callback;
+    std::shared_ptr<Texture> texture;
+    int unit = 0;
     int location = -1;
     uint64_t locationSerial = 0;
   };

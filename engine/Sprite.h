@@ -28,8 +28,6 @@ struct BlendFunc {
   bool operator==(const BlendFunc&) const = default;
 };
 
-// Colours not premultiplied by their alpha, shown in proportion to it.
-inline constexpr BlendFunc kBlendStraightAlpha{kBlendSourceAlpha, kBlendOneMinusSourceAlpha};
 // Adds nothing and takes away what lies beneath by the picture's alpha (an eraser).
 inline constexpr BlendFunc kBlendErase{kBlendZero, kBlendOneMinusSourceAlpha};
 

@@ -23,6 +23,7 @@ namespace {
 
 // Rows in a band of a picture's drawn pieces.
 constexpr int kBandRows = 32;
+constexpr int kOpaqueRows = 8;
 
 #if defined(__GLIBC__)
 // Decoded pictures come from the heap (a block mapped for each would cost
@@ -117,6 +118,7 @@ void Texture::forgetCard() {
   if (path.empty()) return;  // made in memory: nothing to read again
   pixels.clear();
   bands.clear();
+  opaque.clear();
   keptX = keptY = keptWidth = keptHeight = 0;
   blank = false;
   decoded = false;
@@ -150,6 +152,8 @@ void Texture::decodeFile() {
   // Which columns of each band of rows show anything, the rows either side included.
   const int bandCount = (h + kBandRows - 1) / kBandRows;
   std::vector<uint8_t> shown(size_t(bandCount) * size_t(w));
+  // Which columns of each band of kOpaqueRows rows are opaque in all of them.
+  std::vector<uint8_t> solid(size_t((h + kOpaqueRows - 1) / kOpaqueRows) * size_t(w), 1);
   uint8_t* p = image.rgba.data();
   for (int y = 0; y < h; ++y) {
     int rowMin = w, rowMax = -1;
@@ -157,14 +161,18 @@ void Texture::decodeFile() {
     uint8_t* mine = &shown[size_t(band) * size_t(w)];
     uint8_t* above = (y % kBandRows == 0 && band > 0) ? mine - w : nullptr;
     uint8_t* below = (y % kBandRows == kBandRows - 1 && band + 1 < bandCount) ? mine + w : nullptr;
+    uint8_t* solidRow = &solid[size_t(y / kOpaqueRows) * size_t(w)];
     for (int x = 0; x < w; ++x, p += 4) {
       const unsigned a = p[3];
       if (a == 0) {
         p[0] = p[1] = p[2] = 0;
+        solidRow[x] = 0;
         continue;
       }
-      if (a != 255)
+      if (a != 255) {
         for (int c = 0; c < 3; ++c) p[c] = uint8_t((p[c] * a + 127) / 255);
+        solidRow[x] = 0;
+      }
       if (rowMin == w) rowMin = x;
       rowMax = x;
       mine[x] = 1;
@@ -183,6 +191,7 @@ void Texture::decodeFile() {
   const int y0 = std::max(0, minY - 1), y1 = std::min(h - 1, maxY + 1);
   const int kw = x1 - x0 + 1, kh = y1 - y0 + 1;
   findBands(shown, w, x0, x1 + 1, y0, y1 + 1);
+  findOpaque(solid, w, h);
   if (kw == w && kh == h) {
     pixels = std::move(image.rgba);
     return;
@@ -237,6 +246,52 @@ void Texture::findBands(const std::vector<uint8_t>& shown, int w, int x0, int x1
   if (saved * 5 < long(x1 - x0) * long(y1 - y0)) bands.clear();
 }
 
+// The widest run of opaque columns in each band of kOpaqueRows rows; runs of
+// bands one above the other that mostly agree become one box as wide as
+// all of them. Each box keeps one texel clear of its edges (the picture's
+// own edges excepted: nothing is sampled beyond them), and only boxes wide
+// and tall enough to be worth a cut in what lies beneath are kept.
+void Texture::findOpaque(const std::vector<uint8_t>& solid, int w, int h) {
+  constexpr int kNarrowest = 16, kLowest = 4;
+  opaque.clear();
+  Band stack{0, 0, 0, 0};
+  auto close = [&] {
+    const Band b{stack.y0 == 0 ? 0 : stack.y0 + 1, stack.y1 == h ? h : stack.y1 - 1,
+                 stack.x0 == 0 ? 0 : stack.x0 + 1, stack.x1 == w ? w : stack.x1 - 1};
+    if (b.x1 - b.x0 >= kNarrowest && b.y1 - b.y0 >= kLowest) opaque.push_back(b);
+    stack = {0, 0, 0, 0};
+  };
+  for (int band = 0; band * kOpaqueRows < h; ++band) {
+    const uint8_t* row = &solid[size_t(band) * size_t(w)];
+    int best = 0, from = 0;
+    for (int x = 0; x < w;) {
+      if (!row[x]) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < w && row[end]) ++end;
+      if (end - x > best) best = end - x, from = x;
+      x = end;
+    }
+    const int top = band * kOpaqueRows, bottom = std::min(h, top + kOpaqueRows);
+    if (best < kNarrowest) {
+      if (stack.y1 > stack.y0) close();
+      continue;
+    }
+    const int x0 = std::max(stack.x0, from), x1 = std::min(stack.x1, from + best);
+    const bool agree = stack.y1 > stack.y0 && stack.y1 == top &&
+                       (x1 - x0) * 8 >= (stack.x1 - stack.x0) * 7 && (x1 - x0) * 8 >= best * 7;
+    if (agree) {
+      stack.x0 = x0, stack.x1 = x1, stack.y1 = bottom;
+      continue;
+    }
+    if (stack.y1 > stack.y0) close();
+    stack = {top, bottom, from, from + best};
+  }
+  if (stack.y1 > stack.y0) close();
+}
+
 bool Texture::ensureDecoded() {
   if (decoded) return !pixels.empty() || glName != 0;
   if (!path.empty()) {
@@ -289,18 +344,21 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
 }
 
 void TextureCache::removeUnused() {
+  bool removed = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
     // A worker decoding the picture holds it too (the cache is used from the
     // game's thread only, so any decoding under way is a worker's); it lets
     // go when it is done.
     const bool decoding = it->second->decodingElsewhere();
     if (it->second.use_count() <= (decoding ? 2 : 1))
-      it = textures_.erase(it);
+      it = textures_.erase(it), removed = true;
     else
       ++it;
   }
 #if defined(__GLIBC__)
-  malloc_trim(0);
+  // Giving memory back walks the whole heap: only when pictures went (the
+  // paint level asks before every stamp).
+  if (removed) malloc_trim(0);
 #endif
 }
 

@@ -42,6 +42,10 @@ struct Texture {
     int y0, y1, x0, x1;  // canvas pixels, ends excluded
   };
   std::vector<Band> bands;
+  // Boxes of texels that are wholly opaque and stay so under smooth sampling
+  // (one texel in from every edge that is not): what the picture draws
+  // there hides whatever lies beneath. One box at most in each band of rows.
+  std::vector<Band> opaque;
   bool blank = false;  // decoded, and not one pixel shows
   bool decoded = false;
   unsigned glName = 0;  // the renderer's texture object, 0 while not uploaded
@@ -75,6 +79,7 @@ struct Texture {
   static constexpr int kIdle = 0, kBusy = 1, kDone = 2;
   void decodeFile();
   void findBands(const std::vector<uint8_t>& shown, int w, int x0, int x1, int y0, int y1);
+  void findOpaque(const std::vector<uint8_t>& solid, int w, int h);
   std::atomic<int> state_{kIdle};
   std::string problem_;  // why the file could not be decoded, logged by the game's thread
   bool failed_ = false;

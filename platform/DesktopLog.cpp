@@ -25,8 +25,9 @@ constexpr long kLogLimit = 256 * 1024;
 // How the game's own chatter begins: the settings button's tag, the touch
 // points of the screens, the face spa's pages, the hue sliders' values.
 constexpr const char* kDiagnosticStarts[] = {"tag=", "x==>", "X==>", "Next : ", "Slide Method Value"};
-// News rather than trouble: a first launch has no saved game yet.
-constexpr const char* kNews[] = {"no saved game yet"};
+// News rather than trouble: a first launch has no saved game yet; where the
+// pictures and sounds are read from.
+constexpr const char* kNews[] = {"no saved game yet", "pictures and sounds from"};
 
 struct LogState {
   std::mutex lock;

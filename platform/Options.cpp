@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kVersion = "1.0.0";
+constexpr const char* kVersion = BLOOM_VERSION;
 
 // A whole number written in decimal digits only (no sign, no spaces).
 bool wholeNumber(const std::string& text, unsigned long long limit, unsigned long long& out) {
@@ -96,7 +96,9 @@ const std::vector<Option>& table() {
        [](const std::string&, Options& o) { return o.headless = true, std::string(); }},
       {"--data", "DIR", "the writable directory for saved progress and the photo (default ~/.local/share/bloom)",
        [](const std::string& v, Options& o) { return notEmpty(v, o.data); }},
-      {"--assets", "DIR", "where the pictures, particles and sounds are (default: those of the build)",
+      {"--assets", "DIR",
+       "where the pictures, particles and sounds are (default: those installed with the game, else those of the "
+       "build)",
        [](const std::string& v, Options& o) { return notEmpty(v, o.assets); }},
       {"--seed", "N", "seeds the random generator, so that runs repeat (0 to 4294967295)", setSeed},
       {"--script", "FILE", "plays the commands of FILE headless on a virtual clock, then exits (- reads standard input)",

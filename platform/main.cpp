@@ -14,6 +14,7 @@
 #include "GameState.h"
 #include "Levels.h"
 #include "engine/Log.h"
+#include "platform/AssetDirectory.h"
 #include "platform/Backend.h"
 #include "platform/Harness.h"
 #include "platform/Options.h"
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
   ro.graphics = !o.headless || !o.script.empty() || o.monkey >= 0;  // the monkey draws every event
   ro.seed = o.seed;
   ro.dataDir = dataDir;  // empty: a temporary directory, removed at the end
-  if (!o.assets.empty()) ro.assetDir = o.assets;
+  ro.assetDir = platform::assetDirectory(o.assets);
   std::error_code ec;
   if (!dataDir.empty()) std::filesystem::create_directories(dataDir, ec);
   if (!o.shots.empty()) std::filesystem::create_directories(o.shots, ec);
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     startOnLevel(rt, o.start);
   }
   platform::backend::hushLibraries(false);
+  engine::logLine("bloom: pictures and sounds from %s", ro.assetDir.c_str());
 
   int status = 0;
   if (driven) {

@@ -64,38 +64,42 @@ bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// String literals of the game's sources that name an asset file.
+// String literals of the game's sources that name an asset file: the
+// screens' own, and the picture families they share with the generator.
 std::map<std::string, std::string> asset_literals() {  // literal -> where
     std::map<std::string, std::string> found;
-    const fs::path classes = kSource / "Classes";
-    if (!fs::is_directory(classes)) return found;
-    for (const auto& f : fs::directory_iterator(classes)) {
-        auto ext = f.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        const std::string text = slurp(f.path());
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {  // line comment
-                i = text.find('\n', i);
-                if (i == std::string::npos) break;
-                continue;
-            }
-            if (text[i] == '\'') {  // character literal, e.g. '"'
+    for (const char* folder : {"Classes", "catalogue"}) {
+        const fs::path classes = kSource / folder;
+        if (!fs::is_directory(classes)) continue;
+        for (const auto& f : fs::directory_iterator(classes)) {
+            auto ext = f.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            const std::string text = slurp(f.path());
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {  // line comment
+                    i = text.find('\n', i);
+                    if (i == std::string::npos) break;
+                    continue;
+                }
+                if (text[i] == '\'') {  // character literal, e.g. '"'
+                    size_t j = i + 1;
+                    while (j < text.size() && text[j] != '\'') j += text[j] == '\\' ? 2 : 1;
+                    i = j;
+                    continue;
+                }
+                if (text[i] != '"') continue;
+                std::string lit;
                 size_t j = i + 1;
-                while (j < text.size() && text[j] != '\'') j += text[j] == '\\' ? 2 : 1;
+                for (; j < text.size() && text[j] != '"' && text[j] != '\n'; ++j) {
+                    if (text[j] == '\\' && j + 1 < text.size()) ++j;
+                    lit += text[j];
+                }
                 i = j;
-                continue;
+                if (lit.starts_with("/")) continue;  // a file the game writes (the photo), not an asset
+                for (const char* ext2 : {".png", ".plist", ".mp3"})
+                    if (ends_with(lit, ext2))
+                        found.emplace(lit, std::string(folder) + "/" + f.path().filename().string());
             }
-            if (text[i] != '"') continue;
-            std::string lit;
-            size_t j = i + 1;
-            for (; j < text.size() && text[j] != '"' && text[j] != '\n'; ++j) {
-                if (text[j] == '\\' && j + 1 < text.size()) ++j;
-                lit += text[j];
-            }
-            i = j;
-            if (lit.starts_with("/")) continue;  // a file the game writes (the photo), not an asset
-            for (const char* ext2 : {".png", ".plist", ".mp3"})
-                if (ends_with(lit, ext2)) found.emplace(lit, "Classes/" + f.path().filename().string());
         }
     }
     return found;

@@ -30,7 +30,7 @@ using L = DressUpScene;
 constexpr Vec2 kColumnUp{60, 850}, kColumnDown{60, 190};
 constexpr Vec2 kPlace[4] = {{65, 750}, {65, 600}, {65, 450}, {65, 300}};  // a column page, top to bottom
 constexpr Vec2 kDeskUp{709.465f, 820}, kDeskDown{709.465f, 223};
-constexpr Vec2 kSlot[3] = {{710, 700}, {710, 520}, {710, 340}};
+constexpr Vec2 kSlot[3] = {{692, 700}, {692, 520}, {692, 340}};
 constexpr Vec2 kDone{700, 60}, kCamera{700, 60}, kShare{590, 60}, kBackdrop{700, 180};
 constexpr Vec2 kSliderShown{640, 512};
 
@@ -251,6 +251,41 @@ TEST_F(DressUpTest, ACategoryButtonBringsTheSideDeskWithItsFirstPageAndTheArrows
   EXPECT_TRUE(parked(s->desk().thumb(3, 13)));
   s->Show_Thumb_2();
   EXPECT_NEAR(place(s->desk().thumb(3, 4)).y, 700, 0.5);
+}
+
+// Every card of every strip page lies wholly on the screen, on a tall phone
+// and on a tablet alike: the strip stands at the right edge, where a card
+// too far out would be cut.
+TEST(DressUpStrip, EveryCardOfEveryPageLiesOnTheScreenAtBothShapes) {
+  const Button buttons[] = {kHairStyles, kDresses, kNecklaces, kEarrings, kHairBands, kBottoms, kFlowers, kShoes};
+  for (int width : {768, 576}) {
+    SCOPED_TRACE(width);
+    resetGameState();
+    platform::HarnessOptions options;
+    options.width = width;
+    platform::Harness h(options);
+    h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
+    h.run(DressUpScene::createScene());
+    h.frame();
+    auto* s = dynamic_cast<DressUpScene*>(h.screen());
+    int cards = 0;
+    for (Button b : buttons) {
+      h.tap(b.page == 1 ? kColumnUp.x : kColumnDown.x, b.page == 1 ? kColumnUp.y : kColumnDown.y);
+      h.tap(kPlace[b.place].x, kPlace[b.place].y);
+      for (int page = 0; page < 5; ++page, h.tap(kDeskDown.x, kDeskDown.y))
+        for (int n = 3 * page + 1; n <= 3 * page + 3; ++n) {
+          engine::Sprite* card = s->desk().thumb(s->thumbCategory(), n);
+          ASSERT_NE(card, nullptr);
+          const Placement p = h.placement(card);
+          const float half = card->contentSize().width * p.scaleX / 2;
+          SCOPED_TRACE(s->desk().thumbPicture(s->thumbCategory(), n));
+          EXPECT_GE(p.x - half, 0);
+          EXPECT_LE(p.x + half, 768);
+          ++cards;
+        }
+    }
+    EXPECT_EQ(cards, 8 * 15);
+  }
 }
 
 // ---------------------------------------------------------------- picks

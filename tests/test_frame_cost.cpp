@@ -189,6 +189,119 @@ TEST_F(FrameCostPixels, WhatCannotShowCostsNoDraw) {
   }
 }
 
+// A whole picture on a quad of its own (a particle, turned and stretched):
+// only the part over what the picture shows is filled, and it looks the same.
+TEST_F(FrameCostPixels, AParticleOfATrimmedPictureFillsOnlyWhatItShows) {
+  const std::string name = writeCanvas(dir, "canvas.png");
+  struct Quad : Node {
+    Texture* texture = nullptr;
+    BlendFunc blend;
+    void draw(Renderer& r, const Transform&) override {
+      // Bottom-left, bottom-right, top-left, top-right of a turned parallelogram.
+      const QuadVertex v[4] = {{200, 400, 0, 1, 255, 255, 255, 255}, {330, 430, 1, 1, 255, 255, 255, 255},
+                               {170, 560, 0, 0, 255, 255, 255, 255}, {300, 590, 1, 0, 255, 255, 255, 255}};
+      r.drawQuad(texture, v, blend, {}, nullptr);
+    }
+  };
+  auto trimmed = TextureCache::shared().get(name);
+  ASSERT_TRUE(trimmed && trimmed->ensureDecoded() && trimmed->trimmed());
+  auto whole = wholeCanvas(dir.file(name));
+  for (BlendFunc blend : {BlendFunc{}, BlendFunc{1, 1}}) {
+    SCOPED_TRACE(blend.dst);
+    auto frame = [&](Texture* t) {
+      auto scene = Scene::create();
+      auto quad = std::make_unique<Quad>();
+      quad->texture = t, quad->blend = blend;
+      scene->addChild(std::move(quad));
+      h.run(std::move(scene));
+      h.frame();
+      h.director().drawFrame(*h.renderer());
+      return std::make_pair(readFramebuffer(576, 1024), h.renderer()->lastFrameScreensFilled());
+    };
+    const auto [shown, filled] = frame(trimmed.get());
+    const auto [reference, wholeFilled] = frame(whole.get());
+    int worst = 0;
+    for (size_t i = 0; i < shown.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(int(shown.rgba[i]) - int(reference.rgba[i])));
+    EXPECT_LE(worst, 1);
+    // The kept box is 44 x 64 of the 64 x 80 canvas.
+    EXPECT_NEAR(filled / wholeFilled, 44.0 * 64 / (64 * 80), 0.01);
+  }
+}
+
+// What an opaque picture hides is left out of the pictures beneath it, and
+// the frame is the same as with every picture drawn whole; a picture that
+// may let anything through hides nothing.
+TEST_F(FrameCostPixels, WhatAnOpaquePictureHidesIsNotDrawnAndTheFrameStaysTheSame) {
+  // An opaque ground of many colours, and a cover whose middle is opaque
+  // inside a soft rim and a clear ring.
+  std::vector<uint8_t> ground, cover;
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) ground.insert(ground.end(), {uint8_t(x * 2), uint8_t(y * 2), uint8_t(x + y), 255});
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const int edge = std::min(std::min(x, 63 - x), std::min(y, 63 - y));
+      cover.insert(cover.end(), {40, 90, 220, uint8_t(edge < 4 ? 0 : edge < 6 ? 120 : 255)});
+    }
+  stbi_write_png(dir.file("ground.png").c_str(), 96, 96, 4, ground.data(), 96 * 4);
+  stbi_write_png(dir.file("cover.png").c_str(), 64, 64, 4, cover.data(), 64 * 4);
+  struct Case {
+    const char* name;
+    float scale, rotation;
+    bool flip;
+    int opacity, z;
+    BlendFunc blend;
+    bool hides;
+  } cases[] = {
+      {"opaque and upright", 2.5f, 0, false, 255, 1, {}, true},
+      {"scaled and flipped", 1.5f, 0, true, 255, 1, {}, true},
+      {"under source alpha", 2, 0, false, 255, 1, {0x0302, 0x0303}, true},
+      {"beneath the ground, which hides it", 2.5f, 0, false, 255, -1, {}, true},
+      {"faded", 2.5f, 0, false, 250, 1, {}, false},
+      {"added", 2.5f, 0, false, 255, 1, {1, 1}, false},
+      {"turned", 2.5f, 30, false, 255, 1, {}, false},
+  };
+  auto frame = [&](const Case& c, bool occlusion) {
+    auto scene = Scene::create();
+    auto g = Sprite::create("ground.png");
+    g->setPosition(280, 500);
+    g->setScale(3);
+    auto top = Sprite::create("cover.png");
+    top->setPosition(300, 520);
+    top->setScale(c.scale);
+    top->setRotation(c.rotation);
+    top->setFlipX(c.flip);
+    top->setFlipY(c.flip);
+    top->setOpacity(uint8_t(c.opacity));
+    top->setBlendFunc(c.blend);
+    scene->addChild(std::move(g), 0);
+    scene->addChild(std::move(top), c.z);
+    h.run(std::move(scene));
+    h.renderer()->setOcclusion(occlusion);
+    h.frame();
+    h.director().drawFrame(*h.renderer());
+    h.director().drawFrame(*h.renderer());
+    return std::make_pair(readFramebuffer(576, 1024), h.renderer()->lastFrameScreensFilled());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto [shown, filled] = frame(c, true);
+    const auto [whole, wholeFilled] = frame(c, false);
+    h.renderer()->setOcclusion(true);
+    int worst = 0, differ = 0;
+    for (size_t i = 0; i < shown.rgba.size(); ++i) {
+      const int d = std::abs(int(shown.rgba[i]) - int(whole.rgba[i]));
+      differ += d > 0, worst = std::max(worst, d);
+    }
+    EXPECT_LE(worst, 1);
+    EXPECT_LT(differ, 40);
+    if (c.hides)
+      EXPECT_LT(filled, wholeFilled - 0.005) << "nothing was left out";
+    else
+      EXPECT_DOUBLE_EQ(filled, wholeFilled);
+  }
+}
+
 // Two screens' pictures through a fade: what only the old one showed goes
 // once it is destroyed; what both show stays.
 TEST(FrameCost, PicturesOnlyTheOldScreenShowedGoWithIt) {

@@ -31,7 +31,7 @@ using M = MakeUpScene;
 // Design places of the bar, the side desk and the slider.
 constexpr Vec2 kNextPhase{714, 75}, kPrevPhase{55, 75};
 constexpr Vec2 kUpArrow{709, 830}, kDownArrow{709, 210};
-constexpr Vec2 kSlots[3] = {{710, 700}, {710, 520}, {710, 340}};
+constexpr Vec2 kSlots[3] = {{692, 700}, {692, 520}, {692, 340}};
 constexpr Vec2 kSliderAt{100, 512};
 constexpr Vec2 kNextLevel{600, 850};
 
@@ -252,6 +252,28 @@ TEST_F(MakeupTest, TheStripPagesByThreeAndItsEndsDoNothing) {
     EXPECT_EQ(place(m->sideDesk().downArrow()).opacity, p.down) << p.page;
   }
   EXPECT_EQ(sounds("Click_3.mp3"), 9);
+}
+
+// The strip stands at the right edge: every card of every category's five
+// pages lies wholly on the screen, none cut by its edge.
+TEST_F(MakeupTest, EveryCardOfEveryStripPageLiesOnTheScreen) {
+  M* m = open();
+  int cards = 0;
+  for (int code = 1; code <= M::kCategories; ++code) {
+    touchDesk(code);
+    for (int page = 0; page < 5; ++page, h.tap(kDownArrow.x, kDownArrow.y))
+      for (int n = 3 * page + 1; n <= 3 * page + 3; ++n) {
+        engine::Sprite* card = m->sideDesk().thumb(code, n);
+        ASSERT_TRUE(card && onScreen(card));
+        const Placement p = place(card);
+        const float half = card->contentSize().width * p.scaleX / 2;
+        SCOPED_TRACE(m->sideDesk().thumbPicture(code, n));
+        EXPECT_GE(p.x - half, 0);
+        EXPECT_LE(p.x + half, 768);
+        ++cards;
+      }
+  }
+  EXPECT_EQ(cards, M::kCategories * 15);
 }
 
 TEST_F(MakeupTest, ADeskTouchedAgainStartsItsStripOverAndKeepsTheColour) {

@@ -3,10 +3,12 @@
 // and the way on to the dress-up; and, read back pixel by pixel, the reveal
 // of the mask through the canvas.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -307,8 +309,18 @@ TEST_F(PaintTest, TheFirstStrokeOnTheMaskCompletesTheLevelForTheChosenGirl) {
   EXPECT_EQ(CHAR_1_UNLOCK_LVL_5, 0);
   EXPECT_EQ(savedKeys()["CHAR_3_UNLOCK_LVL_5_KEY"], 1);
   EXPECT_EQ(savedKeys()["CHAR_2_UNLOCK_LVL_5_KEY"], 0);
-  moveTo(kOnFace + Vec2{30, 0});
+  // The moves after it find the level open and saved: the save file is not written again.
+  const std::string save = platform::storePath(h.dataDir());
+  const auto written = fs::last_write_time(save);
+  struct stat before {};
+  ASSERT_EQ(stat(save.c_str(), &before), 0);
+  for (int i = 1; i <= 10; ++i) moveTo(kOnFace + Vec2{3.0f * float(i), 0});
+  struct stat after {};
+  ASSERT_EQ(stat(save.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the save file was replaced";
+  EXPECT_EQ(fs::last_write_time(save), written);
   EXPECT_EQ(CHAR_3_UNLOCK_LVL_5, 1);
+  EXPECT_EQ(savedKeys()["CHAR_3_UNLOCK_LVL_5_KEY"], 1);
   EXPECT_EQ(place("next.png").y, kNext.y);
 }
 
@@ -526,6 +538,51 @@ TEST_F(PaintPixels, TheFeaturesAboveTheCanvasAreNeverPaintedOver) {
   for (Vec2 eye : {Vec2{293, 612}, Vec2{474, 612}})
     EXPECT_LE(difference(at(before, eye), at(after, eye)), 2) << eye.x;
   EXPECT_TRUE(magenta(at(after, {383, 612})));  // between the eyes the paint shows
+}
+
+// The paint costs the pixels of the mask it shows and no more: nothing under
+// it is drawn twice. The canvas covers only the mask's box, and one stamp
+// changes only the canvas's pixels under the tip.
+TEST_F(PaintPixels, ThePaintDrawsOnlyTheMaskAndAStampChangesOnlyWhatItTouched) {
+  screen();
+  const double plain = h.renderer()->lastFrameScreensFilled();
+  choose(1, 1);
+  engine::Node* mask = h.nodesShowing("Paint_mask_1.png").at(0);
+  const engine::Rect maskBox = mask->boundingBox();
+  EXPECT_LE(paint->canvas()->contentSize().width, maskBox.size.width + 1);
+  EXPECT_LE(paint->canvas()->contentSize().height, maskBox.size.height + 1);
+
+  // One stamp on the forehead, then one on the chin: the second changes only its own spot.
+  auto stampAt = [&](Vec2 tip) {
+    h.down(kBrush.x, kBrush.y);
+    h.move(tip.x - kTipFromFinger.x, tip.y - kTipFromFinger.y);
+    h.up(tip.x - kTipFromFinger.x, tip.y - kTipFromFinger.y);
+  };
+  stampAt({383, 700});
+  const engine::Image cover = paint->canvas()->readImage();
+  stampAt({383, 480});
+  ASSERT_EQ(paint->stampCount(), 2u);
+  const engine::Image stamped = paint->canvas()->readImage();
+  ASSERT_EQ(stamped.rgba.size(), cover.rgba.size());
+  int x0 = stamped.width, y0 = stamped.height, x1 = -1, y1 = -1;
+  for (int y = 0; y < stamped.height; ++y)
+    for (int x = 0; x < stamped.width; ++x)
+      if (std::memcmp(stamped.pixel(x, y), cover.pixel(x, y), 4) != 0)
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  ASSERT_GE(x1, 0) << "the stamp changed nothing";
+  const engine::Rect tip = h.nodesShowing("dott_sprite.png").at(0)->boundingBox();
+  EXPECT_LE(x1 - x0 + 1, tip.size.width + 2);
+  EXPECT_LE(y1 - y0 + 1, tip.size.height + 2);
+
+  paintTip({260, 560}, {500, 560}, 20);
+  paintTip({300, 650}, {470, 450}, 20);
+  screen();
+  const double painted = h.renderer()->lastFrameScreensFilled();
+  // Painting brought the mask and the next button; nothing else costs more.
+  const engine::Rect next = h.nodesShowing("next.png").at(0)->boundingBox();
+  const double added = double(maskBox.size.width) * maskBox.size.height + double(next.size.width) * next.size.height;
+  EXPECT_GT(painted, plain);
+  EXPECT_LE(painted - plain, added / (double(kW) * kH) + 0.002);
 }
 
 TEST_F(PaintPixels, TheCanvasKeepsItsStrokesThroughIdleResizeBackgroundAndALostContext) {

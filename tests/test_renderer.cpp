@@ -248,6 +248,58 @@ TEST_F(RendererPixels, ProgramStateUniformsReachTheProgram) {
   EXPECT_EQ(calls, 1);
 }
 
+// A program reads a second picture from its own texture unit, while the
+// sprite's own picture stays on unit 0 for the pictures drawn after it.
+TEST_F(RendererPixels, AProgramReadsASecondPictureFromItsOwnUnit) {
+  auto program = ShaderProgram::create(standardSpriteVertexShader(),
+                                       "varying vec2 v_texCoord;\n"
+                                       "uniform sampler2D u_texture;\n"
+                                       "uniform sampler2D u_other;\n"
+                                       "void main() {\n"
+                                       "  gl_FragColor = vec4(texture2D(u_texture, v_texCoord).r,\n"
+                                       "                      texture2D(u_other, v_texCoord).g, 0.0, 1.0);\n"
+                                       "}\n");
+  auto other = solid({0, 255, 0, 255});
+  RenderTarget target(16, 16);
+  auto before = spriteOf(solid({255, 0, 0, 255}), 8, 8, 4);
+  target.drawNode(*before);  // the red picture on the card before the other one is bound
+  auto state = ProgramState::create(program);
+  ASSERT_TRUE(h.renderer()->upload(*other));
+  state->setUniformTexture("u_other", other, 1);
+  auto s = spriteOf(solid({255, 0, 0, 255}), 8, 8, 4);
+  s->setProgramState(state);
+  target.drawNode(*s);
+  expectPixel(target.readImage(), 8, 8, {255, 255, 0, 255});
+  auto after = spriteOf(solid({0, 0, 255, 255}), 3, 3, 2);
+  target.drawNode(*after);
+  expectPixel(target.readImage(), 3, 12, {0, 0, 255, 255});
+}
+
+// A target that holds part of the world: what is drawn lands where it is
+// in the world less the target's origin; what lies outside is left out.
+TEST_F(RendererPixels, ARenderTargetWithAnOriginHoldsThatPartOfTheWorld) {
+  const Rgba white{255, 255, 255, 255}, clear{0, 0, 0, 0};
+  RenderTarget target(20, 10);
+  target.setOrigin({100, 200});
+  // World 104..112 across, 202..206 up: target columns 4..12, rows 4..8 from the top.
+  auto inside = spriteOf(solid(white), 108, 204, 2);
+  inside->setScaleY(1);
+  // Where this one is, a target without an origin would show it (columns 12..20).
+  auto outside = spriteOf(solid(white), 16, 3, 2);
+  target.begin();
+  target.clear(0, 0, 0, 0);
+  target.drawNode(*inside);
+  target.drawNode(*outside);
+  target.end();
+  const Image image = target.readImage();
+  const struct {
+    int x, y;
+    Rgba expected;
+  } cases[] = {{5, 5, white}, {11, 7, white}, {3, 5, clear}, {12, 5, clear}, {8, 3, clear}, {8, 8, clear},
+               {16, 6, clear}};
+  for (const auto& c : cases) expectPixel(image, c.x, c.y, c.expected);
+}
+
 TEST_F(RendererPixels, RenderTargetReadsBackUprightAndShowsUprightAsASprite) {
   const Rgba red{255, 0, 0, 255}, green{0, 255, 0, 255};
   // Red top row, green bottom row.

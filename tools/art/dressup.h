@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "art.h"
+#include "catalogue/DressUp.h"
+#include "makeup_items.h"
 
 namespace art::du {
 using geo::Pt;
@@ -16,13 +18,19 @@ inline constexpr double kCx = geo::kBodyCentreX;
 // The screen that names these pictures.
 inline constexpr const char* kSource = "Classes/DressUpScene.cpp";
 
-// Head: a round skull above a soft round chin.
-inline constexpr Pt kSkull{368, 860};
-inline constexpr double kSkullRx = 67, kSkullRy = geo::kBodyHeadTopY - 860;
+// Head: a round skull above full round cheeks and a broad round chin; the
+// face is drawn large (big eyes, a clear mouth) so that makeup reads on the
+// photo. The ears stand out at the sides of the cheeks, their lobes just
+// above the earrings' points.
+inline constexpr Pt kSkull{368, 862};
+inline constexpr double kSkullRx = 71, kSkullRy = geo::kBodyHeadTopY - 862;
 inline constexpr double kHairlineY = 900;
-inline constexpr double kEyeW = 28, kEyeTop = 11, kEyeBottom = 8;
-inline constexpr double kIrisR = 8;
-inline constexpr Pt kBrowL{343, 872}, kBrowR{392, 872};
+inline constexpr double kEyeW = 32, kEyeTop = 12.5, kEyeBottom = 9;
+inline constexpr double kIrisR = 9.5;
+inline constexpr Pt kBrowL{343, 878}, kBrowR{392, 878};
+inline constexpr Pt kEarL{303, 823}, kEarR{433, 823};
+inline constexpr double kEarRx = 9, kEarRy = 14;
+inline constexpr Pt kLobeL{305, 811}, kLobeR{431, 811};
 inline constexpr Pt kNoseTip{368, 824};
 inline constexpr Pt kCheekL{334, 818}, kCheekR{402, 818};
 
@@ -39,7 +47,7 @@ struct Arm {
 };
 inline constexpr Arm kArmL{{304, 700}, {262, 624}, {238, 670}, {234, 695}};
 inline constexpr Arm kArmR{{432, 700}, {464, 612}, {420, 544}, {404, 532}};
-inline constexpr double kUpperArmW = 30, kForearmW = 26, kHandR = 15;
+inline constexpr double kUpperArmW = 36, kForearmW = 32, kHandR = 18;
 
 // Legs: hips to ankles, standing with the weight a little to one side.
 struct Leg {
@@ -47,20 +55,30 @@ struct Leg {
 };
 inline constexpr Leg kLegL{{343, 480}, {350, 272}, {362, 88}};
 inline constexpr Leg kLegR{{392, 480}, {404, 272}, {426, 88}};
-inline constexpr double kThighW = 52, kKneeW = 38, kAnkleW = 25;
+inline constexpr double kThighW = 60, kKneeW = 44, kAnkleW = 30;
 inline constexpr Pt kFootL{356, 64}, kFootR{432, 64};
+// A foot is an oval kFootRx x kFootRy, kFootToe ahead of its point towards
+// the toes (outward), turned kFootTurn; shoes are drawn in the same frame.
+inline constexpr double kFootRx = 24, kFootRy = 12, kFootToe = 6, kFootTurn = 0.12;
 
 // Paths (not filled).
 void head_outline(cairo_t* cr);
 void eye_opening(cairo_t* cr, Pt c, double grow = 0);
 void forearm_path(cairo_t* cr, const Arm& a, double grow = 0);  // forearm and hand
+void hand_path(cairo_t* cr, const Arm& a, double grow = 0);
+// A hand's thumb: an oval rx x ry turned `turn` round its centre.
+struct Thumb {
+    Pt c;
+    double turn, rx, ry;
+};
+Thumb thumb_of(const Arm& a);
 // Closed lids in the girl's skin with the closed lid line.
 void closed_lids(cairo_t* cr, Rgb skin);
 // The closed lid (path) and its lower edge, along which closed lashes hang
 // (adds a curve from the inner corner to the outer one, or back).
 void closed_lid_path(cairo_t* cr, Pt c);
 void closed_lid_line(cairo_t* cr, Pt c, bool backwards);
-inline constexpr double kClosedLidLow = 9.4;  // lowest point of that edge below the eye's centre
+inline constexpr double kClosedLidLow = 10.5;  // lowest point of that edge below the eye's centre
 // Garments in front of the body leave the right forearm uncovered: it lies
 // in front of them although the girl's picture is drawn beneath.
 void cut_front_arm(cairo_t* cr);
@@ -85,12 +103,50 @@ void add_worn_item(Catalog& cat, const char* pattern, const char* thumb_pattern,
                    const std::function<void(cairo_t*)>& draw, const std::function<void(cairo_t*)>& thumb = nullptr);
 inline constexpr int kThumbW = 130, kThumbH = 150;
 
+// A wardrobe family drawn from a table of rows: item n is row n - 1, worn on
+// the full-body canvas and framed on its thumbnail card. Another item is
+// another row (and a drawing function where its shape is new).
+template <class Row>
+struct Wardrobe {
+    const catalogue::Family& worn;
+    const catalogue::Family& thumbs;
+    const Row (&rows)[catalogue::dressup::kItems];
+    void (*draw)(cairo_t*, const Row&);
+    Region region;                                        // what the card frames
+    Rgb (*card)(const Row&);                              // the card's tint
+    void (*thumb)(cairo_t*, const Row&) = nullptr;        // what the card shows, when not the worn item
+    Region (*row_region)(const Row&, Region) = nullptr;  // a row's own frame, when it needs one
+};
+
+template <class Row>
+void add_wardrobe(Catalog& cat, const Wardrobe<Row>& w) {
+    for (int n = 1; n <= w.worn.count; ++n) {
+        const Row& row = w.rows[n - 1];
+        const Region r = w.row_region ? w.row_region(row, w.region) : w.region;
+        auto draw = w.draw;
+        auto thumb = w.thumb ? w.thumb : w.draw;
+        add_worn_item(
+            cat, w.worn.pattern, w.thumbs.pattern, n, r, w.card(row), [&row, draw](cairo_t* cr) { draw(cr, row); },
+            [&row, thumb](cairo_t* cr) { thumb(cr, row); });
+    }
+}
+
+// ---------------------------------------------------------------- trims
+// Metals and pearls of the jewels, head pieces and bracelets.
+inline constexpr Rgb kGoldM = makeup::kGoldMetal, kSilverM = makeup::kSilver, kPearlW = makeup::kPearl;
+// The small ornaments set on tiaras, combs and bracelets.
+enum class Trim { Gem, Star, Heart, Flower, Butterfly, Pearl };
+void trim(cairo_t* cr, Trim m, Pt p, double r, Rgb gem, Rgb metal);
+
 // Families.
 void add_body_pictures(Catalog& cat);
 void add_makeup_twins(Catalog& cat);
 void add_hair_twins(Catalog& cat);
 void add_gowns(Catalog& cat);
-void add_accessories(Catalog& cat);
+void add_bouquets(Catalog& cat);
+void add_head_pieces(Catalog& cat);
+void add_shoes(Catalog& cat);
+void add_gloves(Catalog& cat);
 void add_scene_pictures(Catalog& cat);
 
 }  // namespace art::du

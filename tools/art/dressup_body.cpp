@@ -19,9 +19,10 @@ void head_outline(cairo_t* cr) {
     cairo_scale(cr, kSkullRx, kSkullRy);
     cairo_arc(cr, 0, 0, 1, 0, M_PI);
     cairo_restore(cr);
-    // full cheeks down to a small round chin
-    cairo_curve_to(cr, kSkull.x - kSkullRx + 1, 812, 318, kBodyChinY + 1, kCx, kBodyChinY);
-    cairo_curve_to(cr, 418, kBodyChinY + 1, kSkull.x + kSkullRx - 1, 812, kSkull.x + kSkullRx, kSkull.y);
+    // full round cheeks down to a broad round chin
+    const double l = kSkull.x - kSkullRx, r = kSkull.x + kSkullRx;
+    cairo_curve_to(cr, l, 812, kCx - 50, kBodyChinY, kCx, kBodyChinY);
+    cairo_curve_to(cr, kCx + 50, kBodyChinY, r, 812, r, kSkull.y);
     cairo_close_path(cr);
 }
 
@@ -33,34 +34,41 @@ void eye_opening(cairo_t* cr, Pt c, double grow) { eye_opening_path(cr, c, c.x >
 void tube(cairo_t* cr, Pt a, Pt b, double wa, double wb) {
     const double th = std::atan2(b.y - a.y, b.x - a.x), ra = wa / 2, rb = wb / 2;
     const double nx = std::cos(th + M_PI / 2), ny = std::sin(th + M_PI / 2);
+    // wound the way ellipses are, so that a tube and the ovals it joins fill
+    // as one shape
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, a.x + nx * ra, a.y + ny * ra);
-    cairo_line_to(cr, b.x + nx * rb, b.y + ny * rb);
-    cairo_arc_negative(cr, b.x, b.y, rb, th + M_PI / 2, th - M_PI / 2);
-    cairo_line_to(cr, a.x - nx * ra, a.y - ny * ra);
-    cairo_arc_negative(cr, a.x, a.y, ra, th - M_PI / 2, th - 1.5 * M_PI);
+    cairo_move_to(cr, a.x - nx * ra, a.y - ny * ra);
+    cairo_line_to(cr, b.x - nx * rb, b.y - ny * rb);
+    cairo_arc(cr, b.x, b.y, rb, th - M_PI / 2, th + M_PI / 2);
+    cairo_line_to(cr, a.x + nx * ra, a.y + ny * ra);
+    cairo_arc(cr, a.x, a.y, ra, th + M_PI / 2, th + 1.5 * M_PI);
     cairo_close_path(cr);
 }
 
-static void hand_path(cairo_t* cr, const Arm& a, double grow) {
-    const bool waving = a.hand.y > a.wrist.y;
-    if (waving) {
-        // an open mitten, thumb towards the head
-        ellipse(cr, a.hand.x, a.hand.y + 3, kHandR * 0.85 + grow, kHandR * 1.1 + grow);
-        cairo_save(cr);
-        cairo_translate(cr, a.hand.x + 11, a.hand.y - 2);
-        cairo_rotate(cr, 0.7);
-        ellipse(cr, 0, 0, 4.5 + grow, 8 + grow);
-        cairo_restore(cr);
-    } else {
-        // a soft fist with the thumb on top
-        ellipse(cr, a.hand.x, a.hand.y, kHandR + grow, kHandR * 0.9 + grow);
-        ellipse(cr, a.hand.x - 4, a.hand.y + 9, 8 + grow, 4.5 + grow);
-    }
+Thumb thumb_of(const Arm& a) {
+    if (a.hand.y > a.wrist.y) return {{a.hand.x + kHandR * 0.75, a.hand.y - 1}, 0.75, 5.5, 9.5};
+    return {{a.hand.x - 5, a.hand.y + kHandR * 0.6}, 0, 9.5, 5.5};
+}
+
+void hand_path(cairo_t* cr, const Arm& a, double grow) {
+    // the waving hand is an open mitten, the thumb standing out towards the
+    // head; the hand at the waist is a mitten closed round what it holds,
+    // the thumb on top
+    if (a.hand.y > a.wrist.y)
+        ellipse(cr, a.hand.x, a.hand.y + 3, kHandR * 0.82 + grow, kHandR * 1.05 + grow);
+    else
+        ellipse(cr, a.hand.x, a.hand.y, kHandR + grow, kHandR * 0.85 + grow);
+    const Thumb t = thumb_of(a);
+    cairo_save(cr);
+    cairo_translate(cr, t.c.x, t.c.y);
+    cairo_rotate(cr, t.turn);
+    ellipse(cr, 0, 0, t.rx + grow, t.ry + grow);
+    cairo_restore(cr);
 }
 
 void forearm_path(cairo_t* cr, const Arm& a, double grow) {
     tube(cr, a.elbow, a.wrist, kForearmW + grow * 2, kForearmW * 0.85 + grow * 2);
+    tube(cr, a.wrist, a.hand, kForearmW * 0.85 + grow * 2, kHandR + grow * 2);
     hand_path(cr, a, grow);
 }
 
@@ -127,18 +135,19 @@ void legs(cairo_t* cr, Rgb skin) {
             tube(c, l->knee, calf, kKneeW, kKneeW + 5);
             tube(c, calf, l->ankle, kKneeW + 5, kAnkleW);
         });
-        parts.push_back([l](cairo_t* c) { ellipse(c, l->knee.x, l->knee.y, kKneeW / 2 + 2, kKneeW / 2 + 1); });
+        // a round knee
+        parts.push_back([l](cairo_t* c) { ellipse(c, l->knee.x, l->knee.y, kKneeW / 2 + 4, kKneeW / 2 + 3); });
     }
     for (Pt f : {kFootL, kFootR}) {
         const double s = f.x > kCx + 30 ? 1 : -1;
         parts.push_back([f, s](cairo_t* c) {
             cairo_save(c);
             cairo_translate(c, f.x, f.y);
-            cairo_rotate(c, s * 0.12);
-            ellipse(c, s * 6, 0, 24, 12);
+            cairo_rotate(c, s * kFootTurn);
+            ellipse(c, s * kFootToe, 0, kFootRx, kFootRy);
             cairo_restore(c);
         });
-        parts.push_back([f](cairo_t* c) { tube(c, {f.x + (f.x > kCx + 30 ? -6 : 6), f.y + 22}, f, 20, 18); });
+        parts.push_back([f](cairo_t* c) { tube(c, {f.x + (f.x > kCx + 30 ? -6 : 6), f.y + 22}, f, 24, 22); });
     }
     silhouette(cr, parts, skin, outline_of(skin));
     // round knees and a soft shade on the inner leg
@@ -229,16 +238,11 @@ void slip(cairo_t* cr) {
     }
     cairo_restore(cr);
     // a little bow at the neckline
-    const double y = kSlipTopY + 2;
-    ellipse(cr, kCx - 6, y, 6, 4);
-    ellipse(cr, kCx + 6, y, 6, 4);
-    fill_outlined(cr, pal::kRose, 1.5);
-    cairo_arc(cr, kCx, y, 2.6, 0, 2 * M_PI);
-    fill_outlined(cr, pal::kRose, 1.2);
+    bow(cr, {kCx, kSlipTopY + 2}, 11, pal::kRose, 0, {1.2});
 }
 
 void ear(cairo_t* cr, Pt c, Rgb skin) {
-    ellipse(cr, c.x, c.y, 8, 12);
+    ellipse(cr, c.x, c.y, kEarRx, kEarRy);
     fill_gradient(cr, lighten(skin, 0.05), shade(skin, 0.93), outline_of(skin), 2.5);
     const double s = c.x > kCx ? 1 : -1;
     cairo_move_to(cr, c.x - s * 1, c.y + 6);
@@ -250,8 +254,8 @@ void ear(cairo_t* cr, Pt c, Rgb skin) {
 
 void face(cairo_t* cr, const GirlLook& g) {
     const Rgb skin = g.skin;
-    ear(cr, kBodyEarL, skin);
-    ear(cr, kBodyEarR, skin);
+    ear(cr, kEarL, skin);
+    ear(cr, kEarR, skin);
     head_outline(cr);
     fill_gradient(cr, lighten(skin, 0.1), shade(skin, 0.97), outline_of(skin), 3);
     cairo_save(cr);
@@ -377,24 +381,27 @@ void liner_lines(cairo_t* cr) {
 
 }  // namespace
 
+// The closed lid reaches a little past the opening all round.
+constexpr double kLidHalf = kEyeW / 2 + 3, kLidTop = kEyeTop / 0.75 + 5.5, kLidLowPull = kClosedLidLow / 0.75;
+
 void closed_lid_path(cairo_t* cr, Pt c) {
     const double s = c.x > kCx ? 1 : -1;
-    Pt inner{c.x - s * 17, c.y}, outer{c.x + s * 17, c.y + 2};
+    Pt inner{c.x - s * kLidHalf, c.y}, outer{c.x + s * kLidHalf, c.y + 2};
     cairo_new_sub_path(cr);
     cairo_move_to(cr, inner.x, inner.y);
-    cairo_curve_to(cr, inner.x + s * 2, c.y + 21, outer.x - s * 2, c.y + 21, outer.x, outer.y);
+    cairo_curve_to(cr, inner.x + s * 2, c.y + kLidTop, outer.x - s * 2, c.y + kLidTop, outer.x, outer.y);
     closed_lid_line(cr, c, true);
     cairo_close_path(cr);
 }
 
 void closed_lid_line(cairo_t* cr, Pt c, bool backwards) {
     // the lower edge of the closed lid, smiling downwards
-    const double s = c.x > kCx ? 1 : -1;
-    Pt inner{c.x - s * 17, c.y}, outer{c.x + s * 17, c.y + 2};
+    const double s = c.x > kCx ? 1 : -1, k = kEyeW / 28 * 8;
+    Pt inner{c.x - s * kLidHalf, c.y}, outer{c.x + s * kLidHalf, c.y + 2};
     if (backwards)
-        cairo_curve_to(cr, c.x + s * 8, c.y - 12.5, c.x - s * 8, c.y - 12.5, inner.x, inner.y);
+        cairo_curve_to(cr, c.x + s * k, c.y - kLidLowPull, c.x - s * k, c.y - kLidLowPull, inner.x, inner.y);
     else
-        cairo_curve_to(cr, c.x - s * 8, c.y - 12.5, c.x + s * 8, c.y - 12.5, outer.x, outer.y);
+        cairo_curve_to(cr, c.x - s * k, c.y - kLidLowPull, c.x + s * k, c.y - kLidLowPull, outer.x, outer.y);
 }
 
 void closed_lids(cairo_t* cr, Rgb skin) {
@@ -402,15 +409,15 @@ void closed_lids(cairo_t* cr, Rgb skin) {
         const double s = c.x > kCx ? 1 : -1;
         closed_lid_path(cr, c);
         fill_gradient(cr, lighten(skin, 0.06), shade(skin, 0.95), shade(skin, 0.95), 0);
-        soft_spot(cr, c.x, c.y, 15, 8, shade(skin, 0.88), 0.35);
+        soft_spot(cr, c.x, c.y, 17, 9, shade(skin, 0.88), 0.35);
         // the crease above
-        cairo_move_to(cr, c.x - s * 10, c.y + 7);
-        cairo_curve_to(cr, c.x - s * 3, c.y + 11, c.x + s * 5, c.y + 11, c.x + s * 12, c.y + 8);
+        cairo_move_to(cr, c.x - s * 11, c.y + 8);
+        cairo_curve_to(cr, c.x - s * 3, c.y + 12.5, c.x + s * 6, c.y + 12.5, c.x + s * 14, c.y + 9);
         set(cr, shade(skin, 0.72), 0.6);
         cairo_set_line_width(cr, 1.3);
         cairo_stroke(cr);
         // the closed lash line along the lid's lower edge
-        cairo_move_to(cr, c.x - s * 16, c.y + 0.5);
+        cairo_move_to(cr, c.x - s * (kLidHalf - 1), c.y + 0.5);
         closed_lid_line(cr, c, false);
         set(cr, kLashes);
         cairo_set_line_width(cr, 2.6);

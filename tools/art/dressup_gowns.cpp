@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dressup.h"
+#include "shapes.h"
 
 namespace art::du {
 using namespace geo;
@@ -437,18 +438,7 @@ void gown(cairo_t* cr, const Gown& g) {
         rounded_rect(cr, kCx - hw, y - 8, hw * 2, 16, 7);
         fill_outlined(cr, pal::kWhite, 2, 0);
         // a bow on the left hip
-        const double bx = kCx - hw + 16;
-        ellipse(cr, bx - 12, y + 2, 12, 8);
-        ellipse(cr, bx + 12, y + 2, 12, 8);
-        fill_gradient(cr, pal::kWhite, hex(0xEFE4EC), hex(0xC8B8C4), 2);
-        cairo_move_to(cr, bx - 4, y - 2);
-        cairo_line_to(cr, bx - 14, y - 30);
-        cairo_line_to(cr, bx - 4, y - 26);
-        cairo_line_to(cr, bx + 2, y - 30);
-        cairo_close_path(cr);
-        fill_gradient(cr, pal::kWhite, hex(0xEFE4EC), hex(0xC8B8C4), 2);
-        cairo_arc(cr, bx, y + 1, 5, 0, 2 * M_PI);
-        fill_gradient(cr, pal::kWhite, hex(0xEFE4EC), hex(0xC8B8C4), 2);
+        bow(cr, {kCx - hw + 16, y + 1}, 24, hex(0xF4ECF2), 0, {2, true});
     }
     if (g.neck == Neck::Sweetheart || g.neck == Neck::Straight) {
         // a little gem at the neckline
@@ -469,10 +459,10 @@ void gown(cairo_t* cr, const Gown& g) {
 void add_gowns(Catalog& cat) {
     cat.section("dressup_gowns", kSource);
     const auto& all = gowns();
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= catalogue::dressup::kDress.count; ++n) {
         const Gown& g = all[n - 1];
-        add_worn_item(cat, "dressup_dress_%d.png", "dressup_dress_thumb_%d.png", n, {kCx - 240, 30, kCx + 240, 750},
-                      lighten(g.colour, 0.2), [&g](cairo_t* cr) { gown(cr, g); });
+        add_worn_item(cat, catalogue::dressup::kDress.pattern, catalogue::dressup::kDressThumbs.pattern, n,
+                      {kCx - 240, 30, kCx + 240, 750}, lighten(g.colour, 0.2), [&g](cairo_t* cr) { gown(cr, g); });
     }
 }
 

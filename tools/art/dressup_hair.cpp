@@ -213,32 +213,6 @@ void cap(cairo_t* cr, const Paint& p, Fringe f) {
     shine_band(cr, p, f);
 }
 
-void bow(cairo_t* cr, Pt c, double s, Rgb colour, double turn = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, c.x, c.y);
-    cairo_rotate(cr, turn);
-    for (int k : {-1, 1}) {
-        cairo_move_to(cr, 0, 0);
-        cairo_curve_to(cr, k * s * 0.6, s * 0.9, k * s * 1.4, s * 0.7, k * s * 1.3, 0);
-        cairo_curve_to(cr, k * s * 1.4, -s * 0.7, k * s * 0.6, -s * 0.9, 0, 0);
-        cairo_close_path(cr);
-        fill_outlined(cr, colour, 1.8, 0.3);
-    }
-    cairo_arc(cr, 0, 0, s * 0.32, 0, 2 * M_PI);
-    fill_outlined(cr, colour, 1.5, 0.1);
-    cairo_restore(cr);
-}
-
-void little_flower(cairo_t* cr, Pt c, double r, Rgb colour) {
-    for (int k = 0; k < 5; ++k) {
-        double a = k * 2 * M_PI / 5 + 0.3;
-        cairo_arc(cr, c.x + std::cos(a) * r * 0.62, c.y + std::sin(a) * r * 0.62, r * 0.48, 0, 2 * M_PI);
-        fill_outlined(cr, colour, 1.4, 0.35);
-    }
-    cairo_arc(cr, c.x, c.y, r * 0.32, 0, 2 * M_PI);
-    fill_outlined(cr, pal::kGold, 1.2, 0.2);
-}
-
 void braid(cairo_t* cr, const Paint& p, Pt top, Pt tip, double w, Rgb tie) {
     const int n = 7;
     for (int i = 0; i < n; ++i) {
@@ -353,7 +327,7 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
             lock_lines(cr, p, 612);
             cut_face(cr, f);
             cap(cr, p, f);
-            little_flower(cr, {306, 898}, 10, acc);
+            blossom(cr, {306, 898}, 10, acc, pal::kGold, 1.4);
             break;
         }
         case HairCut::SidePart: {
@@ -377,7 +351,7 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
             lock_lines(cr, p, 620);
             cut_face(cr, f);
             cap(cr, p, f);
-            bow(cr, {368, 962}, 16, acc);
+            bow(cr, {368, 962}, 21, acc, 0, {1.8});
             break;
         }
         case HairCut::Curls: {
@@ -402,18 +376,19 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
                 cairo_arc(cr, x, y, 11, 0, 2 * M_PI);
                 fill_gradient(cr, lighten(p.c, 0.2), p.c, p.line, 1.6);
             }
-            little_flower(cr, {300, 900}, 9, acc);
+            blossom(cr, {300, 900}, 9, acc, pal::kGold, 1.4);
             break;
         }
         case HairCut::Pixie: {
             f = Fringe::Pixie;
-            // short cap, ears free; a soft point at the nape
+            // short cap, ears free; little pointed sideburns on the cheeks,
+            // in front of the ears
             cap_path(cr, f, 4);
             fill_hair(cr, p);
             cut_face(cr, f);
             cap(cr, p, f);
             for (int s : {-1, 1}) {
-                lock_path(cr, {kCx + s * 70, 868}, {kCx + s * 66, 834}, 14, s * 2);
+                lock_path(cr, {kCx + s * 63, 874}, {kCx + s * 55, 838}, 13, -s * 2);
                 fill_hair(cr, p, 2);
             }
             star_path(cr, 420, 898, 8, 3.5, 5);
@@ -433,7 +408,7 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
             set(cr, acc);
             cairo_set_line_width(cr, 7);
             cairo_stroke(cr);
-            bow(cr, {398, 956}, 9, acc, -0.3);
+            bow(cr, {398, 956}, 12, acc, -0.3, {1.8});
             break;
         }
         case HairCut::SpaceBuns: {
@@ -514,7 +489,7 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
             cut_face(cr, f);
             cap(cr, p, f);
             for (auto [x, y] : {std::pair{438.0, 880.0}, {446.0, 900.0}, {434.0, 918.0}})
-                little_flower(cr, {x, y}, 9, acc);
+                blossom(cr, {x, y}, 9, acc, pal::kGold, 1.4);
             break;
         }
     }
@@ -526,7 +501,7 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
 
 void add_hair_twins(Catalog& cat) {
     cat.section("dressup_hair", kSource);
-    add_layer_family(cat, "dressup_hair_%d.png", kBody, makeup::kItemCount, false,
+    add_layer_family(cat, catalogue::dressup::kHair.pattern, kBody, catalogue::dressup::kHair.count, false,
                      [](cairo_t* cr, int n) { hair_style(cr, makeup::item(makeup::kHair, n)); });
 }
 

@@ -29,14 +29,6 @@ Pt upper_lid(Pt c, double t) {
 }
 
 // ---------------------------------------------------------------- eyes
-void heart_path(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, x, y - r);
-    cairo_curve_to(cr, x - r * 1.6, y + r * 0.1, x - r * 0.6, y + r * 1.3, x, y + r * 0.45);
-    cairo_curve_to(cr, x + r * 0.6, y + r * 1.3, x + r * 1.6, y + r * 0.1, x, y - r);
-    cairo_close_path(cr);
-}
-
 void irises(cairo_t* cr, const IrisItem& it) {
     for (Pt c : kEyes) {
         cairo_save(cr);
@@ -353,18 +345,6 @@ void metal_dot(cairo_t* cr, Pt p, double r, Rgb c) {
     fill_gradient(cr, lighten(c, 0.45), shade(c, 0.9), shade(c, 0.6), 0.8);
 }
 
-void gem(cairo_t* cr, Pt p, double r, Rgb c) {
-    cairo_move_to(cr, p.x, p.y + r);
-    cairo_line_to(cr, p.x + r * 0.85, p.y);
-    cairo_line_to(cr, p.x, p.y - r);
-    cairo_line_to(cr, p.x - r * 0.85, p.y);
-    cairo_close_path(cr);
-    fill_gradient(cr, lighten(c, 0.4), c, shade(c, 0.55), 0.9);
-    cairo_arc(cr, p.x - r * 0.25, p.y + r * 0.3, r * 0.2, 0, 2 * M_PI);
-    set(cr, pal::kWhite, 0.9);
-    cairo_fill(cr);
-}
-
 void chain(cairo_t* cr, double drop, Rgb c, double w = 1.3) {
     cairo_move_to(cr, chain_at(0, drop).x, chain_at(0, drop).y);
     for (int i = 1; i <= 16; ++i) cairo_line_to(cr, chain_at(i / 16.0, drop).x, chain_at(i / 16.0, drop).y);
@@ -439,10 +419,7 @@ void necklace(cairo_t* cr, const NecklaceItem& k) {
             if (k.kind == NecklaceKind::Choker)
                 gem(cr, {kCx, 753}, 4, k.gem);
             else
-                for (int s : {-1, 1}) {
-                    ellipse(cr, kCx + s * 4, 754, 4.2, 3);
-                    fill_gradient(cr, lighten(k.gem, 0.35), k.gem, shade(k.gem, 0.55), 0.8);
-                }
+                bow(cr, {kCx, 754}, 8.5, k.gem, 0, {0.8});
             break;
         }
         case NecklaceKind::GemCollar:
@@ -570,8 +547,7 @@ void earring(cairo_t* cr, Pt lobe, const EarringItem& e) {
             break;
         }
         case EarringKind::Bow:
-            for (int s : {-1, 1}) ellipse(cr, lobe.x + s * 2.6, lobe.y, 2.8, 2);
-            shiny(g);
+            bow(cr, lobe, 5.4, g, 0, {0.8});
             cairo_arc(cr, lobe.x, lobe.y - 5, 2.2, 0, 2 * M_PI);
             fill_gradient(cr, pal::kWhite, makeup::kPearl, shade(makeup::kPearl, 0.75), 0.8);
             break;
@@ -616,7 +592,7 @@ void earring(cairo_t* cr, Pt lobe, const EarringItem& e) {
 }
 
 void both_earrings(cairo_t* cr, const EarringItem& e) {
-    for (Pt ear : {kBodyEarL, kBodyEarR}) earring(cr, {ear.x, ear.y - 9}, e);
+    for (Pt lobe : {kLobeL, kLobeR}) earring(cr, lobe, e);
 }
 
 // Numbered family with optional transparent 0, on the full canvas or the

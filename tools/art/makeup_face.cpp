@@ -304,13 +304,6 @@ void brow_one(cairo_t* cr, Pt c, const BrowItem& it) {
 }
 
 // ---------------------------------------------------------------- blush
-void heart_path(cairo_t* cr, double x, double y, double k) {
-    cairo_move_to(cr, x, y - k);
-    cairo_curve_to(cr, x - k * 1.5, y - k * 0.1, x - k * 0.9, y + k * 1.15, x, y + k * 0.5);
-    cairo_curve_to(cr, x + k * 0.9, y + k * 1.15, x + k * 1.5, y - k * 0.1, x, y - k);
-    cairo_close_path(cr);
-}
-
 void blush_one(cairo_t* cr, Pt c, const BlushItem& it) {
     const double s = c.x > kFaceCentre.x ? 1 : -1;
     const Rgb col = it.colour;

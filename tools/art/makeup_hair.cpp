@@ -208,40 +208,6 @@ void underside(cairo_t* cr, Rgb c) {
 }
 
 // ---------------------------------------------------------------- accents
-void bow(cairo_t* cr, Pt at, double k, Rgb c, double turn = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, at.x, at.y);
-    cairo_rotate(cr, turn);
-    cairo_scale(cr, k, k);
-    for (int s : {-1, 1}) {
-        cairo_move_to(cr, 0, 0);
-        cairo_curve_to(cr, s * 22, 34, s * 56, 30, s * 54, 0);
-        cairo_curve_to(cr, s * 56, -30, s * 22, -34, 0, 0);
-        cairo_close_path(cr);
-        fill_outlined(cr, c, 3, 0.3);
-        cairo_move_to(cr, s * 6, -6);
-        cairo_curve_to(cr, s * 14, -30, s * 20, -40, s * 30, -52);
-        cairo_line_to(cr, s * 16, -50);
-        cairo_curve_to(cr, s * 10, -36, s * 4, -24, 0, -8);
-        cairo_close_path(cr);
-        fill_outlined(cr, shade(c, 0.92), 3, 0.2);
-    }
-    ellipse(cr, 0, 0, 11, 13);
-    fill_outlined(cr, c, 3, 0.4);
-    gloss(cr, -24, 12, 12, 5, 0.6);
-    cairo_restore(cr);
-}
-
-void blossom(cairo_t* cr, Pt at, double r, Rgb petal, Rgb centre = pal::kGold) {
-    for (int i = 0; i < 5; ++i) {
-        double a = M_PI / 2 + i * 2 * M_PI / 5;
-        ellipse(cr, at.x + std::cos(a) * r * 0.55, at.y + std::sin(a) * r * 0.55, r * 0.46, r * 0.46);
-        fill_outlined(cr, petal, 2.5, 0.45);
-    }
-    cairo_arc(cr, at.x, at.y, r * 0.32, 0, 2 * M_PI);
-    fill_outlined(cr, centre, 2.5, 0.3);
-}
-
 void band(cairo_t* cr, Pt a, Pt b, double w, Rgb c) {
     double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
     cairo_save(cr);
@@ -266,7 +232,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
                                   {{190, 640, 178, 560, 182, 480, 200, 420}}, {{572, 640, 584, 560, 580, 480, 562, 420}}});
                      shine(x, c);
                  });
-            bow(cr, {262, 850}, 0.55, acc, 0.5);
+            bow(cr, {262, 850}, 30, acc, 0.5, {1.7, true});
             break;
         }
         case HairCut::LongStraight: {
@@ -327,7 +293,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
             cairo_move_to(cr, 308, 868);
             cairo_curve_to(cr, 340, 852, 420, 852, 454, 868);
             rimmed_stroke(cr, acc, 14, 20);
-            bow(cr, {452, 874}, 0.5, acc, -0.3);
+            bow(cr, {452, 874}, 27, acc, -0.3, {1.5, true});
             break;
         }
         case HairCut::Ponytail: {
@@ -488,7 +454,7 @@ void draw_style(cairo_t* cr, const HairItem& h) {
                                   {{186, 620, 176, 500, 180, 380, 186, 280}}, {{576, 620, 586, 500, 582, 380, 576, 280}}});
                      shine(x, c, -14);
                  });
-            bow(cr, {kMid, 916}, 0.9, acc);
+            bow(cr, {kMid, 916}, 49, acc, 0, {2.7, true});
             break;
         }
         case HairCut::Fishtail: {

@@ -32,13 +32,6 @@ void pearl(cairo_t* cr, double x, double y, double r, Rgb c = kPearl) {
     cairo_fill(cr);
 }
 
-void heart(cairo_t* cr, double x, double y, double k) {  // point down, y up
-    cairo_move_to(cr, x, y - k);
-    cairo_curve_to(cr, x - k * 1.5, y - k * 0.1, x - k * 0.9, y + k * 1.15, x, y + k * 0.5);
-    cairo_curve_to(cr, x + k * 0.9, y + k * 1.15, x + k * 1.5, y - k * 0.1, x, y - k);
-    cairo_close_path(cr);
-}
-
 // A crescent opening to the right: a disc with a bite taken out.
 void moon(cairo_t* cr, double x, double y, double r, Rgb c) {
     cairo_push_group(cr);
@@ -90,18 +83,6 @@ void chain(cairo_t* cr, Pt a, Pt b, Rgb metal) {
     metal_line(cr, metal, 2.2);
 }
 
-void bow_small(cairo_t* cr, double x, double y, double k, Rgb c) {
-    for (int s : {-1, 1}) {
-        cairo_move_to(cr, x, y);
-        cairo_curve_to(cr, x + s * k * 0.5, y + k * 0.7, x + s * k * 1.1, y + k * 0.6, x + s * k, y);
-        cairo_curve_to(cr, x + s * k * 1.1, y - k * 0.6, x + s * k * 0.5, y - k * 0.7, x, y);
-        cairo_close_path(cr);
-        fill_outlined(cr, c, 2, 0.35);
-    }
-    cairo_arc(cr, x, y, k * 0.25, 0, 2 * M_PI);
-    fill_outlined(cr, c, 2, 0.45);
-}
-
 void shell(cairo_t* cr, double x, double y, double r, Rgb c) {
     cairo_move_to(cr, x, y + r * 0.3);
     cairo_arc_negative(cr, x, y + r * 0.3, r, M_PI * 0.05, M_PI * 0.95);
@@ -115,16 +96,6 @@ void shell(cairo_t* cr, double x, double y, double r, Rgb c) {
         cairo_line_to(cr, x + r * std::cos(-M_PI * a) * 0.9, y + r * 0.3 + r * std::sin(-M_PI * a) * 0.9);
     }
     cairo_stroke(cr);
-}
-
-void blossom_small(cairo_t* cr, double x, double y, double r, Rgb petal) {
-    for (int i = 0; i < 5; ++i) {
-        double a = M_PI / 2 + i * 2 * M_PI / 5;
-        cairo_arc(cr, x + std::cos(a) * r * 0.55, y + std::sin(a) * r * 0.55, r * 0.45, 0, 2 * M_PI);
-        fill_outlined(cr, petal, 1.8, 0.4);
-    }
-    cairo_arc(cr, x, y, r * 0.32, 0, 2 * M_PI);
-    fill_outlined(cr, pal::kGold, 1.5, 0.3);
 }
 
 // ---------------------------------------------------------------- earrings
@@ -150,7 +121,7 @@ void earring_at(cairo_t* cr, const EarringItem& e, Pt lobe) {
             break;
         case EarringKind::Heart:
             chain(cr, {x, y}, {x, y - 12}, m);
-            heart(cr, x, y - 38, 15);
+            heart_path(cr, x, y - 38, 15);
             fill_gradient(cr, lighten(g, 0.3), shade(g, 0.85), m, 3);
             gloss(cr, x - 7, y - 20, 4, 3, 0.8);
             break;
@@ -160,7 +131,7 @@ void earring_at(cairo_t* cr, const EarringItem& e, Pt lobe) {
             fill_outlined(cr, g, 2.5, 0.4);
             break;
         case EarringKind::Flower:
-            blossom_small(cr, x, y - 4, 22, g);
+            blossom(cr, {x, y - 4}, 22, g, pal::kGold, 1.8);
             break;
         case EarringKind::Chandelier: {
             cairo_arc(cr, x, y, 5, 0, 2 * M_PI);
@@ -199,7 +170,7 @@ void earring_at(cairo_t* cr, const EarringItem& e, Pt lobe) {
             moon(cr, x + 4, y - 32, 18, g);
             break;
         case EarringKind::Bow:
-            bow_small(cr, x, y - 2, 14, g);
+            bow(cr, {x, y - 2}, 14, g, 0, {2});
             chain(cr, {x, y - 6}, {x, y - 20}, m);
             pearl(cr, x, y - 28, 8);
             break;
@@ -276,7 +247,7 @@ void necklace_item(cairo_t* cr, const NecklaceItem& it) {
             break;
         case NecklaceKind::HeartPendant:
             drape_line(cr, 0, m, 2.2);
-            heart(cr, low.x, low.y - 20, 17);
+            heart_path(cr, low.x, low.y - 20, 17);
             fill_gradient(cr, lighten(g, 0.3), shade(g, 0.85), m, 3);
             gloss(cr, low.x - 7, low.y - 12, 5, 3, 0.8);
             break;
@@ -302,14 +273,14 @@ void necklace_item(cairo_t* cr, const NecklaceItem& it) {
             drape_line(cr, 0, m, 2.5);
             for (int i = 0; i <= 6; ++i) {
                 Pt p = drape(i / 6.0);
-                blossom_small(cr, p.x, p.y, 14, i % 2 ? pal::kPink : g);
+                blossom(cr, {p.x, p.y}, 14, i % 2 ? pal::kPink : g, pal::kGold, 1.8);
             }
             break;
         case NecklaceKind::Locket:
             drape_line(cr, 0, m, 2.2);
             cairo_arc(cr, low.x, low.y - 20, 17, 0, 2 * M_PI);
             fill_outlined(cr, m, 3, 0.35);
-            heart(cr, low.x, low.y - 22, 7);
+            heart_path(cr, low.x, low.y - 22, 7);
             set(cr, g);
             cairo_fill(cr);
             gloss(cr, low.x - 6, low.y - 10, 6, 3, 0.7);
@@ -333,7 +304,7 @@ void necklace_item(cairo_t* cr, const NecklaceItem& it) {
             break;
         case NecklaceKind::BowChoker:
             collar_line(cr, 330, g, 12);
-            bow_small(cr, 384, 322, 20, g);
+            bow(cr, {384, 322}, 20, g, 0, {2});
             break;
         case NecklaceKind::Crescent:
             drape_line(cr, 0, m, 2.2);

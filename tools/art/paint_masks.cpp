@@ -79,23 +79,12 @@ void face_path(cairo_t* cr, double inset = 0.97) {
     cairo_restore(cr);
 }
 
-void heart_path(cairo_t* cr, double cx, double cy, double s) {
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, cx, cy - s);
-    cairo_curve_to(cr, cx - s * 1.4, cy - s * 0.1, cx - s * 0.9, cy + s * 1.1, cx, cy + s * 0.45);
-    cairo_curve_to(cr, cx + s * 0.9, cy + s * 1.1, cx + s * 1.4, cy - s * 0.1, cx, cy - s);
-    cairo_close_path(cr);
-}
-
 void leaf(cairo_t* cr, double x, double y, double len, double angle, Rgb c) {
+    leaf_path(cr, {x, y}, len, angle);
+    paint_fill(cr, c, 2);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.3, len * 0.32, len * 0.75, len * 0.3, len, 0);
-    cairo_curve_to(cr, len * 0.75, -len * 0.3, len * 0.3, -len * 0.32, 0, 0);
-    cairo_close_path(cr);
-    paint_fill(cr, c, 2);
     cairo_move_to(cr, len * 0.08, 0);
     cairo_line_to(cr, len * 0.85, 0);
     set(cr, shade(c, 0.7));

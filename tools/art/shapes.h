@@ -64,4 +64,41 @@ void raised_card(cairo_t* cr, Box shadow, double shadow_alpha, Box card, Rgb top
 // A dashed seam along a rounded box.
 void stitch(cairo_t* cr, Box seam, Rgb c, double alpha, double width, double dash, double gap);
 
+// ---------------------------------------------------------------- motifs
+// Flowers, leaves and hearts, drawn alike by every family that wears or
+// paints them (bouquets, head pieces, gloves, hair ornaments, jewels, face
+// paints), each filled with its own soft gradient and outline.
+inline constexpr Rgb kLeafGreen = hex(0x4FB06A);
+
+enum class Blossom { Rose, Daisy, Tulip, Lily, Sun, Puff, Peony, Star, Bell, Orchid };
+// A rose of radius r: a shaded disc with its petals' spiral.
+void rose(cairo_t* cr, geo::Pt c, double r, Rgb col);
+// n oval petals round c, each r / 2 long and r * pr wide, the first at `turn`.
+void petals(cairo_t* cr, geo::Pt c, double r, int n, double pr, Rgb col, double turn = 0);
+// One flower of kind b, about r across its middle.
+void blossom(cairo_t* cr, Blossom b, geo::Pt c, double r, Rgb col);
+// A pointed leaf of length len growing from base at angle ang (radians).
+void leaf(cairo_t* cr, geo::Pt base, double len, double ang, Rgb col = kLeafGreen);
+// A round-petalled flower seen from the front: five petals round a centre.
+void blossom(cairo_t* cr, geo::Pt c, double r, Rgb petal, Rgb centre = pal::kGold, double line = 2.5);
+// A pointed leaf of length len growing from base at angle ang (path).
+void leaf_path(cairo_t* cr, geo::Pt base, double len, double ang);
+// A heart's outline (path), point down on a y-up page, about 2r across.
+void heart_path(cairo_t* cr, geo::Pt c, double r);
+inline void heart_path(cairo_t* cr, double x, double y, double r) { heart_path(cr, {x, y}, r); }
+
+// A cut gem seen from the front: a diamond shape `r` tall each way and
+// `width` of that wide, with one white sparkle.
+void gem(cairo_t* cr, geo::Pt p, double r, Rgb c, double width = 0.85, double line = 0.9);
+
+// How a bow is drawn: its outline's width and whether two ribbon tails hang
+// from its knot.
+struct BowLook {
+    double line = 1.5;
+    bool tails = false;
+};
+// A bow: two loops round a knot, each loop `half` long from the knot, turned
+// `turn` (radians), shaded in its colour.
+void bow(cairo_t* cr, geo::Pt c, double half, Rgb colour, double turn = 0, BowLook look = {});
+
 }  // namespace art

@@ -147,6 +147,11 @@ Buffer flowerSound(Rng& rng) {
     Buffer b(samples(1.1));
     const double notes[] = {72, 76, 79, 84};
     for (int k = 0; k < 4; ++k) mixIn(b, pluck(midiHz(notes[k]), 0.9, rng, 0.995), samples(0.07 * k), 0.4f);
+    // Nothing under the harp's lowest note: a small speaker would only thump.
+    for (int k = 0; k < 2; ++k) {
+        Biquad hp = Biquad::highpass(180);
+        filterLinear(b, hp);
+    }
     return finish(b);
 }
 

@@ -58,6 +58,12 @@ inline Buffer pluck(double hz, double len, Rng& rng, double damp = 0.996) {
     // Soften the excitation a little so the attack is gentle.
     for (int k = 0; k < 2; ++k)
         for (int i = 1; i < period; ++i) line[i] = 0.5f * (line[i] + line[i - 1]);
+    // The string's loop keeps whatever average its excitation had as a
+    // steady offset for the whole note: start it from none.
+    double mean = 0;
+    for (float v : line) mean += v;
+    mean /= period;
+    for (float& v : line) v = static_cast<float>(v - mean);
     int p = 0;
     for (size_t i = 0; i < b.size(); ++i) {
         int q = (p + 1) % period;

@@ -2,8 +2,9 @@
 // voice (a clear American female voice). Festival runs once, as a separate
 // program, on a small script that speaks every line into a WAV file of a
 // scratch folder; the lines are then read back, cut to their words and
-// brought to 44.1 kHz. The voice keeps its own pitch: shifted voices were
-// harder to understand. The HTS voice is a statistical model
+// brought to 44.1 kHz. The voice keeps its own pitch, only the cheers
+// climb towards their end: voices shifted as a whole were harder to
+// understand. The HTS voice is a statistical model
 // without any randomness, so the same text always gives the same samples.
 #include "speech.h"
 
@@ -113,15 +114,19 @@ Buffer readWav(const fs::path& p, int& rate) {
 }
 
 // Band-limited resampling with a Blackman-windowed sinc: `in` is taken to be
-// sampled at inRate and is returned at kRate.
-Buffer resample(const Buffer& in, double inRate) {
-    const double step = inRate / kRate;             // input samples per output sample
-    const double fc = 0.95 * std::min(1.0, 1.0 / step);  // cut-off, in input Nyquists
-    const int half = 32;                            // taps each side
+// sampled at inRate and is returned at kRate. With a rise, the line is read
+// ever faster towards its end, so that its pitch climbs, mostly on the last
+// word, by that many semitones, as a cheer does.
+Buffer resample(const Buffer& in, double inRate, double riseSemitones = 0) {
+    const double base = inRate / kRate;  // input samples per output sample at the start
+    const int half = 32;                 // taps each side
     const long n = static_cast<long>(in.size());
-    Buffer out(static_cast<size_t>(std::floor((n - 1) / step)) + 1);
-    for (size_t m = 0; m < out.size(); ++m) {
-        const double t = m * step;
+    Buffer out;
+    out.reserve(static_cast<size_t>(n / base) + 1);
+    for (double t = 0; t <= n - 1;) {
+        const double along = t / n;  // most of the climb on the last word
+        const double step = base * std::pow(2.0, riseSemitones * along * along / 12.0);
+        const double fc = 0.95 * std::min(1.0, 1.0 / step);  // cut-off, in input Nyquists
         const long c = static_cast<long>(std::floor(t));
         double acc = 0;
         for (long j = c - half + 1; j <= c + half; ++j) {
@@ -132,7 +137,8 @@ Buffer resample(const Buffer& in, double inRate) {
             const double s = std::fabs(a) < 1e-9 ? 1.0 : std::sin(a) / a;
             acc += in[j] * fc * s * w;
         }
-        out[m] = static_cast<float>(acc);
+        out.push_back(static_cast<float>(acc));
+        t += step;
     }
     return out;
 }
@@ -162,20 +168,22 @@ Buffer trim(const Buffer& b) {
 }  // namespace
 
 std::vector<SpeechDef> speechDefs() {
-    // A little quicker than the voice's own pace, which sounds livelier.
+    // A little quicker than the voice's own pace, which sounds livelier; the
+    // cheers climb in pitch towards their end, the greetings stay level.
     // osum is a second take on the praise so that the two praise columns do
     // not share every line; a lone "Wow!" was heard as "well".
+    constexpr double kCheer = 7.0;  // semitones by the end of the last word
     return {
-        {"awesome.mp3", "Classes/LevelFrame.cpp", "Awesome!", 1.1},
-        {"osum.mp3", "Classes/LevelFrame.cpp", "Super awesome!", 1.1},
-        {"fantastic.mp3", "Classes/LevelFrame.cpp", "Fantastic!", 1.1},
-        {"excellent.mp3", "Classes/LevelFrame.cpp", "Excellent!", 1.1},
-        {"gorges.mp3", "Classes/LevelFrame.cpp", "Gorgeous!", 1.1},
-        {"marvelous.mp3", "Classes/LevelFrame.cpp", "Marvelous!", 1.1},
-        {"wow.mp3", "Classes/LevelFrame.cpp", "Wow! Amazing!", 1.1},
-        {"wonderful.mp3", "Classes/LevelFrame.cpp", "Wonderful!", 1.1},
-        {"spa_sound.mp3", "Classes/LevelFrame.cpp", "Welcome to the spa!", 1.05},
-        {"makeup_sound.mp3", "Classes/LevelFrame.cpp", "Let's do your makeup!", 1.05},
+        {"awesome.mp3", "Classes/LevelFrame.cpp", "Awesome!", 1.1, kCheer},
+        {"osum.mp3", "Classes/LevelFrame.cpp", "Super awesome!", 1.1, kCheer},
+        {"fantastic.mp3", "Classes/LevelFrame.cpp", "Fantastic!", 1.1, kCheer},
+        {"excellent.mp3", "Classes/LevelFrame.cpp", "Excellent!", 1.1, kCheer},
+        {"gorges.mp3", "Classes/LevelFrame.cpp", "Gorgeous!", 1.1, kCheer},
+        {"marvelous.mp3", "Classes/LevelFrame.cpp", "Marvelous!", 1.1, kCheer},
+        {"wow.mp3", "Classes/LevelFrame.cpp", "Wow! Amazing!", 1.1, kCheer},
+        {"wonderful.mp3", "Classes/LevelFrame.cpp", "Wonderful!", 1.1, kCheer},
+        {"spa_sound.mp3", "Classes/LevelFrame.cpp", "Welcome to the spa!", 1.05, 0},
+        {"makeup_sound.mp3", "Classes/LevelFrame.cpp", "Let's do your makeup!", 1.05, 0},
     };
 }
 
@@ -207,6 +215,7 @@ std::vector<Buffer> speakAll(const std::vector<SpeechDef>& defs) {
         Buffer raw = readWav(dir.path / ("line" + std::to_string(i) + ".wav"), rate);
         if (raw.empty()) throw std::runtime_error("festival said nothing for " + defs[i].name);
         Buffer b = trim(resample(raw, rate));
+        if (defs[i].rise != 0) b = resample(b, kRate, defs[i].rise);
         Biquad hp = Biquad::highpass(90);
         filterLinear(b, hp);
         edgeFade(b, 0.005, 0.03);
