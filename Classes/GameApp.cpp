@@ -26,6 +26,7 @@ void writeFirstRunKeys(engine::Store& store) {
   for (int girl = 1; girl <= kGirls; ++girl)
     for (int level = 1; level <= kLevels; ++level)
       if (!store.values().count(unlockKey(girl, level))) store.setInt(unlockKey(girl, level), *unlockFlag(girl, level));
+  if (!store.values().count(MUSIC_OFF_KEY)) store.setInt(MUSIC_OFF_KEY, MUSIC == 0 ? 1 : 0);
   ONE_TIME_LOAD = 1;
   store.setInt(ONE_TIME_LOAD_KEY, 1);
   store.flush();
@@ -53,11 +54,15 @@ bool GameApp::applicationDidFinishLaunching() {
   ONE_TIME_LOAD = store.getInt(ONE_TIME_LOAD_KEY);
   if (ONE_TIME_LOAD == 0) writeFirstRunKeys(store);
   loadUnlockFlags(store);
+  loadSoundSwitch();
 
   // Photos a killed game was still writing when it ended.
   engine::removePhotoLeftovers(DressUpScene::photoPath());
 
-  if (MUSIC == 1) engine::audio().playBackgroundMusic(kBackgroundMusic, true);
+  // Sound switched off in an earlier game: the music starts paused, so that
+  // switching the sound on resumes it.
+  engine::audio().playBackgroundMusic(kBackgroundMusic, true);
+  if (MUSIC == 0) engine::audio().pauseBackgroundMusic();
   director->runWithScene(HelloWorld::createScene());
   return true;
 }

@@ -133,6 +133,13 @@ void unlockLevel(int girl, int level) {
   engine::store().flush();
 }
 
+void saveSoundSwitch() {
+  engine::store().setInt(MUSIC_OFF_KEY, MUSIC == 0 ? 1 : 0);
+  engine::store().flush();
+}
+
+void loadSoundSwitch() { MUSIC = engine::store().getInt(MUSIC_OFF_KEY) == 1 ? 0 : 1; }
+
 std::optional<double> readGameVariable(const std::string& name) {
   for (const Variable& v : kVariables)
     if (name == v.name) return valueOf(v.slot);

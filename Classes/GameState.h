@@ -33,6 +33,8 @@ extern float HairFlagcolor, DressFlagcolor, nathdiColorFlag, ShoeFlagColor;
 
 // Keys of the saved game.
 inline constexpr const char* ONE_TIME_LOAD_KEY = "ONE_TIME_LOAD_KEY";
+// 1 when the player switched the sound off; a saved game without it plays with sound.
+inline constexpr const char* MUSIC_OFF_KEY = "MUSIC_OFF_KEY";
 constexpr int kGirls = 3;
 constexpr int kLevels = 5;
 // "CHAR_g_UNLOCK_LVL_n_KEY".
@@ -46,6 +48,11 @@ int* unlockFlag(int girl, int level);
 bool levelOpen(int girl, int level);
 // Opens level n for girl g and saves it at once; nothing for numbers out of range.
 void unlockLevel(int girl, int level);
+
+// Keeps the sound switch (MUSIC) in the saved game, flushed at once.
+void saveSoundSwitch();
+// The sound switch as the saved game remembers it.
+void loadSoundSwitch();
 
 // A game variable by its name, for the scripted driver; nothing when unknown.
 std::optional<double> readGameVariable(const std::string& name);

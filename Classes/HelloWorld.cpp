@@ -135,6 +135,7 @@ void HelloWorld::sound_method() {
   switchSound(turnOn);
   sound_->setPicture(turnOn ? kSoundOn : kSoundOff);
   MUSIC = turnOn ? 1 : 0;
+  saveSoundSwitch();
 }
 
 void HelloWorld::backKey() { AdCall_Jni::BackButtonClicked(); }

@@ -207,6 +207,7 @@ void LevelFrame::IsSound(MenuButton* sender) {
   const bool turnOn = MUSIC == 0;
   applySound(turnOn);
   MUSIC = turnOn ? 1 : 0;
+  saveSoundSwitch();
 }
 
 void LevelFrame::HomeMethod(MenuButton* sender) {

@@ -13,6 +13,7 @@ Director::Director() { g_current = this; }
 
 Director::~Director() {
   // Scenes go first, while their nodes can still unregister themselves.
+  overlay_.reset();
   doomed_.clear();
   outgoing_.reset();
   live_.reset();
@@ -47,8 +48,20 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
   fadeLength_ = fadeSeconds;
 }
 
+void Director::setOverlay(std::unique_ptr<Overlay> overlay) { overlay_ = std::move(overlay); }
+
+bool Director::overlayTakesInput() {
+  if (!overlay_ || !overlay_->holdsGame()) return false;
+  input_.dropTouch();
+  return true;
+}
+
 void Director::tick(double dt) {
   if (!looping_) return;
+  if (overlay_) {
+    overlay_->step(dt);
+    if (overlay_->holdsGame()) return;
+  }
   time_ += dt;
   actions_.step(dt);
   timers_.fire(time_);
@@ -86,26 +99,36 @@ void Director::drawFrame(Renderer& renderer) {
     s->visit(renderer, Transform{});
   }
   renderer.drawVeil(veil());
+  if (overlay_) overlay_->draw(renderer);
   renderer.endFrame();
 }
 
 void Director::touchBegan(Vec2 w) {
-  if (!inTransition()) input_.touchBegan(view_.windowToGL(w), live_.get());
+  if (overlayTakesInput())
+    overlay_->touchBegan(view_.windowToGL(w));
+  else if (!inTransition())
+    input_.touchBegan(view_.windowToGL(w), live_.get());
   bury();
 }
 
 void Director::touchMoved(Vec2 w) {
-  if (!inTransition()) input_.touchMoved(view_.windowToGL(w), live_.get());
+  if (!overlayTakesInput() && !inTransition()) input_.touchMoved(view_.windowToGL(w), live_.get());
   bury();
 }
 
 void Director::touchEnded(Vec2 w) {
-  if (!inTransition()) input_.touchEnded(view_.windowToGL(w), live_.get());
+  if (overlayTakesInput())
+    overlay_->touchEnded(view_.windowToGL(w));
+  else if (!inTransition())
+    input_.touchEnded(view_.windowToGL(w), live_.get());
   bury();
 }
 
 void Director::keyReleased(int code) {
-  if (!inTransition()) input_.keyReleased(code, live_.get());
+  if (overlayTakesInput())
+    overlay_->keyReleased(code);
+  else if (!inTransition())
+    input_.keyReleased(code, live_.get());
   bury();
 }
 

@@ -6,11 +6,13 @@
 // A replacement builds the incoming screen at once; both screens run during
 // the fade, the outgoing one is shown until black covers it, then it is
 // destroyed with everything it built. No screen gets input during a fade.
+// An overlay of the platform's may lie over it all and hold the game still.
 #include <memory>
 
 #include "engine/ActionRunner.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
+#include "engine/Overlay.h"
 #include "engine/Timers.h"
 #include "engine/View.h"
 
@@ -57,12 +59,19 @@ class Director {
   void touchEnded(Vec2 window);
   void keyReleased(int code);
 
+  // What the platform draws over the game (its dialogs and messages); the
+  // director owns it. Null: nothing.
+  void setOverlay(std::unique_ptr<Overlay> overlay);
+  Overlay* overlay() const { return overlay_.get(); }
+
   // Called by every node as it goes away.
   void nodeDestroyed(Node* node);
 
  private:
   // Destroys the screens that are done with, and the pictures only they used.
   void bury();
+  // Whether input goes to the overlay; the game's touch in progress is then dropped.
+  bool overlayTakesInput();
 
   View view_;
   Input input_;
@@ -70,6 +79,7 @@ class Director {
   ActionRunner actions_;
   std::unique_ptr<Scene> live_, outgoing_;
   std::vector<std::unique_ptr<Scene>> doomed_;
+  std::unique_ptr<Overlay> overlay_;
   bool livePrepared_ = false;  // the live screen's pictures are on the card
   double time_ = 0;
   double fadeStart_ = 0, fadeLength_ = 0;

@@ -15,8 +15,10 @@ class HostBridge {
   void registerMethod(const std::string& name, const std::string& signature, Method method);
   // Calls the method if the host has it; returns whether it was found.
   bool call(const std::string& name, const std::string& signature, bool arg = false);
-  // How many times the game asked for the method (found or not).
+  // How many times the game asked for the method (found or not), or the
+  // host did something of its own that it counts (a page "opened").
   int callCount(const std::string& name) const;
+  void count(const std::string& what) { ++calls_[what]; }
 
  private:
   std::map<std::pair<std::string, std::string>, Method> methods_;

@@ -22,6 +22,8 @@ struct Services {
   std::mt19937* random = nullptr;
   // Asks the platform to end the game (desktop: the window closes).
   std::function<void()> quit;
+  // Told of every photo the game writes, saved or not (the host says so).
+  std::function<void(const std::string& path, bool saved)> photoWritten;
   // Calls `open` once the pictures and sounds of the screen named (its
   // scene's name, "Select_Charactor", "HairSpa", ...) are in: where every
   // file ships with the game, at once; where they arrive over the network,

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/RenderTarget.h"
+#include "engine/Services.h"
 
 namespace engine {
 
@@ -48,7 +49,9 @@ Image photograph(Node& root) {
   return target.readImage();
 }
 
-bool writePhoto(const Image& image, const std::string& path) {
+namespace {
+
+bool writePhotoFile(const Image& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0 || image.rgba.empty()) {
     logLine("photo \"%s\" not saved: there is no picture to save", path.c_str());
     return false;
@@ -63,6 +66,14 @@ bool writePhoto(const Image& image, const std::string& path) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool writePhoto(const Image& image, const std::string& path) {
+  const bool saved = writePhotoFile(image, path);
+  if (services().photoWritten) services().photoWritten(path, saved);
+  return saved;
 }
 
 void removePhotoLeftovers(const std::string& path) { removeLeftovers(path, Leftovers::OfGoneWriters); }

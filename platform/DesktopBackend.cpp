@@ -38,7 +38,8 @@ bool prepare(bool headless) {
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return true;
     std::fprintf(stderr,
                  "bloom: no display to open a window on.\n"
-                 "Run it headless instead, e.g.: bloom --headless --script tests/scripts/navigation.script "
+                 "Run it headless instead, on a fresh data directory of its own, e.g.:\n"
+                 "  bloom --headless --data \"$(mktemp -d)\" --script tests/scripts/navigation.script "
                  "--shots shots\n");
     return false;
   }
@@ -85,8 +86,7 @@ std::unique_ptr<engine::AudioBackend> openAudioDevice(bool headless, const std::
 
 void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use) {
   if (use != HostUse::Person) return registerRecordingHost(host, use == HostUse::Unwatched);
-  Window* window = windowOf(runtime);
-  registerDesktopHost(host, runtime.dataDir(), desktopHooks(window ? window->sdl() : nullptr));
+  registerDesktopHost(host, runtime.dataDir(), desktopHooks(runtime));
 }
 
 int run(Runtime& runtime, bool verbose) {

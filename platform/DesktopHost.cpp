@@ -1,20 +1,22 @@
 #include "platform/DesktopHost.h"
 
-#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <thread>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "platform/DesktopLog.h"
+#include "platform/Harness.h"
+#include "platform/HostDialogs.h"
 
 extern char** environ;
 
@@ -34,7 +36,6 @@ constexpr const char* kEveryMethod[] = {"showInterstitial", "showChartboostInter
                                         "showChartBoostRewardVideo", "showAppLovinInterstitial",
                                         "BackButtonClicked", "OpenMoreGame", "openRateGame"};
 constexpr const char* kPhotoMethods[] = {"SaveImageAndroidJNI", "shareGame"};
-constexpr const char* kLeaveQuestion = "Leave Bloom?";
 
 std::string trim(std::string s) {
   const char* blank = " \t\r\n";
@@ -79,31 +80,8 @@ void openWithDesktop(const std::string& target) {
   }).detach();
 }
 
-int messageBox(SDL_Window* window, const std::string& message, const std::vector<std::string>& buttons,
-               int escapeButton) {
-  std::vector<SDL_MessageBoxButtonData> data;
-  // SDL lays buttons out in reverse order on some desktops; keep the given order.
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    Uint32 flags = int(i) == escapeButton ? SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT : 0;
-    data.push_back({flags, int(i), buttons[i].c_str()});
-  }
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                               window,
-                               "Bloom",
-                               message.c_str(),
-                               int(data.size()),
-                               data.data(),
-                               nullptr};
-  int chosen = -1;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0) {
-    engine::logLine("host: cannot ask \"%s\": %s", message.c_str(), SDL_GetError());
-    return -1;
-  }
-  return chosen;
-}
-
 // Opens the page of the settings key once a grown-up has answered the gate.
-void openPage(const std::string& dataDir, const char* key, const DesktopHostHooks& hooks, std::mt19937& random) {
+void openPage(const std::string& dataDir, const char* key, const DesktopHostHooks& hooks) {
   const std::string url = setting(dataDir, key);
   if (url.empty()) {
     note("host: no %s in %s; the button does nothing", key, (fs::path(dataDir) / kSettingsFile).c_str());
@@ -114,13 +92,8 @@ void openPage(const std::string& dataDir, const char* key, const DesktopHostHook
                     (fs::path(dataDir) / kSettingsFile).c_str());
     return;
   }
-  const GateQuestion q = gateQuestion(random);
-  const int chosen = hooks.ask(q.text, q.answers);
-  if (chosen != q.right) {
-    note("host: the parental gate was not passed; %s stays closed", url.c_str());
-    return;
-  }
-  hooks.open(url);
+  auto open = hooks.open;
+  hooks.dialogs->askGrownUp([open, url] { open(url); });
 }
 
 // "Bloom 2026-12-23 10-15-00.png", with " (2)" and so on when that name is taken.
@@ -137,7 +110,10 @@ fs::path datedName(const fs::path& folder, int n) {
 // A photo already copied is not copied again; the copy is returned.
 class PhotoShelf {
  public:
-  explicit PhotoShelf(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+  PhotoShelf(std::string dataDir, std::function<std::string()> folder)
+      : dataDir_(std::move(dataDir)), folder_(std::move(folder)) {}
+
+  fs::path photo() const { return fs::path(dataDir_) / kPhoto; }
 
   fs::path store() {
     const fs::path photo = fs::path(dataDir_) / kPhoto;
@@ -148,13 +124,14 @@ class PhotoShelf {
       return {};
     }
     if (!lastCopy_.empty() && written == lastWritten_ && fs::exists(lastCopy_, ec)) return lastCopy_;
-    const fs::path folder = picturesFolder();
+    const fs::path folder = folder_();
     if (folder.empty()) {
       engine::logLine("host: HOME is not set, so there is no pictures folder; the photograph stays at %s",
                       photo.c_str());
       return {};
     }
     fs::create_directories(folder, ec);
+    ec.clear();
     fs::path copy;
     for (int n = 1; n < 100; ++n) {
       copy = datedName(folder, n);
@@ -174,29 +151,12 @@ class PhotoShelf {
 
  private:
   std::string dataDir_;
+  std::function<std::string()> folder_;
   fs::path lastCopy_;
   fs::file_time_type lastWritten_{};
 };
 
 }  // namespace
-
-GateQuestion gateQuestion(std::mt19937& random) {
-  std::uniform_int_distribution<int> term(5, 9), wrong(1, 3), side(0, 1);
-  const int a = term(random), b = term(random), sum = a + b;
-  std::vector<int> answers{sum};
-  while (answers.size() < 3) {
-    const int w = sum + (side(random) ? wrong(random) : -wrong(random));
-    if (std::find(answers.begin(), answers.end(), w) == answers.end()) answers.push_back(w);
-  }
-  std::shuffle(answers.begin(), answers.end(), random);
-  GateQuestion q;
-  q.text = "Ask a grown-up: what is " + std::to_string(a) + " + " + std::to_string(b) + "?";
-  for (size_t i = 0; i < answers.size(); ++i) {
-    q.answers.push_back(std::to_string(answers[i]));
-    if (answers[i] == sum) q.right = int(i);
-  }
-  return q;
-}
 
 std::string picturesFolder() {
   const char* homeVar = std::getenv("HOME");
@@ -218,14 +178,16 @@ std::string picturesFolder() {
   return (home / "Pictures").string();
 }
 
-DesktopHostHooks desktopHooks(SDL_Window* window) {
+DesktopHostHooks desktopHooks(Runtime& runtime) {
+  auto dialogs = std::make_unique<HostDialogs>(std::random_device{}());
   DesktopHostHooks hooks;
-  hooks.ask = [window](const std::string& message, const std::vector<std::string>& buttons) {
-    // Escape closes the gate unanswered and answers "No" to leaving.
-    const int escape = message == kLeaveQuestion ? 1 : -1;
-    return messageBox(window, message, buttons, escape);
-  };
+  hooks.dialogs = dialogs.get();
+  runtime.director().setOverlay(std::move(dialogs));
   hooks.open = openWithDesktop;
+  hooks.picturesFolder = picturesFolder;
+  hooks.quit = [] {
+    if (engine::services().quit) engine::services().quit();
+  };
   return hooks;
 }
 
@@ -235,20 +197,39 @@ void registerDesktopHost(engine::HostBridge& host, const std::string& dataDir, D
     host.registerMethod(name, kNoArgs, [name](bool) { note("host: %s (no advertisements here)", name.c_str()); });
   }
   auto shared = std::make_shared<DesktopHostHooks>(std::move(hooks));
-  host.registerMethod("BackButtonClicked", kNoArgs, [shared](bool) {
-    if (shared->ask(kLeaveQuestion, {"Yes", "No"}) == 0 && engine::services().quit) engine::services().quit();
-  });
-  auto random = std::make_shared<std::mt19937>(std::random_device{}());
+  HostDialogs* dialogs = shared->dialogs;
+  host.registerMethod("BackButtonClicked", kNoArgs, [shared](bool) { shared->dialogs->askToLeave(shared->quit); });
   host.registerMethod("OpenMoreGame", kNoArgs,
-                      [dataDir, shared, random](bool) { openPage(dataDir, "more_games_url", *shared, *random); });
-  host.registerMethod("openRateGame", kNoArgs,
-                      [dataDir, shared, random](bool) { openPage(dataDir, "rate_url", *shared, *random); });
+                      [dataDir, shared](bool) { openPage(dataDir, "more_games_url", *shared); });
+  host.registerMethod("openRateGame", kNoArgs, [dataDir, shared](bool) { openPage(dataDir, "rate_url", *shared); });
 
-  auto shelf = std::make_shared<PhotoShelf>(dataDir);
-  host.registerMethod("SaveImageAndroidJNI", kFlag, [shelf](bool) { shelf->store(); });
+  // A photo the game could not write says so; one it wrote is kept or shared below.
+  engine::services().photoWritten = [dialogs](const std::string&, bool saved) {
+    if (!saved) dialogs->tell(HostDialogs::Message::NotSaved);
+  };
+  auto shelf = std::make_shared<PhotoShelf>(dataDir, shared->picturesFolder);
+  host.registerMethod("SaveImageAndroidJNI", kFlag, [shelf, dialogs](bool) {
+    if (shelf->store().empty()) {
+      dialogs->tell(HostDialogs::Message::NotSaved);
+      return;
+    }
+    dialogs->flash();
+    dialogs->tell(HostDialogs::Message::SavedToPictures);
+  });
+  // The photo the game just wrote is opened as it is, once a grown-up says so.
   host.registerMethod("shareGame", kFlag, [shelf, shared](bool) {
-    const fs::path copy = shelf->store();
-    if (!copy.empty()) shared->open(copy.string());
+    shared->dialogs->flash();
+    std::error_code ec;
+    const fs::path photo = shelf->photo();
+    if (!fs::is_regular_file(photo, ec)) {
+      engine::logLine("host: no photograph at %s to share", photo.c_str());
+      shared->dialogs->tell(HostDialogs::Message::NotSaved);
+      return;
+    }
+    shared->dialogs->askGrownUp([shared, photo] {
+      shared->open(photo.string());
+      shared->dialogs->tell(HostDialogs::Message::PhotoOpened);
+    });
   });
 }
 
@@ -265,6 +246,32 @@ void registerRecordingHost(engine::HostBridge& host, bool mayQuit) {
     const std::string name = method;
     host.registerMethod(name, kFlag, [name](bool) { note("host: %s (recorded)", name.c_str()); });
   }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+HostDialogs& useDrawnHost(Harness& harness) {
+  if (auto* shown = dynamic_cast<HostDialogs*>(harness.director().overlay())) return *shown;
+  auto dialogs = std::make_unique<HostDialogs>(uint32_t(engine::randomInt(0, 1 << 30)));
+  HostDialogs& made = *dialogs;
+  harness.director().setOverlay(std::move(dialogs));
+  engine::HostBridge& host = harness.host();
+  const std::string pictures = (fs::path(harness.dataDir()) / "Pictures").string();
+  DesktopHostHooks hooks;
+  hooks.dialogs = &made;
+  hooks.open = [&host](const std::string& target) {
+    note("host: would open %s (recorded)", target.c_str());
+    host.count("opened");
+  };
+  hooks.picturesFolder = [pictures] { return pictures; };
+  hooks.quit = [&host] {
+    host.count("quit");
+    if (engine::services().quit) engine::services().quit();
+  };
+  registerDesktopHost(host, harness.dataDir(), std::move(hooks));
+  return made;
 }
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "engine/Log.h"
+#include "platform/Chatter.h"
 
 namespace platform {
 
@@ -21,13 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kLogLimit = 256 * 1024;
-
-// How the game's own chatter begins: the settings button's tag, the touch
-// points of the screens, the face spa's pages, the hue sliders' values.
-constexpr const char* kDiagnosticStarts[] = {"tag=", "x==>", "X==>", "Next : ", "Slide Method Value"};
-// News rather than trouble: a first launch has no saved game yet; where the
-// pictures and sounds are read from.
-constexpr const char* kNews[] = {"no saved game yet", "pictures and sounds from"};
 
 struct LogState {
   std::mutex lock;
@@ -97,13 +91,7 @@ std::string defaultLogFile() {
   return {};
 }
 
-bool isDiagnosticLine(const std::string& line) {
-  for (const char* start : kDiagnosticStarts)
-    if (line.rfind(start, 0) == 0) return true;
-  for (const char* news : kNews)
-    if (line.find(news) != std::string::npos) return true;
-  return false;
-}
+bool isDiagnosticLine(const std::string& line) { return isScreenChatter(line) || isNews(line); }
 
 void startLog(const std::string& file, bool verbose) {
   LogState& s = state();
@@ -123,7 +111,10 @@ void startLog(const std::string& file, bool verbose) {
     }
   }
   engine::setLogToStderr(false);
-  engine::setLogSink([](const std::string& line) { route(line, isDiagnosticLine(line)); });
+  // The screens' own lines only when verbose: otherwise they would be most of the log.
+  engine::setLogSink([verbose](const std::string& line) {
+    if (verbose || !isScreenChatter(line)) route(line, isDiagnosticLine(line));
+  });
   if (!file.empty() && !s.file)
     engine::logLine("log: cannot write %s (%s); lines go to standard error only", file.c_str(),
                     openErrno == ELOOP ? "it is a link, which is not followed" : std::strerror(openErrno));

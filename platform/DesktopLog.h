@@ -1,10 +1,12 @@
 #pragma once
-// Where the game's log lines go on the desktop. Every line is written to a
-// log file (on the desktop ~/.local/state/bloom/bloom.log, kept small: past
+// Where the game's log lines go on the desktop. Lines are written to a log
+// file (on the desktop ~/.local/state/bloom/bloom.log, kept small: past
 // 256 KiB the old one moves to bloom.log.1). Warnings and errors also reach
-// standard error always, control characters escaped; the game's own
-// diagnostic lines (touch points, panel tags, pages asked for, slider values,
-// what the host was asked) reach it only when verbose.
+// standard error always, control characters escaped; the platform's own
+// diagnostic lines (what the host was asked, what libraries said) reach it
+// only when verbose. The screens' diagnostic lines (touch points, panel tags,
+// pages, slider values) are kept only when verbose, in the file and on
+// standard error.
 #include <string>
 
 namespace platform {

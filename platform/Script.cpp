@@ -15,7 +15,9 @@
 #include "engine/Audio.h"
 #include "engine/Renderer.h"
 #include "engine/Store.h"
+#include "platform/DesktopHost.h"
 #include "platform/Harness.h"
+#include "platform/HostDialogs.h"
 
 namespace platform {
 
@@ -31,6 +33,7 @@ const std::map<std::string, Shape>& commandShapes() {
       {"wait", {1, 1}},       {"down", {2, 2}},       {"move", {2, 2}},  {"up", {2, 2}},
       {"tap", {2, 2}},        {"drag", {5, 5}},       {"back", {0, 0}},  {"background", {0, 0}},
       {"foreground", {0, 0}}, {"shot", {1, 1}},       {"dump", {1, 1}},  {"expect", {2, 5}},
+      {"dialogs", {0, 0}},    {"gate", {1, 1}},
   };
   return shapes;
 }
@@ -39,6 +42,7 @@ const std::map<std::string, Shape>& expectShapes() {
   static const std::map<std::string, Shape> shapes = {
       {"scene", {1, 1}}, {"picture", {3, 4}}, {"var", {2, 2}},   {"key", {2, 2}},
       {"host", {2, 2}},  {"sound", {2, 2}},   {"music", {1, 1}}, {"file", {1, 1}},
+      {"dialog", {1, 1}}, {"message", {1, 1}},
   };
   return shapes;
 }
@@ -137,9 +141,13 @@ std::string checkCommand(const std::vector<std::string>& w) {
       return "expect " + w[1] + " needs a whole number";
     if (w[1] == "music" && w[2] != "playing" && w[2] != "paused" && w[2] != "stopped")
       return "music is playing, paused or stopped";
+    if (w[1] == "dialog" && w[2] != "gate" && w[2] != "leave" && w[2] != "none")
+      return "the dialog is gate, leave or none";
     return {};
   }
   if (args < it->second.min || args > it->second.max) return "wrong number of words for " + w[0];
+  if (w[0] == "gate")
+    return w[1] == "right" || w[1] == "wrong" || w[1] == "close" ? "" : "gate is answered right, wrong or close";
   if (w[0] != "shot" && w[0] != "dump")
     for (size_t k = 1; k < w.size(); ++k)
       if (!isNumber(w[k])) return w[0] + " needs numbers";
@@ -150,7 +158,6 @@ std::string checkCommand(const std::vector<std::string>& w) {
   if (w[0] == "drag" && !toInt(w[5], moves)) return "drag needs a whole number of moves";
   if (w[0] == "drag" && moves < 1) return "drag needs at least one move";
   if (w[0] == "drag" && moves > kMostMoves) return "drag needs at most 100000 moves";
-  return {};
   return {};
 }
 
@@ -282,7 +289,37 @@ std::optional<std::string> checkExpect(Harness& h, const Command& c, const Varia
     if (png) return std::nullopt;
     return path + " is not a readable PNG";
   }
+  if (kind == "dialog" || kind == "message") {
+    auto* dialogs = dynamic_cast<HostDialogs*>(h.director().overlay());
+    const HostDialogs::Dialog dialog = dialogs ? dialogs->dialog() : HostDialogs::Dialog::None;
+    const std::string message = dialogs ? HostDialogs::text(dialogs->message()) : "";
+    if (kind == "message") {
+      if (message == (w[2] == "none" ? "" : w[2])) return std::nullopt;
+      return message.empty() ? "no message" : "message \"" + message + "\"";
+    }
+    static const char* const kNames[] = {"none", "gate", "leave"};
+    const std::string got = kNames[int(dialog)];
+    if (got == w[2]) return std::nullopt;
+    return "dialog " + got;
+  }
   return "unknown expectation";
+}
+
+// Types the number the parental gate asks for (or a wrong one) on its keys,
+// or taps its close button, as a finger would.
+std::optional<std::string> answerGate(Harness& h, const std::string& how) {
+  auto* dialogs = dynamic_cast<HostDialogs*>(h.director().overlay());
+  if (!dialogs || dialogs->dialog() != HostDialogs::Dialog::Gate) return "no parental gate on the screen";
+  const engine::Size v = h.director().view().visibleSize();
+  auto tap = [&](engine::Vec2 at) { h.tap(at.x * 768 / v.width, at.y * 1024 / v.height); };
+  if (how == "close") {
+    tap(dialogs->closeCentre());
+    return std::nullopt;
+  }
+  std::vector<int> digits(dialogs->gate().digits().begin(), dialogs->gate().digits().end());
+  if (how == "wrong") digits[0] = (digits[0] + 1) % 10;
+  for (int digit : digits) tap(dialogs->keyCentre(digit));
+  return std::nullopt;
 }
 
 }  // namespace
@@ -300,6 +337,11 @@ ScriptOutcome runScript(Harness& h, const std::vector<Command>& commands, const 
     else if (op == "back") h.back();
     else if (op == "background") h.background();
     else if (op == "foreground") h.foreground();
+    else if (op == "dialogs") useDrawnHost(h);
+    else if (op == "gate") {
+      if (auto problem = answerGate(h, w[1]))
+        return {1, "line " + std::to_string(c.line) + ": " + c.text + ": " + *problem};
+    }
     else if (op == "shot") {
       if (!h.shot(w[1])) return {1, "line " + std::to_string(c.line) + ": " + c.text + ": the shot could not be written"};
     } else if (op == "dump") {

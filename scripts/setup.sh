@@ -26,7 +26,15 @@ bloom_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-bloom_jobs() { nproc 2>/dev/null || echo 2; }
+# How many jobs a build and the tests run at once: JOBS=N when given (a
+# shared machine), else every core.
+bloom_jobs() {
+  if [[ "${JOBS:-}" =~ ^[1-9][0-9]*$ ]]; then
+    echo "$JOBS"
+  else
+    nproc 2>/dev/null || echo 2
+  fi
+}
 
 bloom_setup() {
   local dir="$1"

@@ -64,13 +64,17 @@ printf 'wait 0.5\nexpect scene HelloWorld\n' >"$work/title.script"
 grep -q "no place to keep progress" "$work/err" || fail "without HOME nothing says progress is not kept"
 [ -z "$(ls -A "$work/here")" ] && : || fail "without HOME files appeared in the current folder: $(ls -A "$work/here")"
 
-# The game's chatter (touch points, panel tags) goes to the log, not to the terminal.
+# The screens' chatter (touch points, panel tags) is kept only with --verbose:
+# then it goes to the log and to the terminal. Each run on a fresh data
+# directory (the sound switch it turns off is remembered).
 printf 'wait 2.5\ntap 384 70\nexpect var MUSIC 0\n' >"$work/play.script"  # the title's sound button
 "$bloom" --headless --data "$work/data" --script "$work/play.script" 2>"$work/err" || fail "play script: $(cat "$work/err")"
-grep -q 'x==>' "$work/data/bloom.log" || fail "the touch point is not in the log file"
+grep -q 'x==>' "$work/data/bloom.log" && fail "the touch point is in the log file without --verbose"
 grep -q 'x==>' "$work/err" && fail "the touch point reached standard error without --verbose"
-"$bloom" --headless --verbose --data "$work/data" --script "$work/play.script" 2>"$work/err"
+"$bloom" --headless --verbose --data "$work/verbose-data" --script "$work/play.script" 2>"$work/err" ||
+  fail "verbose play script: $(cat "$work/err")"
 grep -q 'x==>' "$work/err" || fail "--verbose does not show the touch point"
+grep -q 'x==>' "$work/verbose-data/bloom.log" || fail "--verbose does not keep the touch point in the log file"
 
 # Under a script the host is only recorded: no page opens, no question is
 # asked, the back key of the title does not end the run.

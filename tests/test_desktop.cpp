@@ -1,7 +1,7 @@
 // The desktop around the game: the command line, the frame's place in a
 // resized window and how touches come back through it, where log lines go,
-// and the desktop host (the question before leaving, the parental gate, the
-// photo copied into the pictures folder, the recording host of scripted runs).
+// and the desktop host (pages and sharing behind the parental gate, the photo
+// copied into the pictures folder, the recording host of scripted runs).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -27,7 +27,10 @@
 #include "engine/Store.h"
 #include "platform/DesktopHost.h"
 #include "platform/DesktopLog.h"
+#include "platform/Harness.h"
+#include "platform/HostDialogs.h"
 #include "platform/Options.h"
+#include "platform/ParentalGate.h"
 #include "platform/Presentation.h"
 #include "TestSupport.h"
 
@@ -182,23 +185,28 @@ TEST(DesktopLog, TheGamesChatterIsDiagnosticAndProblemsAreWarnings) {
     EXPECT_FALSE(platform::isDiagnosticLine(line)) << line;
 }
 
-TEST(DesktopLog, EveryLineAndWhatLibrariesSayGoToTheLogFile) {
-  TempDir dir;
-  const std::string file = dir.file("state/bloom.log");
-  platform::startLog(file, false);
-  engine::logLine("tag=%d", 1001);
-  engine::logLine("missing picture \"%s\"", "nothing.png");
-  platform::note("host: %s (recorded)", "showInterstitial");
-  {
-    platform::QuietLibraries quiet;
-    std::fprintf(stderr, "ALSA lib pcm.c: Unknown PCM default\n");
+TEST(DesktopLog, WarningsAndWhatLibrariesSayGoToTheLogFileTheScreensChatterOnlyWhenVerbose) {
+  for (bool verbose : {false, true}) {
+    TempDir dir;
+    const std::string file = dir.file("state/bloom.log");
+    platform::startLog(file, verbose);
+    engine::logLine("tag=%d", 1001);
+    engine::logLine("x==>%f,y==>%f", 12.0, 40.0);
+    engine::logLine("missing picture \"%s\"", "nothing.png");
+    platform::note("host: %s (recorded)", "showInterstitial");
+    {
+      platform::QuietLibraries quiet;
+      std::fprintf(stderr, "ALSA lib pcm.c: Unknown PCM default\n");
+    }
+    platform::stopLog();
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* part : {"missing picture \"nothing.png\"", "host: showInterstitial (recorded)",
+                             "library: ALSA lib pcm.c: Unknown PCM default"})
+      EXPECT_NE(text.find(part), std::string::npos) << part;
+    for (const char* part : {"tag=1001", "x==>12.000000,y==>40.000000"})
+      EXPECT_EQ(text.find(part) != std::string::npos, verbose) << part << (verbose ? " verbose" : " quiet");
   }
-  platform::stopLog();
-  std::ifstream in(file);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (const char* part : {"tag=1001", "missing picture \"nothing.png\"", "host: showInterstitial (recorded)",
-                           "library: ALSA lib pcm.c: Unknown PCM default"})
-    EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 
 // ---------------------------------------------------------------- the store
@@ -223,68 +231,48 @@ class DesktopHostTest : public ::testing::Test {
   void SetUp() override {
     setenv("HOME", home.path().c_str(), 1);
     setenv("XDG_CONFIG_HOME", home.file("config").c_str(), 1);
-    engine::services().quit = [this] { ++quits; };
+    harness.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
     platform::DesktopHostHooks hooks;
-    hooks.ask = [this](const std::string& message, const std::vector<std::string>& buttons) {
-      asked.push_back(message);
-      return answer ? answer(message, buttons) : -1;
-    };
+    hooks.dialogs = &dialogs;
     hooks.open = [this](const std::string& target) { opened.push_back(target); };
+    hooks.picturesFolder = platform::picturesFolder;
+    hooks.quit = [this] { ++quits; };
     platform::registerDesktopHost(host, data.path(), hooks);
   }
   void TearDown() override {
-    engine::services().quit = nullptr;
+    engine::services().photoWritten = nullptr;
     if (savedHome) setenv("HOME", savedHome->c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
   }
   void call(const char* method) { host.call(method, method[0] == 'S' || method[0] == 's' ? "(Z)V" : "()V", true); }
   void takePhoto(const std::string& bytes) { data.write("Image_Save.png", bytes); }
+  // A finger on the gate's keys: the number it asks for.
+  void answerGate() {
+    ASSERT_EQ(dialogs.dialog(), platform::HostDialogs::Dialog::Gate);
+    for (int digit : dialogs.gate().digits()) {
+      dialogs.touchBegan(dialogs.keyCentre(digit));
+      dialogs.touchEnded(dialogs.keyCentre(digit));
+    }
+  }
 
   std::optional<std::string> savedHome = getenv("HOME") ? std::optional<std::string>(getenv("HOME")) : std::nullopt;
   TempDir home, data;
+  platform::Harness harness;  // the game's pictures and a director for the dialogs
   engine::HostBridge host;
-  std::function<int(const std::string&, const std::vector<std::string>&)> answer;
-  std::vector<std::string> asked, opened;
+  platform::HostDialogs dialogs{5};
+  std::vector<std::string> opened;
   int quits = 0;
 };
 
-TEST_F(DesktopHostTest, TheBackKeyOfTheTitleAsksBeforeLeaving) {
-  const struct {
-    int button;  // 0 Yes, 1 No, -1 the box closed
-    int quits;
-  } cases[] = {{0, 1}, {1, 0}, {-1, 0}};
-  for (const auto& c : cases) {
-    quits = 0;
-    answer = [&](const std::string&, const std::vector<std::string>& buttons) {
-      EXPECT_EQ(buttons, (std::vector<std::string>{"Yes", "No"}));
-      return c.button;
-    };
-    call("BackButtonClicked");
-    EXPECT_EQ(asked.back(), "Leave Bloom?");
-    EXPECT_EQ(quits, c.quits) << c.button;
-  }
-}
-
-// Reads "Ask a grown-up: what is A + B?" and picks the button with the sum, or one without.
-int solve(const std::string& question, const std::vector<std::string>& buttons, bool right) {
-  int a = 0, b = 0;
-  EXPECT_EQ(std::sscanf(question.c_str(), "Ask a grown-up: what is %d + %d?", &a, &b), 2) << question;
-  for (size_t i = 0; i < buttons.size(); ++i)
-    if ((buttons[i] == std::to_string(a + b)) == right) return int(i);
-  return -1;
-}
-
-TEST_F(DesktopHostTest, OnlyTheRightAnswerToTheParentalGateOpensThePage) {
+TEST_F(DesktopHostTest, PagesOpenOnlyOnceTheGateIsAnswered) {
   data.write("settings.ini", "more_games_url = https://example.org/more\nrate_url=https://example.org/rate\n");
-  for (bool right : {false, true}) {
-    answer = [right](const std::string& q, const std::vector<std::string>& buttons) {
-      EXPECT_EQ(buttons.size(), 3u);
-      return solve(q, buttons, right);
-    };
-    call("OpenMoreGame");
-    call("openRateGame");
-  }
-  EXPECT_EQ(asked.size(), 4u);
+  call("OpenMoreGame");
+  EXPECT_EQ(dialogs.dialog(), platform::HostDialogs::Dialog::Gate);
+  EXPECT_TRUE(opened.empty());
+  answerGate();
+  call("openRateGame");
+  answerGate();
+  EXPECT_EQ(dialogs.dialog(), platform::HostDialogs::Dialog::None);
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/more", "https://example.org/rate"}));
 }
 
@@ -292,32 +280,38 @@ TEST_F(DesktopHostTest, APageThatIsNotAWebAddressIsNeverOffered) {
   data.write("settings.ini", "more_games_url=file:///etc/passwd\n");
   LogCapture log;
   call("OpenMoreGame");
-  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(dialogs.dialog(), platform::HostDialogs::Dialog::None);
   EXPECT_TRUE(opened.empty());
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("not an http or https address"), std::string::npos);
 }
 
-TEST(DesktopGate, EveryQuestionHasThreeDifferentAnswersOneOfThemRight) {
-  std::mt19937 random(3);
-  std::set<std::string> questions;
+TEST(DesktopGate, EveryOpeningAsksANewNumberWrittenInWords) {
+  platform::ParentalGate gate(3);
+  std::set<std::string> numbers;
   for (int i = 0; i < 50; ++i) {
-    const platform::GateQuestion q = platform::gateQuestion(random);
-    questions.insert(q.text);
-    ASSERT_EQ(q.answers.size(), 3u);
-    EXPECT_EQ(std::set<std::string>(q.answers.begin(), q.answers.end()).size(), 3u) << q.text;
-    EXPECT_EQ(solve(q.text, q.answers, true), q.right) << q.text;
+    gate.open();
+    const auto& d = gate.digits();
+    const std::string words = gate.words();
+    EXPECT_EQ(words, std::string(platform::ParentalGate::word(d[0])) + ", " + platform::ParentalGate::word(d[1]) +
+                         ", " + platform::ParentalGate::word(d[2]));
+    EXPECT_EQ(words.find_first_of("0123456789"), std::string::npos) << words;
+    numbers.insert(words);
   }
-  EXPECT_GT(questions.size(), 10u);  // a new question each time, not one to learn by heart
+  EXPECT_GT(numbers.size(), 40u);  // a new number each time, not one to learn by heart
 }
 
-TEST_F(DesktopHostTest, SavedPhotosGoToThePicturesFolderUnderNewNamesAndShareOpensTheCopy) {
+TEST_F(DesktopHostTest, SavedPhotosGoToThePicturesFolderUnderNewNamesAndShareOpensThePhotoItself) {
   fs::create_directories(home.file("config"));
   std::ofstream(home.file("config/user-dirs.dirs")) << "# written by xdg-user-dirs-update\n"
                                                     << "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   takePhoto("first");
   call("SaveImageAndroidJNI");
-  call("shareGame");  // the same photo: not copied again, the copy is opened
+  EXPECT_EQ(dialogs.message(), platform::HostDialogs::Message::SavedToPictures);
+  call("shareGame");  // behind the gate, and no second copy
+  EXPECT_TRUE(opened.empty());
+  answerGate();
+  EXPECT_EQ(dialogs.message(), platform::HostDialogs::Message::PhotoOpened);
   takePhoto("second, a new photo");
   std::filesystem::last_write_time(data.file("Image_Save.png"), fs::file_time_type::clock::now() + std::chrono::seconds(5));
   call("SaveImageAndroidJNI");
@@ -330,19 +324,20 @@ TEST_F(DesktopHostTest, SavedPhotosGoToThePicturesFolderUnderNewNamesAndShareOpe
   }
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"first", "second, a new photo"}));
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(fs::path(opened[0]).parent_path(), fs::path(home.file("Bilder")));
+  EXPECT_EQ(opened, (std::vector<std::string>{data.file("Image_Save.png")}));
 }
 
-TEST_F(DesktopHostTest, WithoutAPhotoOrAHomeNothingIsSavedAndOneLineSaysWhy) {
+TEST_F(DesktopHostTest, WithoutAPhotoOrAHomeNothingIsSavedAndTheMessageSaysSo) {
   LogCapture log;
   call("SaveImageAndroidJNI");  // no photo taken yet
+  EXPECT_EQ(dialogs.message(), platform::HostDialogs::Message::NotSaved);
   takePhoto("photo");
   unsetenv("HOME");
   const fs::path cwd = fs::current_path();
   fs::current_path(data.path());
-  call("shareGame");  // no home: no pictures folder, and no guess
+  call("SaveImageAndroidJNI");  // no home: no pictures folder, and no guess
   fs::current_path(cwd);
+  EXPECT_EQ(dialogs.message(), platform::HostDialogs::Message::NotSaved);
   ASSERT_EQ(log.lines.size(), 2u);
   EXPECT_NE(log.lines[0].find("no photograph"), std::string::npos);
   EXPECT_NE(log.lines[1].find("HOME is not set"), std::string::npos);

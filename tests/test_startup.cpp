@@ -52,7 +52,7 @@ std::map<std::string, int> savedKeys(const std::string& dataDir) {
 
 // Every unlock key as the first launch writes it: level 1 open, the rest locked.
 std::map<std::string, int> firstRunKeys() {
-  std::map<std::string, int> keys{{"ONE_TIME_LOAD_KEY", 1}};
+  std::map<std::string, int> keys{{"ONE_TIME_LOAD_KEY", 1}, {"MUSIC_OFF_KEY", 0}};
   for (int g = 1; g <= 3; ++g)
     for (int n = 1; n <= 5; ++n) keys[unlockKey(g, n)] = n == 1 ? 1 : 0;
   return keys;
@@ -255,6 +255,53 @@ TEST_F(Startup, HostOperationsCallTheirMethodWhenTheHostHasItAndOtherwiseDoNothi
     c.operation();
     EXPECT_EQ(calledWith, int(c.flag)) << c.method;
     EXPECT_EQ(h.host().callCount(c.method), 2) << c.method;
+  }
+}
+
+// ---------------------------------------------------------------- the sound switch
+
+TEST_F(Startup, TheSoundSwitchIsRememberedAndASaveWithoutItPlaysWithSound) {
+  const struct {
+    const char* saved;  // the saved game's lines besides the first-run marker
+    int music;
+    engine::Audio::MusicState state;
+    const char* button;
+  } cases[] = {
+      {"", 1, engine::Audio::MusicState::Playing, "music_on.png"},  // a game saved before the switch was kept
+      {"MUSIC_OFF_KEY=0\n", 1, engine::Audio::MusicState::Playing, "music_on.png"},
+      {"MUSIC_OFF_KEY=1\n", 0, engine::Audio::MusicState::Paused, "music_off.png"},
+  };
+  for (const auto& c : cases) {
+    resetGameState();
+    KeptDataDir dir;
+    std::ofstream(platform::storePath(dir.path())) << "ONE_TIME_LOAD_KEY=1\nCHAR_1_UNLOCK_LVL_2_KEY=1\n" << c.saved;
+    platform::Harness h(in(dir.path()));
+    ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+    h.wait(2.5);
+    EXPECT_EQ(MUSIC, c.music) << c.saved;
+    EXPECT_EQ(h.audio().musicState(), c.state) << c.saved;
+    EXPECT_EQ(h.nodesShowing(c.button).size(), 1u) << c.saved;
+    EXPECT_EQ(CHAR_1_UNLOCK_LVL_2, 1) << "the rest of the saved game still counts";
+  }
+}
+
+TEST_F(Startup, SoundSwitchedOffStaysOffInTheNextGameAndOnAgainComesBackOn) {
+  KeptDataDir dir;
+  for (int launch = 0; launch < 3; ++launch) {
+    resetGameState();
+    platform::Harness h(in(dir.path()));
+    ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+    h.wait(2.5);
+    const bool off = launch == 1;  // switched off in the first game, on again in the second
+    EXPECT_EQ(MUSIC, off ? 0 : 1) << "launch " << launch;
+    EXPECT_EQ(h.audio().musicState(), off ? engine::Audio::MusicState::Paused : engine::Audio::MusicState::Playing);
+    if (launch == 2) break;
+    h.tap(384, 70);  // the title's sound button
+    h.wait(0.5);
+    EXPECT_EQ(savedKeys(dir.path()).at("MUSIC_OFF_KEY"), off ? 0 : 1) << "saved at once";
+    if (off) {
+      EXPECT_EQ(h.audio().musicState(), engine::Audio::MusicState::Playing) << "the paused music resumes";
+    }
   }
 }
 

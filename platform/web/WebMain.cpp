@@ -7,7 +7,8 @@
 // - defaultFrameSize: the largest part of the page between 9:16 and 3:4, at
 //   the device's pixel ratio;
 // - openSurface: WebGL 1 on the page's canvas; openAudioDevice: Web Audio;
-// - registerHost: no advertisements; the photo as a download or on the share sheet;
+// - registerHost: no advertisements; the photo as a download or on the share
+//   sheet (behind the parental gate), with the game's flash and message;
 // - run: the page's animation frames with real time, touch, mouse, the
 //   Escape key and the back navigation, and the page's visibility.
 // The scripted driver and the test harness stay on the desktop: the page
@@ -29,7 +30,10 @@
 #include "GameApp.h"
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
+#include "engine/Services.h"
 #include "platform/Backend.h"
+#include "platform/Chatter.h"
+#include "platform/HostDialogs.h"
 #include "platform/Runtime.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebStore.h"
@@ -50,13 +54,16 @@ EM_JS(double, jsPixelRatio, (), { return window.devicePixelRatio || 1; });
 EM_JS(int, jsViewportWidth, (), { return Math.max(1, document.documentElement.clientWidth || window.innerWidth); });
 EM_JS(int, jsViewportHeight, (), { return Math.max(1, document.documentElement.clientHeight || window.innerHeight); });
 EM_JS(void, jsDownloadPhoto, (const char* path), { Module.bloomWeb.photo.download(UTF8ToString(path)); });
-EM_JS(void, jsSharePhoto, (const char* path), { Module.bloomWeb.photo.share(UTF8ToString(path)); });
+EM_JS(int, jsSharePhoto, (const char* path), { return Module.bloomWeb.photo.share(UTF8ToString(path)) ? 1 : 0; });
 EM_JS(void, jsWatchBack, (), { Module.bloomWeb.page.watchBack(); });
 EM_JS(void, jsSceneChanged, (const char* name), { Module.bloomWeb.page.sceneChanged(UTF8ToString(name)); });
 EM_JS(void, jsReady, (), { Module.bloomWeb.page.ready(); });
 EM_JS(void, jsPlaced, (int x, int y, int w, int h, int cw, int ch), { Module.bloomWeb.page.placed(x, y, w, h, cw, ch); });
 EM_JS(void, jsNoWebGL, (), { Module.bloomWeb.page.noWebGL(); });
 EM_JS(void, jsContextLost, (int lost), { Module.bloomWeb.page.contextLost(lost); });
+EM_JS(void, jsLog, (int chatter, const char* line), {
+  if (chatter) console.debug(UTF8ToString(line)); else console.warn(UTF8ToString(line));
+});
 // clang-format on
 
 // ---- the page -------------------------------------------------------------
@@ -221,8 +228,14 @@ bool prepare(bool headless) {
 
 std::string dataDirectory() { return kDataDir; }
 
-// Lines go to the browser's console.
-void startLog(const std::string& file, bool verbose) {}
+// Lines go to the browser's console: the screens' diagnostic lines and news
+// at its debug level, the rest as warnings.
+void startLog(const std::string& file, bool verbose) {
+  engine::setLogToStderr(false);
+  engine::setLogSink([](const std::string& line) {
+    jsLog(platform::isScreenChatter(line) || platform::isNews(line) ? 1 : 0, line.c_str());
+  });
+}
 void stopLog() {}
 void hushLibraries(bool on) {}
 std::string logFile() { return {}; }
@@ -268,7 +281,10 @@ std::unique_ptr<engine::AudioBackend> openAudioDevice(bool headless, const std::
 // A page always has a person in front of it.
 void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use) {
   auto note = [](const char* what) {
-    return [what](bool) { engine::logLine("web: %s (nothing to do in the browser)", what); };
+    return [what](bool) {
+      const std::string line = std::string("web: ") + what + " (nothing to do in the browser)";
+      jsLog(1, line.c_str());
+    };
   };
   for (const char* ad : {"showInterstitial", "showChartboostInterstitial", "bannerEnabled",
                          "showChartBoostRewardVideo", "showAppLovinInterstitial"})
@@ -277,21 +293,33 @@ void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use) {
   host.registerMethod("BackButtonClicked", "()V", note("the title's back key"));
   host.registerMethod("OpenMoreGame", "()V", note("more games"));
   host.registerMethod("openRateGame", "()V", note("rate the game"));
-  host.registerMethod("SaveImageAndroidJNI", "(Z)V", [](bool) {
+  // The photo: the game's flash and message over the screen; sharing behind the parental gate.
+  auto owned = std::make_unique<HostDialogs>(uint32_t(engine::randomInt(0, 1 << 30)));
+  HostDialogs* dialogs = owned.get();
+  runtime.director().setOverlay(std::move(owned));
+  engine::services().photoWritten = [dialogs](const std::string&, bool saved) {
+    if (!saved) dialogs->tell(HostDialogs::Message::NotSaved);
+  };
+  auto photoThere = [dialogs](const char* what) {
     struct stat s {};
-    if (::stat(kPhotoFile, &s) != 0) {
-      engine::logLine("web: no photo to save");
-      return;
-    }
+    if (::stat(kPhotoFile, &s) == 0) return true;
+    engine::logLine("web: no photo to %s", what);
+    dialogs->tell(HostDialogs::Message::NotSaved);
+    return false;
+  };
+  host.registerMethod("SaveImageAndroidJNI", "(Z)V", [dialogs, photoThere](bool) {
+    if (!photoThere("save")) return;
     jsDownloadPhoto(kPhotoFile);
+    dialogs->flash();
+    dialogs->tell(HostDialogs::Message::Downloaded);
   });
-  host.registerMethod("shareGame", "(Z)V", [](bool) {
-    struct stat s {};
-    if (::stat(kPhotoFile, &s) != 0) {
-      engine::logLine("web: no photo to share");
-      return;
-    }
-    jsSharePhoto(kPhotoFile);
+  host.registerMethod("shareGame", "(Z)V", [dialogs, photoThere](bool) {
+    if (!photoThere("share")) return;
+    dialogs->flash();
+    dialogs->askGrownUp([dialogs] {
+      // The share sheet is its own answer; a download says so.
+      if (!jsSharePhoto(kPhotoFile)) dialogs->tell(HostDialogs::Message::Downloaded);
+    });
   });
 }
 
@@ -344,6 +372,7 @@ EMSCRIPTEN_KEEPALIVE int bloom_picture_opacity(const char* picture) {
 int main() {
   page = new Page();  // lives as long as the page
   platform::backend::prepare(false);
+  platform::backend::startLog({}, false);
 
   auto app = std::make_unique<GameApp>();
   platform::RuntimeOptions o;

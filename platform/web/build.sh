@@ -12,4 +12,4 @@ assets="$(cd "$2" && pwd)"
 # Debian's node modules.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 emcmake cmake -S "$here" -B "$dir" -G Ninja -DBLOOM_WEB_ASSETS="$assets" >/dev/null
-cmake --build "$dir" -j "$(nproc 2>/dev/null || echo 2)"
+cmake --build "$dir" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"

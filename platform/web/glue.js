@@ -323,7 +323,7 @@ var bloomWeb = (function () {
         a.remove();
       }, 1000);
     },
-    // The share sheet where the browser can share files; else a download.
+    // The share sheet where the browser can share files (true); else a download (false).
     share: function (path) {
       var name = photoName();
       var file;
@@ -338,9 +338,10 @@ var bloomWeb = (function () {
           // The player closing the sheet is no fault; anything else falls back to a download.
           if (!e || e.name !== 'AbortError') photo.download(path);
         });
-        return;
+        return true;
       }
       photo.download(path);
+      return false;
     },
   };
 

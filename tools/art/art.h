@@ -83,6 +83,7 @@ void add_interface_pictures(Catalog&);
 void add_background_pictures(Catalog&);
 void add_paint_pictures(Catalog&);
 void add_dressup_pictures(Catalog&);
+void add_host_dialog_pictures(Catalog&);
 void add_app_icon_pictures(Catalog&);  // the game's icon for the hosts
 
 std::string fmt(const char* pattern, int n);  // "spa_char_%d.png" -> "spa_char_2.png"
@@ -115,6 +116,11 @@ void glossy_round(cairo_t* cr, double cx, double cy, double d, Rgb base);
 void glossy_pill(cairo_t* cr, double x, double y, double w, double h, Rgb base);
 // Pictogram look on buttons: white fill with a plum outline.
 void pictogram_fill(cairo_t* cr, double line = 3.0);
+// Strokes the current path dashed, like the stitched edge of a card.
+void stitched_edge(cairo_t* cr, Rgb c, double line = 3.0);
+// A ribbon banner from left to right and top to bottom (picture pixels) with
+// notched ends, filled with `c` and outlined.
+void ribbon_banner(cairo_t* cr, double left, double right, double top, double bottom, double notch, Rgb c);
 
 // Text in the game's font, centred on (cx, cy) in picture pixels, plum with a
 // white outline. `size` is the font's pixel size.

@@ -178,6 +178,27 @@ void pictogram_fill(cairo_t* cr, double line) {
     cairo_stroke(cr);
 }
 
+void stitched_edge(cairo_t* cr, Rgb c, double line) {
+    set(cr, c);
+    cairo_set_line_width(cr, line);
+    static const double dash[] = {12, 9};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void ribbon_banner(cairo_t* cr, double left, double right, double top, double bottom, double notch, Rgb c) {
+    const double middle = (top + bottom) / 2;
+    cairo_move_to(cr, left, top);
+    cairo_line_to(cr, right, top);
+    cairo_line_to(cr, right - notch, middle);
+    cairo_line_to(cr, right, bottom);
+    cairo_line_to(cr, left, bottom);
+    cairo_line_to(cr, left + notch, middle);
+    cairo_close_path(cr);
+    fill_outlined(cr, c, 4);
+}
+
 static PangoLayout* text_layout(cairo_t* cr, const std::string& text, double size) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     PangoFontDescription* fd = pango_font_description_from_string("Comfortaa Bold");

@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
     add_makeup_pictures(cat);
     add_paint_pictures(cat);
     add_dressup_pictures(cat);
+    add_host_dialog_pictures(cat);
     add_app_icon_pictures(cat);
     const auto& pics = cat.pictures();
 

@@ -149,12 +149,7 @@ void add_interface_pictures(Catalog& cat) {
         ring(cr, 0);
         fill_gradient(cr, pal::kCream, hex(0xFCE4EC), shade(pal::kPink, 0.6), 4);
         rounded_rect(cr, 35, 57, 530, 444, 51);
-        set(cr, pal::kPink);
-        cairo_set_line_width(cr, 3);
-        static const double dash[] = {12, 9};
-        cairo_set_dash(cr, dash, 2, 0);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        stitched_edge(cr, pal::kPink);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         // flowers round the ring
         static const double kFlowers[][3] = {{40, 240, 20}, {560, 240, 20}, {44, 400, 17}, {556, 400, 17},
@@ -163,14 +158,7 @@ void add_interface_pictures(Catalog& cat) {
             flower_badge(cr, kFlowers[i][0], kFlowers[i][1], kFlowers[i][2], i % 2 ? pal::kLavender : pal::kPink,
                          i % 2 ? hex(0x9C7FD9) : pal::kRose);
         // ribbon banner over the top of the ring
-        cairo_move_to(cr, 70, 10);
-        cairo_line_to(cr, 530, 10);
-        cairo_line_to(cr, 506, 44);
-        cairo_line_to(cr, 530, 78);
-        cairo_line_to(cr, 70, 78);
-        cairo_line_to(cr, 94, 44);
-        cairo_close_path(cr);
-        fill_outlined(cr, pal::kRose, 4);
+        ribbon_banner(cr, 70, 530, 10, 78, 24, pal::kRose);
         outlined_text(cr, "Well done!", 300, 44, 42);
         // the plaque under the chin: words and three stars
         rounded_rect(cr, 112, 446, 376, 104, 30);
