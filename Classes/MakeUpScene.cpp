@@ -27,8 +27,8 @@ namespace {
 // hue pictures (withHueLayers).
 using F = Feature;
 using S = LayerStart;
-constexpr Vec2 kFaceCentre{384, 512};
-constexpr Vec2 kEyeLine{383, 618};
+constexpr Vec2 kFaceCentre{catalogue::makeup::kFace.x, catalogue::makeup::kFace.y};
+constexpr Vec2 kEyeLine{catalogue::makeup::kEyeLine.x, catalogue::makeup::kEyeLine.y};
 using LayerRows = std::array<GirlLayer, MakeUpScene::kLayerCount>;
 
 constexpr LayerRows withHueLayers(LayerRows rows) {

@@ -24,7 +24,7 @@ constexpr float kHairEffectScale = 0.8f;  // of sy
 constexpr const char* kStarEffect = "Star_Flow.plist";
 constexpr double kStarFlight = 0.5;
 constexpr double kStarLinger = 0.5;
-constexpr const char* kClosedLashPattern = "makeup_close_eyelash_%d.png";
+constexpr const char* kClosedLashPattern = catalogue::makeup::kClosedLashes.pattern;
 
 // The desk shake: +10, -20, +10 degrees, 0.1 s each.
 constexpr float kShake[] = {10, -20, 10};

@@ -8,6 +8,8 @@
 #include "GameState.h"
 #include "GirlLayers.h"
 #include "PictureNames.h"
+#include "catalogue/MakeUp.h"
+#include "catalogue/Paint.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -33,8 +35,8 @@ using enum Paint_Scene::Layer;
 using F = Feature;
 using S = LayerStart;
 using N = LayerNumber;
-constexpr Vec2 kFace{384, 512};
-constexpr Vec2 kEyeLine{383, 618};
+constexpr Vec2 kFace{catalogue::makeup::kFace.x, catalogue::makeup::kFace.y};  // the visible area's centre too
+constexpr Vec2 kEyeLine{catalogue::makeup::kEyeLine.x, catalogue::makeup::kEyeLine.y};
 constexpr GirlLayer kGirlLayers[kLayerCount] = {
     /* kBackground   */ {"makeup_bg.png", kFace, 0, F::Backdrop},
     /* kEyeWhites    */ {"eye_white.png", kFace, 5, F::EyeWhites},
@@ -60,8 +62,8 @@ constexpr GirlLayer kGirlLayers[kLayerCount] = {
 
 // ---------------------------------------------------------------- paint
 
-constexpr Placed kMask{"Paint_mask_1.png", {383, 587}, 100};
-constexpr const char* kMaskPattern = "Paint_mask_%d.png";
+constexpr const char* kMaskPattern = catalogue::paint::kMask.pattern;
+constexpr Placed kMask{"Paint_mask_1.png", {catalogue::paint::kMask.centre.x, catalogue::paint::kMask.centre.y}, 100};
 constexpr int kMaskUnderCanvasZ = 2;
 constexpr int kCanvasZ = 3;
 
@@ -139,9 +141,10 @@ constexpr const char* kBrushSound = "Mask.mp3";
 
 // ---------------------------------------------------------------- desks and popup
 
-constexpr int kDesks = 4;
-constexpr int kMasksPerDesk = 6;
-constexpr int kMasks = kDesks * kMasksPerDesk;
+// One desk a theme of paints.
+constexpr int kDesks = catalogue::paint::kThemes;
+constexpr int kMasksPerDesk = catalogue::paint::kPerTheme;
+constexpr int kMasks = catalogue::paint::kMasks;
 const Placed kDesksLayout[kDesks] = {
     {"butter_fly_mask_desk.png", {700, 750}, 10},
     {"animal_mask_desk.png", {700, 600}, 10},
@@ -152,7 +155,7 @@ const Placed kDesksLayout[kDesks] = {
 constexpr Vec2 kPopupParked{50000, 50000};
 constexpr Placed kPopupBoard{"Paint_Popup.png", {384, 512}, 40};
 constexpr Placed kCloseButton{"Disable_BTN.png", {192, 712}, 40};
-constexpr const char* kThumbPattern = "Paint_thumb_%d.png";
+constexpr const char* kThumbPattern = catalogue::paint::kThumb.pattern;
 constexpr int kThumbZ = 50;
 // The popup's three-by-three grid: the close button takes the top-left cell,
 // the six thumbnails follow, the last two cells stay empty.

@@ -20,6 +20,7 @@
 
 #include "GirlBlink.h"
 #include "LevelFrame.h"
+#include "catalogue/Paint.h"
 #include "engine/RenderTarget.h"
 
 class Paint_Scene : public LevelFrame {
@@ -98,7 +99,7 @@ class Paint_Scene : public LevelFrame {
   engine::Sprite* desks_[4] = {};
   engine::Sprite* popup_ = nullptr;
   engine::Sprite* closeButton_ = nullptr;
-  engine::Sprite* thumbs_[24] = {};
+  engine::Sprite* thumbs_[catalogue::paint::kMasks] = {};
   engine::RenderTarget* canvas_ = nullptr;
 
   int screenState_ = kPainting;

@@ -10,6 +10,7 @@ namespace catalogue {
 struct DesignPoint {
   float x, y;
 };
+constexpr bool operator==(DesignPoint a, DesignPoint b) { return a.x == b.x && a.y == b.y; }
 
 struct Family {
   const char* pattern;  // file name with one "%d" for the item number

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/MakeUp.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -96,5 +98,66 @@ TEST(MakeupPictures, RecolourableItemsAreMostlySaturated) {
                 << name(f.item, n) << ": only " << c.coloured << " of " << c.visible
                 << " visible pixels are coloured enough for the hue slider";
         }
+    }
+}
+
+namespace {
+
+// A picture's alpha channel, row 0 at the top.
+struct Alpha {
+    int w = 0, h = 0;
+    std::vector<unsigned char> a;
+    unsigned char at(int x, int y) const { return a[size_t(y) * size_t(w) + size_t(x)]; }
+};
+
+Alpha alpha_of(const std::string& file) {
+    Alpha out;
+    int n = 0;
+    unsigned char* px = stbi_load((kAssets / file).c_str(), &out.w, &out.h, &n, 4);
+    if (!px) return out;
+    out.a.resize(size_t(out.w) * size_t(out.h));
+    for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = px[i * 4 + 3];
+    stbi_image_free(px);
+    return out;
+}
+
+}  // namespace
+
+// Hair frames the head: between the head's edge and a lock or a crown further
+// out on the same line there is no see-through gap where the background would
+// show beside the temples, from the eyes up to the top of the skull.
+TEST(MakeupPictures, HairLeavesNoGapBesideTheHead) {
+    const Alpha girl = alpha_of("spa_char_1.png");
+    ASSERT_FALSE(girl.a.empty()) << "spa_char_1.png is missing";
+    const catalogue::Family& hair = catalogue::makeup::kHair.item;
+    constexpr int kEyeLineY = 1024 - 612, kSkullTopY = 1024 - 880;  // picture rows of the design lines
+    constexpr int kSeam = 2;  // an edge against an edge may leave this much half-covered
+    for (int n = 1; n <= hair.count; ++n) {
+        const Alpha h = alpha_of(name(hair.pattern, n));
+        ASSERT_EQ(h.w, girl.w) << name(hair.pattern, n);
+        ASSERT_EQ(h.h, girl.h) << name(hair.pattern, n);
+        int worst = 0, worst_row = 0;
+        for (int y = kSkullTopY; y <= kEyeLineY; ++y) {
+            int left = -1, right = -1;  // the head's own edges on this line
+            for (int x = 0; x < girl.w; ++x)
+                if (girl.at(x, y) >= 128) {
+                    if (left < 0) left = x;
+                    right = x;
+                }
+            if (left < 0) continue;
+            for (int side : {-1, 1}) {
+                int gap = 0, run = 0;
+                for (int x = side < 0 ? left - 1 : right + 1; x >= 0 && x < girl.w; x += side) {
+                    if (h.at(x, y) >= 128) {  // hair further out: what lay between was a gap
+                        gap = std::max(gap, run);
+                        break;
+                    }
+                    run = girl.at(x, y) < 64 && h.at(x, y) < 64 ? run + 1 : run;
+                }
+                if (gap > worst) worst = gap, worst_row = 1024 - y;
+            }
+        }
+        EXPECT_LE(worst, kSeam) << name(hair.pattern, n) << " leaves a gap of " << worst
+                                << " pixels beside the head at design height " << worst_row;
     }
 }

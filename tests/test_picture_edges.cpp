@@ -4,12 +4,16 @@
 // their canvas are exempt.
 #include <stb_image.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "catalogue/Paint.h"
 
 namespace fs = std::filesystem;
 
@@ -76,4 +80,73 @@ TEST(PictureEdges, NoPictureIsCutByItsCanvas) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+namespace {
+
+// The longest run of neighbouring lines across a picture whose outline, seen
+// from one side, stands at exactly the same depth: a shape cut or faded
+// along a straight line shows a long one, a drawn round edge a short one.
+struct Flat {
+    int run = 0;
+    int width = 0;     // of the visible part, along the side
+    const char* side;  // where the longest run is
+    int depth = 0;     // its distance from that side of the canvas, in pixels
+};
+
+Flat flattest_side(const unsigned char* px, int w, int h) {
+    auto opaque = [&](int x, int y) { return px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] >= 128; };
+    Flat worst{0, 0, "", 0};
+    static const char* const kSides[] = {"bottom", "top", "left", "right"};
+    // side 0 bottom, 1 top (per column); 2 left, 3 right (per row)
+    for (int side = 0; side < 4; ++side) {
+        const bool columns = side < 2;
+        const int lines = columns ? w : h, depth = columns ? h : w;
+        int run = 0, last = -1, first_seen = -1, last_seen = -1;
+        for (int i = 0; i < lines; ++i) {
+            int at = -1;
+            for (int d = 0; d < depth && at < 0; ++d) {
+                const int along = (side == 0 || side == 3) ? depth - 1 - d : d;
+                if (columns ? opaque(i, along) : opaque(along, i)) at = d;
+            }
+            if (at < 0) {
+                run = 0, last = -1;
+                continue;
+            }
+            if (first_seen < 0) first_seen = i;
+            last_seen = i;
+            run = at == last ? run + 1 : 1;
+            last = at;
+            if (run > worst.run) worst = {run, worst.width, kSides[side], at};
+        }
+        worst.width = std::max(worst.width, last_seen - first_seen + 1);
+    }
+    return worst;
+}
+
+std::string numbered(const char* pattern, int n) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+}  // namespace
+
+// A face paint ends where its shape ends (a rounded muzzle, a jaw line, an
+// ear's tip), never along a straight line where it was clipped or faded out.
+// The full-length twins are the same drawing made small, where a few pixels
+// of any gentle curve stand level, so the close-ups are the ones measured.
+TEST(PictureEdges, FacePaintsEndInDrawnEdges) {
+    const catalogue::Family& f = catalogue::paint::kMask;
+    for (int n = 1; n <= f.count; ++n) {
+        const std::string name = numbered(f.pattern, n);
+        int w = 0, h = 0, channels = 0;
+        unsigned char* px = stbi_load((kAssets / name).c_str(), &w, &h, &channels, 4);
+        ASSERT_TRUE(px) << name << " cannot be read";
+        const Flat flat = flattest_side(px, w, h);
+        stbi_image_free(px);
+        EXPECT_LT(flat.run, std::max(12, flat.width / 6))
+            << name << " ends along a straight line " << flat.run << " pixels long, " << flat.depth
+            << " pixels from its " << flat.side;
+    }
 }

@@ -12,4 +12,9 @@ void add_layer_family(Catalog& cat, const char* pattern, const geo::Layer& l, in
         });
 }
 
+void add_layer_family(Catalog& cat, const catalogue::Family& f, double w, double h,
+                      const std::function<void(cairo_t*, int)>& draw) {
+    add_layer_family(cat, f.pattern, geo::Layer{{f.centre.x, f.centre.y}, w, h}, f.count, f.hasNone, draw);
+}
+
 }  // namespace art

@@ -66,6 +66,17 @@ void lash(cairo_t* cr, Pt base, Pt dir, double len, double bend, double w) {
 }
 
 // ---------------------------------------------------------------- irises
+// Six round petals round the pupil, `at` from the centre, each `r` across.
+void iris_flower(cairo_t* cr, Pt c, double at, double r, Rgb petal) {
+    for (int i = 0; i < 6; ++i) {
+        const double a = M_PI / 6 + i * M_PI / 3;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, c.x + std::cos(a) * at, c.y + std::sin(a) * at, r, 0, 2 * M_PI);
+    }
+    set(cr, petal, 0.85);
+    cairo_fill(cr);
+}
+
 void iris_one(cairo_t* cr, Pt eye, const IrisItem& it) {
     const double r = kIrisD / 2 + 0.6;
     const Pt c{eye.x, eye.y + kIrisLift};
@@ -92,6 +103,8 @@ void iris_one(cairo_t* cr, Pt eye, const IrisItem& it) {
         set(cr, lighten(col, 0.5), 0.9);
         cairo_set_line_width(cr, 3.5);
         cairo_stroke(cr);
+    } else if (it.look == IrisLook::Flower) {
+        iris_flower(cr, c, 11, 9, lighten(col, 0.5));
     }
     // pupil and highlights: big top-left, small bottom-right
     cairo_arc(cr, c.x, c.y, 12, 0, 2 * M_PI);
@@ -381,36 +394,38 @@ void lips_item(cairo_t* cr, const LipItem& it) {
     const LipForm f = form_of(it.shape);
     const double cx = geo::kLips.x, cy = geo::kLips.y, hw = f.hw;
     const Pt l{cx - hw, cy + f.lift}, r{cx + hw, cy + f.lift};
-    auto mouth = [&](cairo_t* ct, bool forward) {  // the meeting line, smiling
+    // the girl's own smile: the corners well above the middle of the mouth
+    const SmileBend bend{cr, cx, hw, hw * kSmileRise};
+    auto mouth = [&](const SmileBend& b, bool forward) {  // the meeting line, smiling
         if (forward)
-            cairo_curve_to(ct, cx - hw * 0.5, cy - 1, cx + hw * 0.5, cy - 1, r.x, r.y);
+            b.curve_to(cx - hw * 0.5, cy - 1, cx + hw * 0.5, cy - 1, r.x, r.y);
         else
-            cairo_curve_to(ct, cx + hw * 0.5, cy - 1, cx - hw * 0.5, cy - 1, l.x, l.y);
+            b.curve_to(cx + hw * 0.5, cy - 1, cx - hw * 0.5, cy - 1, l.x, l.y);
     };
-    auto upper = [&](cairo_t* ct) {
-        cairo_move_to(ct, l.x, l.y);
-        cairo_curve_to(ct, l.x + hw * 0.3, cy + f.up * 0.6, cx - f.peak_x - 10, cy + f.up + 1, cx - f.peak_x, cy + f.up);
-        cairo_curve_to(ct, cx - f.peak_x + 5, cy + f.up, cx - 3, cy + f.up - f.dip + 1, cx, cy + f.up - f.dip);
-        cairo_curve_to(ct, cx + 3, cy + f.up - f.dip + 1, cx + f.peak_x - 5, cy + f.up, cx + f.peak_x, cy + f.up);
-        cairo_curve_to(ct, cx + f.peak_x + 10, cy + f.up + 1, r.x - hw * 0.3, cy + f.up * 0.6, r.x, r.y);
-        mouth(ct, false);
-        cairo_close_path(ct);
+    auto upper = [&](const SmileBend& b) {
+        b.move_to(l.x, l.y);
+        b.curve_to(l.x + hw * 0.3, cy + f.up * 0.6, cx - f.peak_x - 10, cy + f.up + 1, cx - f.peak_x, cy + f.up);
+        b.curve_to(cx - f.peak_x + 5, cy + f.up, cx - 3, cy + f.up - f.dip + 1, cx, cy + f.up - f.dip);
+        b.curve_to(cx + 3, cy + f.up - f.dip + 1, cx + f.peak_x - 5, cy + f.up, cx + f.peak_x, cy + f.up);
+        b.curve_to(cx + f.peak_x + 10, cy + f.up + 1, r.x - hw * 0.3, cy + f.up * 0.6, r.x, r.y);
+        mouth(b, false);
+        cairo_close_path(b.cr);
     };
-    auto lower = [&](cairo_t* ct) {
-        cairo_move_to(ct, l.x, l.y);
-        mouth(ct, true);
+    auto lower = [&](const SmileBend& b) {
+        b.move_to(l.x, l.y);
+        mouth(b, true);
         const double pc = 1 - f.point;
-        cairo_curve_to(ct, r.x - hw * 0.12, cy - f.low * 0.7, cx + hw * 0.45 * pc + 4, cy - f.low - 1, cx, cy - f.low);
-        cairo_curve_to(ct, cx - hw * 0.45 * pc - 4, cy - f.low - 1, l.x + hw * 0.12, cy - f.low * 0.7, l.x, l.y);
-        cairo_close_path(ct);
+        b.curve_to(r.x - hw * 0.12, cy - f.low * 0.7, cx + hw * 0.45 * pc + 4, cy - f.low - 1, cx, cy - f.low);
+        b.curve_to(cx - hw * 0.45 * pc - 4, cy - f.low - 1, l.x + hw * 0.12, cy - f.low * 0.7, l.x, l.y);
+        cairo_close_path(b.cr);
     };
     const Rgb c = it.colour;
     if (it.shape == LipShape::Ombre) {
         for (auto part : {0, 1}) {
             if (part == 0)
-                upper(cr);
+                upper(bend);
             else
-                lower(cr);
+                lower(bend);
             cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 4, cx, cy, hw);
             cairo_pattern_add_color_stop_rgb(p, 0, it.second.r, it.second.g, it.second.b);
             cairo_pattern_add_color_stop_rgb(p, 0.45, it.second.r, it.second.g, it.second.b);
@@ -423,14 +438,14 @@ void lips_item(cairo_t* cr, const LipItem& it) {
             cairo_stroke(cr);
         }
     } else {
-        upper(cr);
+        upper(bend);
         fill_gradient(cr, shade(c, 0.95), shade(c, 0.82), shade(c, 0.6), 2.5);
-        lower(cr);
+        lower(bend);
         fill_gradient(cr, lighten(c, 0.1), shade(c, 0.9), shade(c, 0.6), 2.5);
     }
     // the small smiling mouth line every lip keeps
-    cairo_move_to(cr, l.x - 2, l.y + 2.5);
-    mouth(cr, true);
+    bend.move_to(l.x - 2, l.y + 2.5);
+    mouth(bend, true);
     cairo_rel_line_to(cr, 2, 2.5);
     set(cr, shade(c, 0.45));
     cairo_set_line_width(cr, 2.6);
@@ -439,8 +454,7 @@ void lips_item(cairo_t* cr, const LipItem& it) {
     // one shine on the lower lip; glossy lips shine on both
     if (it.shape == LipShape::Glossy) {
         gloss(cr, cx - 6, cy - f.low * 0.5, hw * 0.45, f.low * 0.2, 0.9);
-        gloss(cr, cx - f.peak_x, cy + f.up * 0.6, 8, 3, 0.8);
-        gloss(cr, cx + f.peak_x, cy + f.up * 0.6, 8, 3, 0.8);
+        for (double x : {cx - f.peak_x, cx + f.peak_x}) gloss(cr, x, bend.y(x, cy + f.up * 0.6), 8, 3, 0.8);
     } else {
         gloss(cr, cx - 4, cy - f.low * 0.5, std::min(16.0, hw * 0.34), std::max(3.0, f.low * 0.22), 0.65);
     }

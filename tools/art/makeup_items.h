@@ -15,10 +15,11 @@
 #include <cstddef>
 
 #include "art.h"
+#include "catalogue/MakeUp.h"
 
 namespace art::makeup {
 
-inline constexpr int kItemCount = 15;
+inline constexpr int kItemCount = catalogue::makeup::kItems;
 
 template <class T, std::size_t N>
 constexpr const T& item(const T (&table)[N], int n) {
@@ -81,6 +82,7 @@ enum class IrisLook {
     Ring,     // a dark outer ring and a light inner ring
     Sparkle,  // an extra star-shaped highlight
     Heart,    // the big highlight is a heart
+    Flower,   // a lighter flower of petals round the pupil
 };
 struct IrisItem {
     const char* name;
@@ -92,17 +94,17 @@ inline constexpr IrisItem kIris[kItemCount] = {
     {"sky blue", hex(0x3C8DE0), IrisLook::Rays},
     {"emerald", hex(0x2FA35A), IrisLook::Ring},
     {"violet", hex(0x8A4FD0), IrisLook::Sparkle},
-    {"hazel", hex(0xA8802A), IrisLook::Rays},
+    {"olive hazel", hex(0x86762A), IrisLook::Rays},
     {"teal", hex(0x1FA3A3), IrisLook::Heart},
     {"amber", hex(0xE08A1E), IrisLook::Ring},
     {"rose", hex(0xD8457A), IrisLook::Heart},
     {"ocean", hex(0x2D5BC8), IrisLook::Plain},
     {"lime", hex(0x6DB52A), IrisLook::Sparkle},
-    {"chocolate", hex(0x7A3E1A), IrisLook::Ring},
+    {"coral", hex(0xE8603C), IrisLook::Flower},
     {"aqua", hex(0x22B4DA), IrisLook::Rays},
-    {"lilac", hex(0xB05CD6), IrisLook::Plain},
-    {"gold", hex(0xD6A21E), IrisLook::Heart},
-    {"ruby", hex(0xC8323C), IrisLook::Sparkle},
+    {"orchid", hex(0xC040C0), IrisLook::Flower},
+    {"gold", hex(0xE8B81E), IrisLook::Heart},
+    {"periwinkle", hex(0x6F7CE6), IrisLook::Flower},
 };
 
 // ---------------------------------------------------------------- lashes
@@ -121,20 +123,20 @@ struct LashItem {
     Rgb colour;
 };
 inline constexpr LashItem kLash[kItemCount] = {
-    {"soft natural", 4, 14, 0.4, 0.5, 5, 0, 0, hex(0x3A1E2E)},
+    {"soft natural", 3, 11, 0.3, 0.45, 4, 0, 0, hex(0x3A1E2E)},
     {"doll", 9, 22, 0.8, 1.0, 6, 0, 4, hex(0x2A1622)},
     {"cat wing", 5, 16, 0.5, 0.6, 7, 26, 0, hex(0x1E1020)},
-    {"flutter", 7, 24, 1.0, 0.8, 5, 0, 2, hex(0x3A1E2E)},
-    {"sweet", 5, 18, 0.6, 0.6, 6, 0, 0, hex(0x3A1E2E)},
+    {"flutter", 6, 34, 1.0, 0.9, 5, 0, 3, hex(0x3A1E2E)},
+    {"sweet", 9, 15, 0.7, 1.0, 6, 0, 0, hex(0x3A1E2E)},
     {"bold", 6, 20, 0.5, 0.9, 10, 10, 0, hex(0x1E1020)},
     {"spiky", 11, 18, 0.1, 1.0, 5, 0, 5, hex(0x2A1622)},
-    {"wispy", 12, 16, 0.6, 0.9, 4, 0, 0, hex(0x4A2A38)},
+    {"wispy", 14, 22, 0.2, 1.0, 3, 0, 6, hex(0x4A2A38)},
     {"plum", 6, 20, 0.7, 0.7, 6, 12, 0, hex(0x7A2E6A)},
-    {"long corner", 3, 28, 0.7, 0.35, 6, 0, 0, hex(0x2A1622)},
+    {"long corner", 4, 36, 0.8, 0.35, 7, 14, 0, hex(0x2A1622)},
     {"navy", 7, 20, 0.6, 0.8, 6, 0, 3, hex(0x24346E)},
     {"dramatic", 10, 28, 0.8, 1.0, 8, 18, 4, hex(0x140A14)},
     {"brown", 6, 16, 0.5, 0.7, 5, 0, 2, hex(0x6A3E28)},
-    {"feather", 8, 26, 0.9, 0.7, 5, 6, 0, hex(0x3A1E2E)},
+    {"feather", 9, 28, 0.9, 0.75, 5, 30, 0, hex(0x3A1E2E)},
     {"pink tips", 7, 22, 0.7, 0.8, 6, 0, 3, hex(0xC23C7E)},
 };
 
@@ -156,7 +158,7 @@ inline constexpr BrowItem kBrow[kItemCount] = {
     {"soft arch", 110, 15, 10, 0.62, 0, 0.35, false, hex(0x6A3E28)},
     {"straight", 104, 14, 2, 0.5, 2, 0.6, false, hex(0x5A3222)},
     {"high arch", 112, 13, 20, 0.66, -2, 0.3, false, hex(0x4A2A1C)},
-    {"round", 106, 14, 14, 0.5, -6, 0.5, false, hex(0x7A4A2C)},
+    {"round", 100, 12, 22, 0.5, -10, 0.6, false, hex(0x9A5A30)},
     {"bold", 114, 22, 10, 0.6, 0, 0.45, false, hex(0x2E1B16)},
     {"thin", 108, 7, 12, 0.6, 0, 0.4, false, hex(0x5A3222)},
     {"feathered", 112, 18, 10, 0.6, 2, 0.4, true, hex(0x6A3E28)},
@@ -167,7 +169,7 @@ inline constexpr BrowItem kBrow[kItemCount] = {
     {"angled", 112, 15, 16, 0.72, 0, 0.25, false, hex(0x3A2218)},
     {"black feathered", 110, 17, 12, 0.62, 0, 0.4, true, hex(0x231614)},
     {"gentle", 104, 11, 6, 0.55, -3, 0.5, false, hex(0x8A5A38)},
-    {"thick straight", 112, 20, 4, 0.55, 3, 0.6, false, hex(0x3A2218)},
+    {"tapered wing", 118, 19, 10, 0.8, 8, 0.2, false, hex(0x3A2218)},
 };
 
 // ---------------------------------------------------------------- eye shadow

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../common/Parallel.h"
+#include "catalogue/MakeUp.h"
 #include "makeup_draw.h"
 #include "makeup_items.h"
 
@@ -83,27 +84,35 @@ void paint_layer(cairo_t* cr, const fs::path& assets, const Placed& l, bool& ok)
 // The girl's layers in the level's drawing order; shut eyes move the eye
 // shadow above the closed lids.
 std::vector<Placed> girl_layers(int g, const Look& k, bool shut) {
+    namespace mk = catalogue::makeup;
+    // a family's item n where the level places it
+    auto item = [](const catalogue::Family& f, int n, double hue = 0) {
+        return Placed{fmt(f.pattern, n), f.centre.x, f.centre.y, hue};
+    };
+    const double fx = mk::kFace.x, fy = mk::kFace.y;
     std::vector<Placed> v;
-    v.push_back({"makeup_bg.png", 384, 512});
-    v.push_back({fmt("spa_char_%d.png", g), 384, 512});
-    Placed shadow{fmt("makeup_eye_shadow_%d.png", k.shadow), 383, 618, k.shadow_hue};
+    v.push_back({"makeup_bg.png", fx, fy});
+    v.push_back({fmt("spa_char_%d.png", g), fx, fy});
+    const Placed shadow = item(mk::kEyeShadow.item, k.shadow, k.shadow_hue);
     if (!shut && k.shadow) v.push_back(shadow);
-    if (!shut) v.push_back({"eye_white.png", 384, 512});
-    if (shut) v.push_back({fmt("spa_close_%d.png", g), 384, 512});
-    if (k.blush) v.push_back({fmt("makeup_blush_%d.png", k.blush), 384, 512, k.blush_hue});
+    if (!shut) v.push_back({"eye_white.png", fx, fy});
+    if (shut) v.push_back({fmt("spa_close_%d.png", g), fx, fy});
+    if (k.blush) v.push_back(item(mk::kBlush.item, k.blush, k.blush_hue));
     if (shut && k.shadow) v.push_back(shadow);
     if (!shut) {
-        v.push_back({"spa_eyes.png", 384, 512});
-        v.push_back({fmt("makeup_eyes_%d.png", k.eyes), 383, 618, k.eyes_hue});
-        v.push_back({fmt("makeup_eyelash_%d.png", k.lash), 383, 618});
+        v.push_back({"spa_eyes.png", fx, fy});
+        v.push_back(item(mk::kEyes.item, k.eyes, k.eyes_hue));
+        v.push_back(item(mk::kEyelashes.item, k.lash));
     } else {
-        v.push_back({fmt("makeup_close_eyelash_%d.png", k.lash), 383, 618});
+        v.push_back(item(mk::kClosedLashes, k.lash));
     }
-    v.push_back({fmt("makeup_eyebrow_%d.png", k.brow), 384, shut ? 511.0 : 512.0});
-    v.push_back({k.lips ? fmt("makeup_lips_%d.png", k.lips) : std::string("spa_lips.png"), 384, 512, k.lips_hue});
-    if (k.necklace) v.push_back({fmt("makeup_necklace_%d.png", k.necklace), 384, 512});
-    v.push_back({fmt("makeup_hair_%d.png", k.hair), 384, 512});
-    if (k.earrings) v.push_back({fmt("makeup_erring_%d.png", k.earrings), 384, 512});
+    Placed brow = item(mk::kEyebrows.item, k.brow);
+    if (shut) brow.y -= 1;  // the brows dip as the eyes shut
+    v.push_back(brow);
+    v.push_back(k.lips ? item(mk::kLips.item, k.lips, k.lips_hue) : Placed{"spa_lips.png", fx, fy, k.lips_hue});
+    if (k.necklace) v.push_back(item(mk::kNecklace.item, k.necklace));
+    v.push_back(item(mk::kHair.item, k.hair));
+    if (k.earrings) v.push_back(item(mk::kEarrings.item, k.earrings));
     return v;
 }
 

@@ -3,6 +3,7 @@
 // the close-up face and the 135 thumbnails of the strip.
 #include <cmath>
 
+#include "catalogue/MakeUp.h"
 #include "face.h"
 #include "families.h"
 #include "makeup_draw.h"
@@ -511,42 +512,45 @@ void thumb(cairo_t* cr, int c, int n) {
     gloss(cr, kCardX + kCardW * 0.4, kCardY + 16, kCardW * 0.3, 6, 0.45);
 }
 
-struct Family {
-    const char* sheet;
-    const char* item;   // picture pattern of the item
-    const char* twin;   // closed-eye twin, if any
-    const char* thumb;  // thumbnail pattern
-    bool none;          // 0 exists as a transparent picture
-    bool eye_area;      // 400 x 200 at (383, 618) instead of a full canvas
+// The contact sheet of each category and how its items are drawn, in the
+// catalogue's code order.
+struct Sheet {
+    const char* name;
+    const catalogue::makeup::Category& family;
     void (*draw)(cairo_t*, int);
 };
 
-const Family kFamilies[9] = {
-    {"makeup_hair", "makeup_hair_%d.png", nullptr, "makeup_hair_thumb_%d.png", false, false, makeup::hair},
-    {"makeup_eyes", "makeup_eyes_%d.png", nullptr, "makeup_eye_thumb_%d.png", false, true, irises},
-    {"makeup_eye_shadow", "makeup_eye_shadow_%d.png", nullptr, "makeup_eyeshadow_thumb_%d.png", true, true,
-     eye_shadow},
-    {"makeup_lashes", "makeup_eyelash_%d.png", "makeup_close_eyelash_%d.png", "makeup_eyelash_thumb_%d.png", false,
-     true, lashes_open},
-    {"makeup_brows", "makeup_eyebrow_%d.png", nullptr, "makeup_eyebrow_thumb_%d.png", false, false, brows},
-    {"makeup_blush", "makeup_blush_%d.png", nullptr, "makeup_blush_thumb_%d.png", true, false, blush},
-    {"makeup_lips", "makeup_lips_%d.png", nullptr, "makeup_lips_thumb_%d.png", false, false, lips},
-    {"makeup_earrings", "makeup_erring_%d.png", nullptr, "makeup_erring_thumb_%d.png", true, false, earrings},
-    {"makeup_necklaces", "makeup_necklace_%d.png", nullptr, "makeup_necklace_thumb_%d.png", true, false, necklace},
+const Sheet kSheets[catalogue::makeup::kCategories] = {
+    {"makeup_hair", catalogue::makeup::kHair, makeup::hair},
+    {"makeup_eyes", catalogue::makeup::kEyes, irises},
+    {"makeup_eye_shadow", catalogue::makeup::kEyeShadow, eye_shadow},
+    {"makeup_lashes", catalogue::makeup::kEyelashes, lashes_open},
+    {"makeup_brows", catalogue::makeup::kEyebrows, brows},
+    {"makeup_blush", catalogue::makeup::kBlush, blush},
+    {"makeup_lips", catalogue::makeup::kLips, lips},
+    {"makeup_earrings", catalogue::makeup::kEarrings, earrings},
+    {"makeup_necklaces", catalogue::makeup::kNecklace, necklace},
 };
+
+// The canvas of a close-up family: the eye-area pictures are 400 x 200, the
+// others cover the whole screen.
+void add_close_up(Catalog& cat, const catalogue::Family& f, void (*draw)(cairo_t*, int)) {
+    const bool eye_area = f.centre == catalogue::makeup::kEyeLine;
+    add_layer_family(cat, f, eye_area ? 400 : kCanvasW, eye_area ? 200 : kCanvasH, draw);
+}
 
 }  // namespace
 
 void add_makeup_pictures(Catalog& cat) {
-    const Layer eyes{{383, 618}, 400, 200};
-    for (int c = 1; c <= 9; ++c) {
-        const Family& f = kFamilies[c - 1];
-        cat.section(f.sheet, kScreen);
-        const Layer l = f.eye_area ? eyes : Layer{kGirlAt, kCanvasW, kCanvasH};
-        add_layer_family(cat, f.item, l, kItemCount, f.none, f.draw);
-        if (f.twin) add_layer_family(cat, f.twin, l, kItemCount, false, lashes_closed);
-        for (int n = 1; n <= kItemCount; ++n)
-            cat.add(fmt(f.thumb, n), kThumbW, kThumbH, [c, n](cairo_t* cr) { thumb(cr, c, n); });
+    for (int c = 1; c <= catalogue::makeup::kCategories; ++c) {
+        const Sheet& s = kSheets[c - 1];
+        cat.section(s.name, kScreen);
+        add_close_up(cat, s.family.item, s.draw);
+        if (&s.family == &catalogue::makeup::kEyelashes)
+            add_close_up(cat, catalogue::makeup::kClosedLashes, lashes_closed);
+        const catalogue::Family& t = s.family.thumb;
+        for (int n = 1; n <= t.count; ++n)
+            cat.add(fmt(t.pattern, n), kThumbW, kThumbH, [c, n](cairo_t* cr) { thumb(cr, c, n); });
     }
 
     cat.section("makeup_desks", kScreen);

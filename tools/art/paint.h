@@ -5,13 +5,14 @@
 #pragma once
 
 #include "art.h"
+#include "catalogue/Paint.h"
 
 namespace art::paint {
 
-inline constexpr int kMasks = 24;
-inline constexpr int kPerTheme = 6;
-// The face paint's picture: drawn for (383, 587), about 330 x 380.
-inline constexpr geo::Layer kMaskLayer{{383, 587}, 330, 380};
+inline constexpr int kMasks = catalogue::paint::kMasks;
+inline constexpr int kPerTheme = catalogue::paint::kPerTheme;
+// The face paint's picture: about 330 x 380 round its place on the face.
+inline constexpr geo::Layer kMaskLayer{{catalogue::paint::kMask.centre.x, catalogue::paint::kMask.centre.y}, 330, 380};
 
 // Paint n (1..24) in close-up design units, clipped to the face; the eyes,
 // the nostrils and the lips are not yet cut out.
