@@ -1,5 +1,6 @@
 #include "DemoScreen.h"
 
+#include "GameScreen.h"
 #include "SpriteWithHue.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
@@ -9,12 +10,6 @@
 using namespace engine;
 
 namespace {
-
-struct Placed {
-  const char* picture;
-  Vec2 at;
-  int z;
-};
 
 // Layout of the demo, in design units.
 constexpr Placed kBackground{"stub_background.png", {384, 512}, 0};
@@ -41,7 +36,7 @@ std::unique_ptr<Scene> DemoScreen::createScene() {
 
 bool DemoScreen::init() {
   Size visible = Director::current()->view().visibleSize();
-  const float sx = visible.width / 768, sy = visible.height / 1024;
+  const float sx = visible.width / kDesignWidth, sy = visible.height / kDesignHeight;
 
   auto background = Sprite::create(kBackground.picture);
   background->setPosition(visible.width / 2, visible.height / 2);

@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include "DesignSpace.h"
 #include "DressUpScene.h"
 #include "GameState.h"
 #include "HelloWorld.h"

@@ -8,12 +8,6 @@
 #include <optional>
 #include <string>
 
-// The design space every screen places its pictures in: 768 x 1024 units,
-// origin bottom-left, y up. The visible height is always 1024 units; the
-// visible width follows the screen's shape.
-constexpr float kDesignWidth = 768;
-constexpr float kDesignHeight = 1024;
-
 // Sound switch: 1 on, 0 off.
 extern int MUSIC;
 // The chosen girl, 1..3.

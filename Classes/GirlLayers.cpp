@@ -1,5 +1,6 @@
 #include "GirlLayers.h"
 
+#include "DesignSpace.h"
 #include "GameState.h"
 #include "PictureNames.h"
 #include "engine/Texture.h"

@@ -5,8 +5,8 @@
 // key is the host's to answer.
 #include <memory>
 
+#include "GameScreen.h"
 #include "GirlBlink.h"
-#include "LevelFrame.h"
 
 class HelloWorld : public GameScreen {
  public:

@@ -3,14 +3,10 @@
 #include <utility>
 
 #include "AdCall_Jni.h"
-#include "DressUpScene.h"
 #include "GameState.h"
-#include "HairSpa.h"
 #include "HelloWorld.h"
 #include "Level_Screen.h"
-#include "MakeUpScene.h"
-#include "Paint_Scene.h"
-#include "SpaScene.h"
+#include "Levels.h"
 #include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
@@ -19,126 +15,6 @@
 #include "engine/Services.h"
 
 using namespace engine;
-
-// ---------------------------------------------------------------- GameScreen
-
-namespace {
-
-constexpr double kBounceSeconds = 0.2;
-// The audio player clamps volumes to 0..1, so this is full volume.
-constexpr float kEffectsFull = 5.0f;
-
-TweenPtr eased(TweenPtr move, Ease ease) {
-  if (ease == Ease::BackInOut) return act::backInOut(std::move(move));
-  return move;
-}
-
-}  // namespace
-
-const char* levelScreenName(int level) {
-  static const char* const kNames[kLevels] = {"HairSpa", "SpaScene", "MakeUpScene", "Paint_Scene", "DressUpScene"};
-  return level >= 1 && level <= kLevels ? kNames[level - 1] : "";
-}
-
-void GameScreen::show(std::unique_ptr<Scene> scene, double fadeSeconds) {
-  Director::current()->replaceScene(std::move(scene), fadeSeconds);
-}
-
-void GameScreen::showWhenReady(const char* screen, SceneFactory factory, double fadeSeconds) {
-  const auto& whenReady = engine::services().whenScreenReady;
-  if (!whenReady) return show(factory(), fadeSeconds);
-  Scene* asking = Director::current()->liveScene();
-  const uint64_t serial = asking ? asking->creation() : 0;
-  whenReady(screen, [factory, fadeSeconds, serial] {
-    Scene* live = Director::current()->liveScene();
-    if (live && live->creation() == serial) show(factory(), fadeSeconds);
-  });
-}
-
-void GameScreen::readVisibleSize() {
-  visible_ = Director::current()->view().visibleSize();
-  sx_ = visible_.width / kDesignWidth;
-  sy_ = visible_.height / kDesignHeight;
-}
-
-Sprite* GameScreen::addPicture(const Placed& p, float factor) {
-  auto sprite = Sprite::create(p.picture);
-  sprite->setPosition(at(p.at));
-  sprite->setScale(factor * sx_, factor * sy_);
-  return addChild(std::move(sprite), p.z);
-}
-
-Sprite* GameScreen::addBackground(const char* picture) {
-  auto sprite = Sprite::create(picture);
-  sprite->setPosition(visible_.width / 2, visible_.height / 2);
-  sprite->setScale(sx_, sy_);
-  return addChild(std::move(sprite), 0);
-}
-
-ParticleEmitter* GameScreen::addEmitter(const char* plist, Vec2 design, int z, float scaleX, float scaleY) {
-  auto emitter = ParticleEmitter::create(plist);
-  emitter->setPosition(at(design));
-  emitter->setScale(scaleX, scaleY);
-  return addChild(std::move(emitter), z);
-}
-
-void GameScreen::glide(Node* node, const Glide& g) { node->runAction(eased(act::moveTo(g.seconds, at(g.to)), g.ease)); }
-
-void GameScreen::pressBounce(Node* node, float factor) {
-  node->runAction(act::seq(act::scaleTo(kBounceSeconds, factor * sx_, factor * sy_),
-                           act::scaleTo(kBounceSeconds, sx_, sy_)));
-}
-
-bool GameScreen::hit(const Node* node, Vec2 point) { return node && node->boundingBox().contains(point); }
-
-void GameScreen::playSound(const char* file) {
-  if (MUSIC == 1) audio().playEffect(file, false);
-}
-
-void GameScreen::switchSound(bool on) {
-  if (on)
-    audio().resumeBackgroundMusic();
-  else
-    audio().pauseBackgroundMusic();
-  audio().setEffectsVolume(on ? kEffectsFull : 0.0f);
-}
-
-void GameScreen::after(double seconds, std::function<void(float)> callback) {
-  scheduleOnce(std::move(callback), float(seconds));
-}
-
-void GameScreen::listenToTouches() {
-  TouchListener listener;
-  listener.began = [this](const Touch& t) {
-    touchPoint_ = toNodeSpace(t.location);
-    touchBegan(touchPoint_);
-    return true;
-  };
-  listener.moved = [this](const Touch& t) {
-    touchPoint_ = toNodeSpace(t.location);
-    touchMoved(touchPoint_);
-  };
-  listener.ended = [this](const Touch& t) {
-    touchPoint_ = toNodeSpace(t.location);
-    touchEnded(touchPoint_);
-  };
-  Director::current()->input().addTouchListener(this, std::move(listener));
-}
-
-void GameScreen::listenToBackKey() {
-  KeyListener listener;
-  listener.released = [this](int code) {
-    if (code == kBackKey) backKey();
-  };
-  Director::current()->input().addKeyListener(this, std::move(listener));
-}
-
-void GameScreen::pauseInput() { Director::current()->input().pause(this); }
-void GameScreen::resumeInput() { Director::current()->input().resume(this); }
-
-void GameScreen::touchEnded(Vec2 point) { logLine("x==>%f,y==>%f", point.x, point.y); }
-
-// ---------------------------------------------------------------- LevelFrame
 
 enum class PanelShape { Column, Row };
 enum class Completion { Frame, NextButton, None };
@@ -155,8 +31,6 @@ struct LevelTraits {
   Completion completion;
   int completionZ;
   bool nextBounces;  // bounce and "Tap_Sound.mp3"; else the tap sound after the replace request
-  SceneFactory self;
-  SceneFactory next;  // nullptr: the last level
 };
 
 namespace {
@@ -165,24 +39,19 @@ namespace {
 const LevelTraits kLevelTraits[kLevels] = {
     {.panel = PanelShape::Column, .uniformButtonScale = true, .menuZ = 1000,
      .tapSound = "Tap_Sound.mp3", .settingsSound = "Tap_Sound.mp3", .greeting = nullptr, .praise = Praise::None,
-     .completion = Completion::Frame, .completionZ = 100, .nextBounces = false,
-     .self = &HairSpa::createScene, .next = &SpaScene::createScene},
+     .completion = Completion::Frame, .completionZ = 100, .nextBounces = false},
     {.panel = PanelShape::Column, .uniformButtonScale = false, .menuZ = 1000,
      .tapSound = "Click_3.mp3", .settingsSound = "Click_3.mp3", .greeting = "spa_sound.mp3", .praise = Praise::None,
-     .completion = Completion::Frame, .completionZ = 100, .nextBounces = true,
-     .self = &SpaScene::createScene, .next = &MakeUpScene::createScene},
+     .completion = Completion::Frame, .completionZ = 100, .nextBounces = true},
     {.panel = PanelShape::Column, .uniformButtonScale = false, .menuZ = 1000,
      .tapSound = "Tap_Sound.mp3", .settingsSound = "Button.mp3", .greeting = "makeup_sound.mp3", .praise = Praise::Makeup,
-     .completion = Completion::NextButton, .completionZ = 100, .nextBounces = true,
-     .self = &MakeUpScene::createScene, .next = &Paint_Scene::createScene},
+     .completion = Completion::NextButton, .completionZ = 100, .nextBounces = true},
     {.panel = PanelShape::Column, .uniformButtonScale = false, .menuZ = 30,
      .tapSound = "Click_3.mp3", .settingsSound = "Click_3.mp3", .greeting = nullptr, .praise = Praise::None,
-     .completion = Completion::NextButton, .completionZ = 30, .nextBounces = true,
-     .self = &Paint_Scene::createScene, .next = &DressUpScene::createScene},
+     .completion = Completion::NextButton, .completionZ = 30, .nextBounces = true},
     {.panel = PanelShape::Row, .uniformButtonScale = false, .menuZ = 1000,
      .tapSound = "Click_2.mp3", .settingsSound = "Click_2.mp3", .greeting = nullptr, .praise = Praise::DressUp,
-     .completion = Completion::None, .completionZ = 0, .nextBounces = false,
-     .self = &DressUpScene::createScene, .next = nullptr},
+     .completion = Completion::None, .completionZ = 0, .nextBounces = false},
 };
 
 // The panel's buttons as offsets from the screen centre, open; when the panel
@@ -349,7 +218,7 @@ void LevelFrame::HomeMethod(MenuButton* sender) {
 void LevelFrame::restartgame(MenuButton* sender) {
   TapSound2();
   Director::current()->startAnimation();
-  show(traits_.self(), kLeaveFade);
+  show(levelScene(level_)(), kLeaveFade);
 }
 
 void LevelFrame::backKey() { show(Level_Screen::createScene(), kLeaveFade); }
@@ -415,15 +284,16 @@ void LevelFrame::touchBegan(Vec2 point) {
 }
 
 void LevelFrame::handleNextButton(Vec2 point) {
-  if (!traits_.next || !nextButton_ || !nextButtonArmed() || !hit(nextButton_, point)) return;
+  const SceneFactory next = levelScene(level_ + 1);
+  if (!next || !nextButton_ || !nextButtonArmed() || !hit(nextButton_, point)) return;
   if (!traits_.nextBounces) {
     AdCall_Jni::showFullScreenAd();
-    showWhenReady(levelScreenName(level_ + 1), traits_.next, kLeaveFade);
+    showWhenReady(levelScreenName(level_ + 1), next, kLeaveFade);
     TapSound2();
     return;
   }
   playSound(kNextSound);
   AdCall_Jni::showFullScreenAd();
   pressBounce(nextButton_, kNextBounce);
-  showWhenReady(levelScreenName(level_ + 1), traits_.next, kLeaveFade);
+  showWhenReady(levelScreenName(level_ + 1), next, kLeaveFade);
 }

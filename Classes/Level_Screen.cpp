@@ -1,14 +1,10 @@
 #include "Level_Screen.h"
 
 #include "AdCall_Jni.h"
-#include "DressUpScene.h"
 #include "GameState.h"
-#include "HairSpa.h"
 #include "HelloWorld.h"
-#include "MakeUpScene.h"
-#include "Paint_Scene.h"
+#include "Levels.h"
 #include "Select_Charactor.h"
-#include "SpaScene.h"
 #include "engine/Action.h"
 
 using namespace engine;
@@ -19,18 +15,18 @@ constexpr const char* kBackground = "levelscreen_bg.png";
 constexpr Placed kBubbles{"Bubble_BG_Part.plist", {384, 512}, 0};
 constexpr Placed kHome{"home.png", {700, 70}, 5};
 
-// The five levels: picture, place, which way the rocking leans first, where it leads.
+// The five levels' buttons: picture, place, which way the rocking leans
+// first. Each leads to its level (Levels.h).
 struct LevelButton {
   Placed picture;
   float firstLean;  // degrees
-  SceneFactory leadsTo;
 };
 const LevelButton kLevelButtons[kLevels] = {
-    {{"Level_1.png", {154, 180}, 2}, +1, &HairSpa::createScene},
-    {{"Level_2.png", {598, 383}, 2}, -1, &SpaScene::createScene},
-    {{"Level_3.png", {211, 567}, 2}, +1, &MakeUpScene::createScene},
-    {{"Level_4.png", {609, 778}, 2}, -1, &Paint_Scene::createScene},
-    {{"Level_5.png", {163, 866}, 2}, +1, &DressUpScene::createScene},
+    {{"Level_1.png", {154, 180}, 2}, +1},
+    {{"Level_2.png", {598, 383}, 2}, -1},
+    {{"Level_3.png", {211, 567}, 2}, +1},
+    {{"Level_4.png", {609, 778}, 2}, -1},
+    {{"Level_5.png", {163, 866}, 2}, +1},
 };
 constexpr double kRockSeconds = 2.0;
 constexpr float kPulse = 0.9f;
@@ -117,7 +113,7 @@ void Level_Screen::startLevel(int level) {
   playSound("Click_1.mp3");
   const Vec2 p = picture->position();
   addEmitter(kBurst.picture, {p.x / sx_, p.y / sy_}, kBurst.z, sx_, sy_);
-  showWhenReady(levelScreenName(level), kLevelButtons[level - 1].leadsTo, kToLevel);
+  showWhenReady(levelScreenName(level), levelScene(level), kToLevel);
 }
 
 void Level_Screen::backKey() { show(Select_Charactor::createScene(), kToSelection); }

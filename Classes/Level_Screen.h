@@ -6,7 +6,8 @@
 // advertisement.
 #include <memory>
 
-#include "LevelFrame.h"
+#include "GameScreen.h"
+#include "GameState.h"
 
 class Level_Screen : public GameScreen {
  public:
@@ -30,5 +31,5 @@ class Level_Screen : public GameScreen {
   void openLevel(int level);
 
   engine::Sprite* home_ = nullptr;
-  engine::Sprite* levels_[5] = {};
+  engine::Sprite* levels_[kLevels] = {};
 };

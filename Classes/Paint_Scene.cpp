@@ -124,7 +124,7 @@ class RevealedMask : public Sprite {
 constexpr const char* kStampPicture = "dott_sprite.png";
 constexpr Vec2 kStampParked{100000, 100000};  // layer points
 constexpr int kStampZ = -1;
-constexpr BlendFunc kStampBlend{0, 0x0303};  // zero, one minus source alpha
+constexpr BlendFunc kStampBlend = kBlendErase;
 constexpr ColorMask kAlphaOnly{false, false, false, true};
 // Where the tip lands from the finger (design units), and how closely a
 // fast stroke is filled in: a quarter of the tip's width.

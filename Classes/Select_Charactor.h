@@ -6,8 +6,8 @@
 // makes up her mind.
 #include <memory>
 
+#include "GameScreen.h"
 #include "GirlBlink.h"
-#include "LevelFrame.h"
 
 class Select_Charactor : public GameScreen {
  public:

@@ -1,7 +1,5 @@
 #include "SpriteWithHue.h"
 
-#include <GLES2/gl2.h>
-
 #include <cmath>
 #include <cstring>
 
@@ -189,5 +187,5 @@ void SpriteWithHue::updateAlpha() {
 }
 
 void SpriteWithHue::hueUniformCallback(engine::ShaderProgram& program, int uniform) {
-  glUniformMatrix3fv(uniform, 1, GL_FALSE, &mat_[0][0]);
+  program.uploadMat3(uniform, &mat_[0][0]);
 }

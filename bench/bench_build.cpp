@@ -13,15 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "DressUpScene.h"
 #include "GameState.h"
-#include "HairSpa.h"
 #include "HelloWorld.h"
 #include "Level_Screen.h"
-#include "MakeUpScene.h"
-#include "Paint_Scene.h"
+#include "Levels.h"
 #include "Select_Charactor.h"
-#include "SpaScene.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -39,7 +35,7 @@ constexpr double kMaxWarmOverCold = 0.05;
 constexpr int kRounds = 5;
 
 struct Screen {
-  const char* name;
+  std::string name;
   std::function<std::unique_ptr<engine::Scene>()> create;
 };
 
@@ -73,22 +69,19 @@ int main() {
   options.graphics = true;
   platform::Harness h(options);
   if (!h.renderer()) return 1;
-  h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
+  h.director().view().setDesignResolution(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedHeight);
   engine::Renderer& renderer = *h.renderer();
   engine::TextureCache& cache = engine::TextureCache::shared();
   // The game's decoding threads: one core is left to the game.
   const unsigned threads = std::max(1u, std::thread::hardware_concurrency() - 1);
 
-  const Screen screens[] = {
+  std::vector<Screen> screens = {
       {"title", [] { return HelloWorld::createScene(); }},
       {"selection", [] { return Select_Charactor::createScene(); }},
       {"level_map", [] { return Level_Screen::createScene(); }},
-      {"hair_spa", [] { return HairSpa::createScene(); }},
-      {"face_spa", [] { return SpaScene::createScene(); }},
-      {"makeup", [] { return MakeUpScene::createScene(); }},
-      {"painting", [] { return Paint_Scene::createScene(); }},
-      {"dress_up", [] { return DressUpScene::createScene(); }},
   };
+  for (int level = 1; level <= kLevels; ++level)
+    screens.push_back({"level_" + std::to_string(level), levelScene(level)});
   std::printf("build: each screen built and its pictures on the card, %u decoding threads (median of %d)\n",
               threads, kRounds);
   std::printf("build: %-10s %8s %9s %9s %10s %10s %10s\n", "screen", "pictures", "decode ms", "cold ms",
@@ -122,8 +115,8 @@ int main() {
       coldTimes.push_back(cold), warmTimes.push_back(warm), decodeTimes.push_back(decode);
     }
     const double decode = median(decodeTimes), cold = median(coldTimes), warm = median(warmTimes);
-    std::printf("build: %-10s %8zu %9.1f %9.1f %10.2f %10.2f %10.3f\n", screen.name, files.size(), decode * 1e3,
-                cold * 1e3, warm * 1e3, cold / decode, warm / cold);
+    std::printf("build: %-10s %8zu %9.1f %9.1f %10.2f %10.2f %10.3f\n", screen.name.c_str(), files.size(),
+                decode * 1e3, cold * 1e3, warm * 1e3, cold / decode, warm / cold);
     worstCold = std::max(worstCold, cold / decode), worstWarm = std::max(worstWarm, warm / cold);
     coldMet &= cold / decode <= kMaxColdOverDecode;
     warmMet &= warm / cold <= kMaxWarmOverCold;

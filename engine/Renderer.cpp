@@ -143,11 +143,11 @@ struct Renderer::Impl {
   unsigned framebuffer = 0;
   float projection[16] = {};
   uint64_t projectionSerial = 1;
-  Size visible{768, 1024};
+  Size visible;  // of the frame begun last
   // The design units the current target shows (from its bottom-left corner
   // `origin`), and its pixels per unit squared.
   Vec2 origin{0, 0};
-  Size extent{768, 1024};
+  Size extent;
   double pixelsPerSquareUnit = 1;
   int drawCalls = 0, lastFrameDrawCalls = 0;
   // Pixels covered by queued quads this frame and the last, and the frame's own pixels.
@@ -233,7 +233,6 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   g_current = this;
   ++g_renderers;
   TextureCache::releaseGpu = releaseTexture;
-  impl_->setProjection({0, 0}, 768, 1024, false);
 }
 
 Renderer::~Renderer() {

@@ -117,6 +117,10 @@ int ShaderProgram::uniformLocation(const std::string& name) {
   return location;
 }
 
+void ShaderProgram::uploadMat3(int location, const float values[9]) {
+  glUniformMatrix3fv(location, 1, GL_FALSE, values);
+}
+
 ProgramCache& ProgramCache::shared() {
   static ProgramCache cache;
   return cache;
@@ -257,7 +261,7 @@ void ProgramState::apply() {
       case Kind::Vec2: glUniform2fv(u.location, 1, u.values); break;
       case Kind::Vec3: glUniform3fv(u.location, 1, u.values); break;
       case Kind::Vec4: glUniform4fv(u.location, 1, u.values); break;
-      case Kind::Mat3: glUniformMatrix3fv(u.location, 1, GL_FALSE, u.values); break;
+      case Kind::Mat3: program_->uploadMat3(u.location, u.values); break;
       case Kind::Callback:
         if (u.callback) u.callback(*program_, u.location);
         break;

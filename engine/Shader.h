@@ -37,6 +37,10 @@ class ShaderProgram {
   unsigned glName() const { return program_; }
   // -1 when the program has no such active uniform.
   int uniformLocation(const std::string& name);
+  // Uploads nine floats to the uniform at `location` as one 3 x 3 matrix,
+  // as they are (no transposition); the program must be in use, as it is in
+  // a uniform callback.
+  void uploadMat3(int location, const float values[9]);
   // Changes each time the program is linked anew (uniform locations change with it).
   uint64_t linkSerial() const { return linkSerial_; }
   const std::string& vertexSource() const { return vertex_; }

@@ -12,12 +12,24 @@ namespace engine {
 
 class ProgramState;
 
-// Blend factors (GL enum values); the default suits premultiplied pictures.
+// Blend factors, by the values GL gives them.
+enum BlendFactor : unsigned {
+  kBlendZero = 0,
+  kBlendOne = 1,
+  kBlendSourceAlpha = 0x0302,
+  kBlendOneMinusSourceAlpha = 0x0303,
+};
+
+// How a picture's colours combine with what lies beneath; the default suits
+// premultiplied pictures.
 struct BlendFunc {
-  unsigned src = 1;       // GL_ONE
-  unsigned dst = 0x0303;  // GL_ONE_MINUS_SRC_ALPHA
+  unsigned src = kBlendOne;
+  unsigned dst = kBlendOneMinusSourceAlpha;
   bool operator==(const BlendFunc&) const = default;
 };
+
+// Adds nothing and takes away what lies beneath by the picture's alpha (an eraser).
+inline constexpr BlendFunc kBlendErase{kBlendZero, kBlendOneMinusSourceAlpha};
 
 struct ColorMask {
   bool r = true, g = true, b = true, a = true;

@@ -16,7 +16,12 @@ void View::setDesignResolution(float width, float height, ResolutionPolicy polic
 }
 
 void View::update() {
-  if (frame_.width <= 0 || frame_.height <= 0 || design_.width <= 0 || design_.height <= 0) return;
+  if (frame_.width <= 0 || frame_.height <= 0) return;
+  if (design_.width <= 0 || design_.height <= 0) {
+    scale_ = 1;
+    visible_ = frame_;
+    return;
+  }
   switch (policy_) {
     case ResolutionPolicy::FixedWidth:
       scale_ = frame_.width / design_.width;

@@ -31,9 +31,10 @@ class View {
 
  private:
   void update();
-  Size frame_{768, 1024};
-  Size design_{768, 1024};
-  Size visible_{768, 1024};
+  // Until a design resolution is set, the view shows its frame one unit a pixel.
+  Size frame_;
+  Size design_;
+  Size visible_;
   ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
   float scale_ = 1;
   double interval_ = 1.0 / 60;

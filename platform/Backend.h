@@ -51,7 +51,8 @@ void defaultFrameSize(int& width, int& height);
 // The drawing surface of that many pixels with its GL ES 2 context current,
 // or nothing (after a log line) when none can be made. Headless: drawn for
 // real but never shown.
-std::unique_ptr<Surface> openSurface(int width, int height, bool headless, const engine::ContextAttributes& attributes);
+std::unique_ptr<Surface> openSurface(int width, int height, bool headless,
+                                     const engine::ContextAttributes& attributes);
 
 // The sound device, or nothing (after a log line): then the game is silent.
 // Headless: a device that plays to no speaker.

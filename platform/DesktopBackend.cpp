@@ -27,6 +27,9 @@ extern "C" void stopRun(int signal) {
   ::_exit(128 + signal);
 }
 
+// Every surface of this backend is a Window (openSurface below).
+Window* windowOf(Runtime& runtime) { return static_cast<Window*>(runtime.surface()); }
+
 }  // namespace
 
 bool prepare(bool headless) {
@@ -71,7 +74,8 @@ void defaultFrameSize(int& width, int& height) {
   Window::defaultSize(width, height);
 }
 
-std::unique_ptr<Surface> openSurface(int width, int height, bool headless, const engine::ContextAttributes& attributes) {
+std::unique_ptr<Surface> openSurface(int width, int height, bool headless,
+                                     const engine::ContextAttributes& attributes) {
   return Window::open("Bloom", width, height, headless, attributes);
 }
 
@@ -79,11 +83,6 @@ std::unique_ptr<engine::AudioBackend> openAudioDevice(bool headless, const std::
   if (headless) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   return SdlAudio::open();
 }
-
-// Every surface of this backend is a Window (openSurface above).
-namespace {
-Window* windowOf(Runtime& runtime) { return static_cast<Window*>(runtime.surface()); }
-}  // namespace
 
 void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use) {
   if (use != HostUse::Person) return registerRecordingHost(host, use == HostUse::Unwatched);

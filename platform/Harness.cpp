@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "DesignSpace.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -60,7 +61,7 @@ void Harness::wait(double seconds) {
 engine::Vec2 Harness::toWindow(float x, float y) const {
   const engine::View& view = runtime_->director().view();
   const engine::Size v = view.visibleSize();
-  return view.glToWindow({x * v.width / 768.0f, y * v.height / 1024.0f});
+  return view.glToWindow({x * v.width / kDesignWidth, y * v.height / kDesignHeight});
 }
 
 void Harness::down(float x, float y) {
@@ -120,8 +121,8 @@ engine::Node* Harness::screen() const {
   return s->children().front();
 }
 
-float Harness::sx() const { return runtime_->director().view().visibleSize().width / 768.0f; }
-float Harness::sy() const { return runtime_->director().view().visibleSize().height / 1024.0f; }
+float Harness::sx() const { return runtime_->director().view().visibleSize().width / kDesignWidth; }
+float Harness::sy() const { return runtime_->director().view().visibleSize().height / kDesignHeight; }
 
 Placement Harness::placement(engine::Node* node) const {
   Placement p;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "DesignSpace.h"
 #include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/Services.h"
@@ -50,6 +51,8 @@ Runtime::Runtime(const RuntimeOptions& o)
 
   shapeWidth_ = o.width, shapeHeight_ = o.height;
   director_ = std::make_unique<engine::Director>();
+  // The game's design space from the start (the game sets it again as it launches).
+  director_->view().setDesignResolution(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedHeight);
   engine::TextureCache::shared().setRoot(o.assetDir);
   if (o.graphics) surface_ = backend::openSurface(o.width, o.height, o.headless, o.attributes);
   if (surface_) {

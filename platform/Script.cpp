@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "DesignSpace.h"
 #include "engine/Audio.h"
 #include "engine/Renderer.h"
 #include "engine/Store.h"
@@ -363,7 +364,7 @@ void runMonkey(Harness& h, long events, unsigned seed) {
   };
   draw();
   std::mt19937 rng(seed);
-  std::uniform_real_distribution<float> x(0, 768), y(0, 1024), pause(0.02f, 0.6f);
+  std::uniform_real_distribution<float> x(0, kDesignWidth), y(0, kDesignHeight), pause(0.02f, 0.6f);
   std::uniform_int_distribution<int> pick(0, 99), steps(1, 12);
   for (long i = 0; i < events; ++i) {
     int p = pick(rng);

@@ -10,13 +10,9 @@
 #include <thread>
 
 #include "DemoScreen.h"
-#include "DressUpScene.h"
 #include "GameApp.h"
 #include "GameState.h"
-#include "HairSpa.h"
-#include "MakeUpScene.h"
-#include "Paint_Scene.h"
-#include "SpaScene.h"
+#include "Levels.h"
 #include "engine/Log.h"
 #include "platform/AssetDirectory.h"
 #include "platform/Backend.h"
@@ -44,12 +40,9 @@ std::string readAll(const std::string& file, bool& ok) {
 // with every level open for this run only (the store is not told), so that
 // a script or the monkey can play there and move on to the next levels.
 void startOnLevel(platform::Runtime& rt, int level) {
-  using Factory = std::unique_ptr<engine::Scene> (*)();
-  static const Factory kLevelScreens[] = {&HairSpa::createScene, &SpaScene::createScene, &MakeUpScene::createScene,
-                                          &Paint_Scene::createScene, &DressUpScene::createScene};
   for (int girl = 1; girl <= kGirls; ++girl)
     for (int n = 1; n <= kLevels; ++n) *unlockFlag(girl, n) = 1;
-  rt.director().replaceScene(kLevelScreens[level - 1](), 0);
+  rt.director().replaceScene(levelScene(level)(), 0);
   rt.advance(rt.director().view().frameInterval());  // its first frame
 }
 
@@ -133,7 +126,6 @@ int main(int argc, char** argv) {
                                   !o.headless ? HostUse::Person : driven ? HostUse::Scripted : HostUse::Unwatched);
 
   if (o.demo) {
-    rt.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
     rt.run(DemoScreen::createScene());
   } else if (!rt.launch(std::move(game))) {
     return 1;

@@ -8,14 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "DressUpScene.h"
 #include "GameApp.h"
 #include "GameState.h"
-#include "HairSpa.h"
 #include "LevelFrame.h"
-#include "MakeUpScene.h"
-#include "Paint_Scene.h"
-#include "SpaScene.h"
+#include "Levels.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Store.h"
@@ -25,9 +21,6 @@ namespace {
 
 using platform::Placement;
 
-const SceneFactory kLevelScenes[5] = {&HairSpa::createScene, &SpaScene::createScene, &MakeUpScene::createScene,
-                                      &Paint_Scene::createScene, &DressUpScene::createScene};
-const char* const kLevelNames[5] = {"HairSpa", "SpaScene", "MakeUpScene", "Paint_Scene", "DressUpScene"};
 
 // A level whose play only records the touches that reach it and whose tasks
 // are done when the test says so.
@@ -49,7 +42,7 @@ class LevelFrameTest : public ::testing::Test {
     h.launch(std::make_unique<GameApp>());
   }
   LevelFrame* enterLevel(int level) {
-    h.director().replaceScene(kLevelScenes[level - 1](), 0);
+    h.director().replaceScene(levelScene(level)(), 0);
     h.frame();
     return dynamic_cast<LevelFrame*>(h.screen());
   }
@@ -329,17 +322,18 @@ TEST_F(LevelFrameTest, HomeOfThePanelLeadsToTheTitle) {
     h.wait(0.6);
     h.tap(home.x, home.y);
     h.wait(0.6);
-    EXPECT_EQ(h.sceneName(), "HelloWorld") << kLevelNames[level - 1];
+    EXPECT_EQ(h.sceneName(), "HelloWorld") << "level " << level;
   }
 }
 
 TEST_F(LevelFrameTest, BackKeyOfEveryLevelLeadsToTheLevelMap) {
   for (int level = 1; level <= 5; ++level) {
-    enterLevel(level);
-    EXPECT_EQ(h.sceneName(), kLevelNames[level - 1]);
+    const LevelFrame* entered = enterLevel(level);
+    ASSERT_NE(entered, nullptr) << "level " << level;
+    EXPECT_EQ(entered->level(), level);
     h.back();
     h.wait(0.6);
-    EXPECT_EQ(h.sceneName(), "Level_Screen") << kLevelNames[level - 1];
+    EXPECT_EQ(h.sceneName(), "Level_Screen") << "level " << level;
   }
 }
 
