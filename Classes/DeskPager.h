@@ -19,7 +19,7 @@ struct DeskMove {
 struct DeskPagerStyle {
   int pages = 4;
   double slideSeconds = 0.5;
-  bool slideBacksOut = false;                           // back-out easing on slides
+  bool slideBacksOut = false;                                // back-out easing on slides
   std::function<engine::ActionPtr(float sx, float sy)> pop;  // the touched arrow's pop
 };
 

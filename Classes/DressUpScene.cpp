@@ -27,6 +27,7 @@ constexpr Vec2 kEyeLine{367, 849};
 using F = Feature;
 using S = LayerStart;
 using N = LayerNumber;
+// clang-format off
 constexpr GirlLayer kGirlLayers[DressUpScene::kLayerCount] = {
     /* kGirl         */ {"dressup_character_%d.png", kBody, 1, F::Body},
     /* kBlush        */ {"dressup_blush_%d.png", kBody, 1, F::Blush, S::Shown, N::Handed, &BRIDGE_BLUZER,
@@ -57,6 +58,7 @@ constexpr GirlLayer kGirlLayers[DressUpScene::kLayerCount] = {
                          &BRIDGE_EARINGS},
     /* kHairBand     */ {"dressup_cap_%d.png", kBody, 7, F::Outfit, S::Hidden, N::One, nullptr, true},
 };
+// clang-format on
 
 constexpr Placed kBubbles{"Bubble_BG_Part.plist", {384, 512}, 0};
 

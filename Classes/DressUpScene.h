@@ -32,16 +32,27 @@ class DressUpScene : public SideDeskLevel {
   static std::unique_ptr<engine::Scene> createScene();
 
   // The girl's layers, in the order they are made (later draws on top at equal z).
+  // clang-format off
   enum Layer {
     kGirl, kBlush, kMask, kEyeShadow, kEyeWhites, kEyes, kLiner, kLashes, kClosedLashes, kBrows,
     kClosedEyes, kLips, kShoes, kBottom, kDress, kNecklace, kBag, kHair, kEarrings, kHairBand,
     kLayerCount
   };
+  // clang-format on
   // The buttons of the eight wardrobe categories, in the order they are
   // tested: hair styles, dresses, necklaces, earrings, flowers, hair bands,
   // shoes, bottoms (codes 1-6, 8, 9).
-  enum CategoryButton { kHairStyleButton, kDressButton, kNecklaceButton, kEarringButton, kFlowerButton,
-                        kHairBandButton, kShoeButton, kBottomButton, kButtonCount };
+  enum CategoryButton {
+    kHairStyleButton,
+    kDressButton,
+    kNecklaceButton,
+    kEarringButton,
+    kFlowerButton,
+    kHairBandButton,
+    kShoeButton,
+    kBottomButton,
+    kButtonCount
+  };
 
   // The category column: page 1 in place and page 2 parked, or the other way.
   void Show_Tool_1();

@@ -27,6 +27,7 @@ struct Category {
   void (DressUpScene::*effect)();
 };
 
+// clang-format off
 inline constexpr Category kCategories[DressUpScene::kButtonCount] = {
     {1, "dressup_hairstyles_btn.png", 1, 0, "makeup_hair_thumb_%d.png", DressUpScene::kHair,
      catalogue::dressup::kHair.pattern, 1, &HairFlagcolor, &DressUpScene::Particalhair},
@@ -45,6 +46,7 @@ inline constexpr Category kCategories[DressUpScene::kButtonCount] = {
     {9, "dressup_bottom_btn.png", 2, 1, catalogue::dressup::kBottomThumbs.pattern, DressUpScene::kBottom,
      catalogue::dressup::kBottom.pattern, 0, nullptr, &DressUpScene::ParticalHand},
 };
+// clang-format on
 
 // The strip pages through every item of a wardrobe family.
 static_assert(SideDesk::kItems == catalogue::dressup::kItems);

@@ -45,8 +45,8 @@ void DressUpScene::Share_Method() {
 // disk: a missing or stale file must not be reported as a saved photo.
 bool DressUpScene::takePhoto() {
   std::vector<Node*> hidden(buttons_.begin(), buttons_.end());
-  hidden.insert(hidden.end(), {backgroundButton_, slider_, settingsButton_, homeButton_, soundButton_,
-                               restartButton_, cameraButton_, shareButton_});
+  hidden.insert(hidden.end(), {backgroundButton_, slider_, settingsButton_, homeButton_, soundButton_, restartButton_,
+                               cameraButton_, shareButton_});
   for (Node* node : hidden) node->setVisible(false);
   const Image photo = photograph(*parent());
   for (Node* node : hidden) node->setVisible(true);

@@ -14,8 +14,17 @@ using namespace dressup;
 namespace {
 
 // The sparkles of a pick, by the effect that plays them.
-enum Effect { kDressSparkle, kHairSparkle, kNecklaceSparkle, kEarringSparkle, kBouquetSparkle,
-              kHairBandSparkle, kShoeSparkle, kHandSparkle, kEffectCount };
+enum Effect {
+  kDressSparkle,
+  kHairSparkle,
+  kNecklaceSparkle,
+  kEarringSparkle,
+  kBouquetSparkle,
+  kHairBandSparkle,
+  kShoeSparkle,
+  kHandSparkle,
+  kEffectCount
+};
 
 // A pick's sparkle: its sound, then a praise line, then one or two emitters
 // (uniform scale sy) that stop on their own.
@@ -26,6 +35,7 @@ struct Sparkle {
   Vec2 at[2];
 };
 constexpr int kSparkleZ = 100;
+// clang-format off
 constexpr Sparkle kSparkles[kEffectCount] = {
     /* kDressSparkle    */ {"Dress_Sound.mp3", "dress_change_part.plist", 1, {{355, 341}}},
     /* kHairSparkle     */ {"Hair_Sound.mp3", "Hair_partical.plist", 1, {{370, 940}}},
@@ -37,6 +47,7 @@ constexpr Sparkle kSparkles[kEffectCount] = {
     /* kShoeSparkle     */ {"Shoes_Sound.mp3", "Clean_Stars_1.plist", 1, {{405, 81}}},
     /* kHandSparkle     */ {"Flower_Sound.mp3", "Clean_Stars_1.plist", 1, {{233.746399f, 695.199158f}}},
 };
+// clang-format on
 
 const Category* categoryWithCode(int code) {
   for (const Category& c : kCategories)

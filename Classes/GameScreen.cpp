@@ -69,8 +69,8 @@ ParticleEmitter* GameScreen::addEmitter(const char* plist, Vec2 design, int z, f
 void GameScreen::glide(Node* node, const Glide& g) { node->runAction(eased(act::moveTo(g.seconds, at(g.to)), g.ease)); }
 
 void GameScreen::pressBounce(Node* node, float factor) {
-  node->runAction(act::seq(act::scaleTo(kBounceSeconds, factor * sx_, factor * sy_),
-                           act::scaleTo(kBounceSeconds, sx_, sy_)));
+  node->runAction(
+      act::seq(act::scaleTo(kBounceSeconds, factor * sx_, factor * sy_), act::scaleTo(kBounceSeconds, sx_, sy_)));
 }
 
 bool GameScreen::hit(const Node* node, Vec2 point) { return node && node->boundingBox().contains(point); }

@@ -79,11 +79,13 @@ const Variable kVariables[] = {
 };
 
 // The unlock flags by girl and level.
+// clang-format off
 int* const kUnlockFlags[kGirls][kLevels] = {
     {&CHAR_1_UNLOCK_LVL_1, &CHAR_1_UNLOCK_LVL_2, &CHAR_1_UNLOCK_LVL_3, &CHAR_1_UNLOCK_LVL_4, &CHAR_1_UNLOCK_LVL_5},
     {&CHAR_2_UNLOCK_LVL_1, &CHAR_2_UNLOCK_LVL_2, &CHAR_2_UNLOCK_LVL_3, &CHAR_2_UNLOCK_LVL_4, &CHAR_2_UNLOCK_LVL_5},
     {&CHAR_3_UNLOCK_LVL_1, &CHAR_3_UNLOCK_LVL_2, &CHAR_3_UNLOCK_LVL_3, &CHAR_3_UNLOCK_LVL_4, &CHAR_3_UNLOCK_LVL_5},
 };
+// clang-format on
 
 double valueOf(const Slot& slot) {
   return std::visit([](auto* p) { return double(*p); }, slot);

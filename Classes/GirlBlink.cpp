@@ -7,6 +7,7 @@ namespace {
 using F = Feature;
 
 // Every blinking girl, side by side (BlinkingGirl order).
+// clang-format off
 const BlinkStyle kBlinks[] = {
     // The title's girl and the three on the turntable swap their picture.
     {.firstClose = 0.5, .shut = 0.2, .open = 3.0,
@@ -38,6 +39,7 @@ const BlinkStyle kBlinks[] = {
      .shown = features({F::ClosedEyes, F::ClosedLashes}),
      .restacked = features({F::EyeShadow}), .shutZ = 2},
 };
+// clang-format on
 
 void lower(Sprite* layer, float units) { layer->setPosition(layer->position() + Vec2{0, -units}); }
 

@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 
 // What a layer is on the girl.
+// clang-format off
 enum class Feature {
   Backdrop,      // the full-screen picture behind her, at the centre of the visible area
   Body,          // the girl herself
@@ -43,6 +44,7 @@ enum class Feature {
   Jewellery,
   Outfit,        // dress, bottom, shoes, bouquet, hair band
 };
+// clang-format on
 
 // A set of features.
 using Features = uint32_t;
@@ -54,12 +56,14 @@ constexpr Features features(std::initializer_list<Feature> list) {
 constexpr bool has(Features set, Feature f) { return (set >> int(f)) & 1; }
 
 // Which number a layer's "%d" stands for.
+// clang-format off
 enum class LayerNumber {
   Girl,           // the chosen girl
   Handed,         // the number handed over, 0 ("none") too
   HandedElseOne,  // the number handed over, picture 1 when it is 0
   One,            // picture 1
 };
+// clang-format on
 enum class LayerStart {
   Shown,
   Hidden,

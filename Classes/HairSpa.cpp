@@ -28,6 +28,7 @@ constexpr uint8_t kOpaque = 255;
 using F = Feature;
 using S = LayerStart;
 using spaface::strayHair;
+// clang-format off
 const GirlLayer kFaceLayers[kFaceCount] = {
     {"spasection_bg.png", {384, 512}, 0, F::Backdrop},
     {"eye_white.png", {384, 512}, 0, F::EyeWhites},
@@ -51,6 +52,7 @@ const GirlLayer kFaceLayers[kFaceCount] = {
     strayHair(0, 0), strayHair(1, 0), strayHair(2, 0), strayHair(3, 0),
     strayHair(4, 0), strayHair(5, 0), strayHair(6, 0), strayHair(7, 0),
 };
+// clang-format on
 
 // Six pimples, each a shadow with its pimple 10 units to the right, added after the desk.
 constexpr const char* kPimpleShadow = "acne_shadow.png";
@@ -68,12 +70,14 @@ Animation waterRunning() {
 
 // ---------------------------------------------------------------- the desk
 
+// clang-format off
 enum class Kind {
   Picture,      // scaled (sx, sy)
   BigPicture,   // scaled 1.2 x (sx, sy)
   ShowerWater,  // emitter placed in screen units, scaled sx
   DryerAir,     // emitter at its design place, size not scaled, hidden
 };
+// clang-format on
 constexpr float kBigPicture = 1.2f;
 
 struct DeskPiece {
@@ -84,6 +88,7 @@ struct DeskPiece {
 };
 
 // The desk, in the order it is added (HairSpa::Desk).
+// clang-format off
 const DeskPiece kDeskPieces[kDeskCount] = {
     {"spasection_toolpanel.png", {384, 80.708405f}, 10, Kind::Picture},
     {"next_btn.png", {714, 235}, 1000, Kind::Picture},
@@ -107,6 +112,7 @@ const DeskPiece kDeskPieces[kDeskCount] = {
     {"drayer_part.plist", {200, 80}, 40, Kind::DryerAir},
     {"spasection_towel.png", {1524, 80}, 10, Kind::BigPicture},
 };
+// clang-format on
 constexpr uint8_t kPrevArrowAtStart = 50;
 
 // The pager: four pages, plain 0.5 s slides, a 0.1 s + 0.1 s pop of the touched arrow.
@@ -120,17 +126,23 @@ constexpr uint8_t kArrowFull = 255;
 // The slides of the desk, by transition: the old page's tools go, the new page's come.
 using Move = HairSpa::PhaseMove;
 const Move kRemovePhase1[] = {{kShampoo1, {-500, 110}}, {kHand1, {2000, -1000}}, {kShower1, {-500, 105}},
-                              {kShampoo2, {200, 138}}, {kHand2, {2000, -1000}}, {kShower2, {565, 90}}};
-const Move kReturnPhase1[] = {{kShampoo1, {200, 138}}, {kHand1, {2000, -1000}}, {kShower1, {565, 90}},
-                              {kShampoo2, {1524, 130}}, {kHand2, {1524, 130}}, {kShower2, {1524, 105}}};
-const Move kRemovePhase2[] = {{kShampoo2, {-500, 110}}, {kHand2, {-500, -1000}}, {kShower2, {-500, 90}},
-                              {kConditionerBottle, {230, 135}}, {kHand3, {255, -1000}}, {kShower3, {565, 90}}};
-const Move kReturnPhase2[] = {{kShampoo2, {200, 138}}, {kHand2, {2000, -1000}}, {kShower2, {565, 90}},
+                              {kShampoo2, {200, 138}},  {kHand2, {2000, -1000}}, {kShower2, {565, 90}}};
+const Move kReturnPhase1[] = {{kShampoo1, {200, 138}},  {kHand1, {2000, -1000}}, {kShower1, {565, 90}},
+                              {kShampoo2, {1524, 130}}, {kHand2, {1524, 130}},   {kShower2, {1524, 105}}};
+const Move kRemovePhase2[] = {{kShampoo2, {-500, 110}},         {kHand2, {-500, -1000}}, {kShower2, {-500, 90}},
+                              {kConditionerBottle, {230, 135}}, {kHand3, {255, -1000}},  {kShower3, {565, 90}}};
+const Move kReturnPhase2[] = {{kShampoo2, {200, 138}},           {kHand2, {2000, -1000}}, {kShower2, {565, 90}},
                               {kConditionerBottle, {1524, 130}}, {kHand3, {1524, -1000}}, {kShower3, {1524, 105}}};
-const Move kRemovePhase3[] = {{kConditionerBottle, {-500, 130}}, {kHand3, {-500, -1000}}, {kShower3, {-500, 105}},
-                              {kDryer, {230, 100}}, {kTowel, {570, 100}}};
-const Move kReturnPhase3[] = {{kConditionerBottle, {230, 135}}, {kHand3, {255, -1000}}, {kShower3, {565, 90}},
-                              {kDryer, {1524, 100}}, {kTowel, {1524, 100}}};
+const Move kRemovePhase3[] = {{kConditionerBottle, {-500, 130}},
+                              {kHand3, {-500, -1000}},
+                              {kShower3, {-500, 105}},
+                              {kDryer, {230, 100}},
+                              {kTowel, {570, 100}}};
+const Move kReturnPhase3[] = {{kConditionerBottle, {230, 135}},
+                              {kHand3, {255, -1000}},
+                              {kShower3, {565, 90}},
+                              {kDryer, {1524, 100}},
+                              {kTowel, {1524, 100}}};
 
 // The pulse of the current step's tool: to 1.1 x (sx, sy) in 1.0 s and back in 1.0 s.
 constexpr float kPulseFactor = 1.1f;
@@ -143,10 +155,10 @@ constexpr HairSpa::Desk kNone = kDeskCount;
 
 struct StepTool {
   Family family;
-  HairSpa::Desk tool;     // its hit area on the desk; pulses while the step lasts
-  HairSpa::Desk held;     // what follows the finger
-  int heldZ;              // raised to this at the pick-up
-  HairSpa::Desk stream;   // the shower water or the dryer air
+  HairSpa::Desk tool;    // its hit area on the desk; pulses while the step lasts
+  HairSpa::Desk held;    // what follows the finger
+  int heldZ;             // raised to this at the pick-up
+  HairSpa::Desk stream;  // the shower water or the dryer air
   int streamZ;
   HairSpa::Face treated;  // the picture whose opacity is the step's progress
   HairSpa::Desk shower;   // rubbing: the hand slides back under this shower's x
@@ -154,6 +166,7 @@ struct StepTool {
 };
 
 // The eight steps in their order (step n is row n - 1).
+// clang-format off
 const StepTool kSteps[] = {
     //              tool                held          z    stream         z    treated       shower    eyes
     {Family::Rub,   kShampoo1,          kHand1,       500, kNone,         0,   kFoam1,       kShower1, false},
@@ -165,6 +178,7 @@ const StepTool kSteps[] = {
     {Family::Dry,   kDryer,             kDryer,       500, kDryerAir,     40,  kDryHair,     kNone,    false},
     {Family::Towel, kTowel,             kTowel,       500, kNone,         0,   kHeadTowel,   kNone,    false},
 };
+// clang-format on
 constexpr int kLastStep = int(std::size(kSteps));
 const StepTool& toolOf(int step) { return kSteps[step - 1]; }
 
@@ -219,12 +233,8 @@ void HairSpa::buildDesk() {
   for (int i = 0; i < kDeskCount; ++i) {
     const DeskPiece& p = kDeskPieces[i];
     switch (p.kind) {
-      case Kind::Picture:
-        desk_[i] = addPicture({p.file, p.at, p.z});
-        break;
-      case Kind::BigPicture:
-        desk_[i] = addPicture({p.file, p.at, p.z}, kBigPicture);
-        break;
+      case Kind::Picture: desk_[i] = addPicture({p.file, p.at, p.z}); break;
+      case Kind::BigPicture: desk_[i] = addPicture({p.file, p.at, p.z}, kBigPicture); break;
       case Kind::ShowerWater:
         desk_[i] = addEmitter(p.file, {}, p.z, sx_, sx_);
         desk_[i]->setPosition(p.at);
@@ -244,8 +254,8 @@ void HairSpa::buildDesk() {
     const float uniform = (sx + sy) / 2;
     return act::seq(act::scaleTo(kPopSeconds, kPopFactor * uniform), act::scaleTo(kPopSeconds, uniform));
   };
-  pager_ = DeskPager(static_cast<Sprite*>(desk_[kNextArrow]), static_cast<Sprite*>(desk_[kPrevArrow]),
-                     std::move(style), sx_, sy_);
+  pager_ = DeskPager(static_cast<Sprite*>(desk_[kNextArrow]), static_cast<Sprite*>(desk_[kPrevArrow]), std::move(style),
+                     sx_, sy_);
 }
 
 void HairSpa::buildBlemishes() {
@@ -271,9 +281,7 @@ void HairSpa::turnPage(DeskPager::Turn turn, int asked) {
         Remove_Phase_1();
         previous->setOpacity(kArrowFull);
         break;
-      case 2:
-        Remove_Phase_2();
-        break;
+      case 2: Remove_Phase_2(); break;
       case 3:
         Remove_Phase_3();
         next->setOpacity(kArrowDimmed);
@@ -288,9 +296,7 @@ void HairSpa::turnPage(DeskPager::Turn turn, int asked) {
       Return_Phase_1();
       previous->setOpacity(kArrowDimmed);
       break;
-    case 1:
-      Return_Phase_2();
-      break;
+    case 1: Return_Phase_2(); break;
     case 2:
       Return_Phase_3();
       next->setOpacity(kArrowFull);
@@ -424,8 +430,8 @@ void HairSpa::release() {
   Node* held = desk_[t.held];
   switch (t.family) {
     case Family::Rub:
-      held->runAction(act::sineIn(
-          act::moveTo(kHandReturnSeconds, {desk_[t.shower]->position().x, kHandReturnY * sy_})));
+      held->runAction(
+          act::sineIn(act::moveTo(kHandReturnSeconds, {desk_[t.shower]->position().x, kHandReturnY * sy_})));
       break;
     case Family::Rinse:
       desk_[t.tool]->setVisible(true);
@@ -438,9 +444,7 @@ void HairSpa::release() {
       held->setRotation(0);
       held->setPosition(at(kDryerHome));
       break;
-    case Family::Towel:
-      held->setPosition(at(kTowelHome));
-      break;
+    case Family::Towel: held->setPosition(at(kTowelHome)); break;
   }
   openEyes();
   stopLoop();

@@ -38,6 +38,7 @@ class HairSpa : public LevelFrame {
   int draggedTool() const { return dragged_; }
 
   // The girl's pictures and the desk's elements, in the order they are added.
+  // clang-format off
   enum Face {
     kBackground, kEyeWhite, kGirl, kLips, kWetHair, kFoam1, kFoam2, kDryHair, kHeadTowel, kEyeSurround,
     kOpenEyes, kClosedEyes, kDirt1, kDirt2, kSpotLeft, kSpotRight, kWater, kConditioner, kEyebrows,
@@ -50,6 +51,7 @@ class HairSpa : public LevelFrame {
     kConditionerBottle, kHand3, kShowerWater3, kShower3, kShowerHead3,
     kDryer, kDryerAir, kTowel, kDeskCount
   };
+  // clang-format on
   // Where a desk element slides to when the desk turns a page (design units).
   struct PhaseMove {
     Desk piece;

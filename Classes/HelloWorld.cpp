@@ -85,8 +85,8 @@ void HelloWorld::load_char(float dt) {
 
 void HelloWorld::Char_Action(float dt) {
   const Vec2 p = girl_->position();
-  girl_->runAction(act::forever(act::seq(act::moveTo(kBobSeconds, {p.x, p.y - kBobUnits}),
-                                         act::moveTo(kBobSeconds, {p.x, p.y + kBobUnits}))));
+  girl_->runAction(act::forever(
+      act::seq(act::moveTo(kBobSeconds, {p.x, p.y - kBobUnits}), act::moveTo(kBobSeconds, {p.x, p.y + kBobUnits}))));
 }
 
 void HelloWorld::load_btn(float dt) {

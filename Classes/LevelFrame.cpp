@@ -36,6 +36,7 @@ struct LevelTraits {
 namespace {
 
 // What differs from level to level, one row per level.
+// clang-format off
 const LevelTraits kLevelTraits[kLevels] = {
     {.panel = PanelShape::Column, .uniformButtonScale = true, .menuZ = 1000,
      .tapSound = "Tap_Sound.mp3", .settingsSound = "Tap_Sound.mp3", .greeting = nullptr, .praise = Praise::None,
@@ -53,6 +54,7 @@ const LevelTraits kLevelTraits[kLevels] = {
      .tapSound = "Click_2.mp3", .settingsSound = "Click_2.mp3", .greeting = nullptr, .praise = Praise::DressUp,
      .completion = Completion::None, .completionZ = 0, .nextBounces = false},
 };
+// clang-format on
 
 // The panel's buttons as offsets from the screen centre, open; when the panel
 // is closed they all sit on the settings button.
@@ -98,12 +100,14 @@ struct PraiseLine {
   const char* makeup;
   const char* dressUp;
 };
+// clang-format off
 const PraiseLine kPraiseLines[] = {
     {1, "awesome.mp3", "awesome.mp3"},       {5, "fantastic.mp3", "excellent.mp3"},
     {7, "excellent.mp3", "fantastic.mp3"},   {9, "gorges.mp3", "gorges.mp3"},
     {11, "marvelous.mp3", "marvelous.mp3"},  {15, "osum.mp3", "wow.mp3"},
     {19, "wonderful.mp3", "wonderful.mp3"},
 };
+// clang-format on
 constexpr int kPraiseDraws = 21;
 constexpr const char* kPraiseLeadIn = "Velly_Sound.mp3";  // makeup level, before every draw
 
@@ -145,7 +149,8 @@ void LevelFrame::buildPanel() {
   restartButton_ = menu->addButton(button(kRestartPicture, kRestartTag, open.restart, &LevelFrame::restartgame));
   soundButton_ = menu->addButton(button(kSoundOnPicture, kSoundTag, open.sound, &LevelFrame::IsSound));
   homeButton_ = menu->addButton(button(kHomePicture, kHomeTag, open.home, &LevelFrame::HomeMethod));
-  settingsButton_ = menu->addButton(button(kSettingsPicture, kSettingsTag, open.settings, &LevelFrame::settings_Action));
+  settingsButton_ =
+      menu->addButton(button(kSettingsPicture, kSettingsTag, open.settings, &LevelFrame::settings_Action));
   addChild(std::move(menu), traits_.menuZ);
 
   panelClosed_ = false;
@@ -167,8 +172,8 @@ void LevelFrame::buildCompletion() {
 // Home, sound and restart slide out of the settings button and come alive.
 void LevelFrame::openPanel() {
   const PanelLayout& open = traits_.panel == PanelShape::Row ? kRowPanel : kColumnPanel;
-  const std::pair<MenuButton*, Vec2> moves[] = {{homeButton_, open.home}, {soundButton_, open.sound},
-                                                {restartButton_, open.restart}};
+  const std::pair<MenuButton*, Vec2> moves[] = {
+      {homeButton_, open.home}, {soundButton_, open.sound}, {restartButton_, open.restart}};
   for (auto [button, offset] : moves) {
     button->stopAllActions();
     button->runAction(act::moveTo(kPanelSlideSeconds, at(offset)));
@@ -267,8 +272,7 @@ void LevelFrame::COMPLETE_METHOD() {
       nextButton_->setPosition(at(kNextShown));
       unlockNextLevel();
       return;
-    case Completion::None:
-      return;
+    case Completion::None: return;
   }
 }
 

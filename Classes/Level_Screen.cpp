@@ -21,6 +21,7 @@ struct LevelButton {
   Placed picture;
   float firstLean;  // degrees
 };
+// clang-format off
 const LevelButton kLevelButtons[kLevels] = {
     {{"Level_1.png", {154, 180}, 2}, +1},
     {{"Level_2.png", {598, 383}, 2}, -1},
@@ -28,6 +29,7 @@ const LevelButton kLevelButtons[kLevels] = {
     {{"Level_4.png", {609, 778}, 2}, -1},
     {{"Level_5.png", {163, 866}, 2}, +1},
 };
+// clang-format on
 constexpr double kRockSeconds = 2.0;
 constexpr float kPulse = 0.9f;
 constexpr double kPulseSeconds = 0.5;

@@ -13,11 +13,13 @@ struct Level {
   const char* screen;
   SceneFactory createScene;
 };
+// clang-format off
 const Level kLevelList[kLevels] = {
     {"HairSpa", &HairSpa::createScene},         {"SpaScene", &SpaScene::createScene},
     {"MakeUpScene", &MakeUpScene::createScene}, {"Paint_Scene", &Paint_Scene::createScene},
     {"DressUpScene", &DressUpScene::createScene},
 };
+// clang-format on
 
 bool known(int level) { return level >= 1 && level <= kLevels; }
 

@@ -74,6 +74,7 @@ struct DeskSlide {
   Vec2 to;
 };
 // Remove_Phase_1..4 are rows 0..3, Return_Phase_1..4 rows 4..7.
+// clang-format off
 const std::vector<DeskSlide> kBarSlides[8] = {
     {{MakeUpScene::kHair, {-780, 80}}, {MakeUpScene::kEyes, {-500, 70}}, {MakeUpScene::kEyeShadow, {350, 70}}},
     {{MakeUpScene::kEyeShadow, {-650, 70}}, {MakeUpScene::kEyelashes, {210, 120}}, {MakeUpScene::kEyebrows, {515, 60}}},
@@ -88,6 +89,7 @@ const std::vector<DeskSlide> kBarSlides[8] = {
     {{MakeUpScene::kBlush, {240, 110}}, {MakeUpScene::kLips, {545, 80}}, {MakeUpScene::kEarrings, {1200, 110}},
      {MakeUpScene::kNecklace, {1200, 80}}},
 };
+// clang-format on
 constexpr int kReturnRows = 4;
 
 // ---------------------------------------------------------------- the side desk

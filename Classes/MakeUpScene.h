@@ -73,11 +73,13 @@ class MakeUpScene : public SideDeskLevel {
   enum HueTarget { kNoHue, kHueEyes, kHueEyeShadow, kHueBlush, kHueLips };
 
   // The girl's layers, in the order they are created.
+  // clang-format off
   enum Layer {
     kBackgroundLayer, kGirlLayer, kEyeShadowLayer, kEyeWhitesLayer, kPlainEyesLayer, kEyebrowsLayer, kEyesLayer,
     kClosedEyesLayer, kClosedLashesLayer, kLashesLayer, kBlushLayer, kLipsLayer, kNecklaceLayer, kHairLayer,
     kEarringsLayer, kLayerCount
   };
+  // clang-format on
 
   // State, for tests and the driver.
   int deskPhase() const { return pager_.page(); }

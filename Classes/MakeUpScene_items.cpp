@@ -68,11 +68,13 @@ void MakeUpScene::touchThumb(int code, int n, Sprite* thumb) {
   layer->setPicture(numbered(c.itemPattern, n));
 
   using Effect = void (MakeUpScene::*)();
+  // clang-format off
   static constexpr Effect kEffects[kCategories] = {
       &MakeUpScene::Hair_Particle,  &MakeUpScene::Eyes_Particle,  &MakeUpScene::EyeShadow_Particle,
       &MakeUpScene::EyeLesh_Particle, &MakeUpScene::EyeBrow_Particle, &MakeUpScene::Blush_Particle,
       &MakeUpScene::Lips_Particle,  &MakeUpScene::Earring_Particle, &MakeUpScene::Necklace_Particle,
   };
+  // clang-format on
   const int effect = code - 1;
   if (effect >= 0 && effect < kCategories) (this->*kEffects[effect])();
 

@@ -18,8 +18,8 @@ struct FaceSpots {
 
 struct CategoryInfo {
   int code;
-  const char* desk;  // its picture on the bar
-  int phase;         // 1..5: the phase of the bar that shows it
+  const char* desk;        // its picture on the bar
+  int phase;               // 1..5: the phase of the bar that shows it
   engine::Vec2 deskIn;     // while its phase is shown
   engine::Vec2 deskBuilt;  // where it waits at first, right of the screen (later phases)
   const char* thumbPattern;
@@ -36,6 +36,7 @@ using M = MakeUpScene;
 namespace mk = catalogue::makeup;
 static_assert(mk::kCategories == MakeUpScene::kCategories && mk::kItems == SideDesk::kItems,
               "the strip shows every item the generator draws");
+// clang-format off
 inline constexpr CategoryInfo kCategoryInfo[MakeUpScene::kCategories] = {
     {M::kHair, "hair_dsk.png", 1, {220, 80}, {220, 80}, mk::kHair.thumb.pattern, mk::kHair.item.pattern,
      M::kHairLayer, M::kNoHue, nullptr, &BRIDGE_HAIR, {0, {}}, {0, {}}},
@@ -63,6 +64,7 @@ inline constexpr CategoryInfo kCategoryInfo[MakeUpScene::kCategories] = {
      mk::kNecklace.item.pattern, M::kNecklaceLayer, M::kNoHue, nullptr, &BRIDGE_NECKLACE, {1, {{384, 274}}},
      {1, {{384, 275}}}},
 };
+// clang-format on
 constexpr const CategoryInfo& categoryInfo(int code) { return kCategoryInfo[code - 1]; }
 
 inline constexpr int kDeskZ = 10;

@@ -37,6 +37,7 @@ using S = LayerStart;
 using N = LayerNumber;
 constexpr Vec2 kFace{catalogue::makeup::kFace.x, catalogue::makeup::kFace.y};  // the visible area's centre too
 constexpr Vec2 kEyeLine{catalogue::makeup::kEyeLine.x, catalogue::makeup::kEyeLine.y};
+// clang-format off
 constexpr GirlLayer kGirlLayers[kLayerCount] = {
     /* kBackground   */ {"makeup_bg.png", kFace, 0, F::Backdrop},
     /* kEyeWhites    */ {"eye_white.png", kFace, 5, F::EyeWhites},
@@ -59,6 +60,7 @@ constexpr GirlLayer kGirlLayers[kLayerCount] = {
     /* kHair         */ {"makeup_hair_%d.png", kFace, 9, F::Hair, S::Shown, N::Handed, &BRIDGE_HAIR, true},
     /* kEarrings     */ {"makeup_erring_%d.png", kFace, 9, F::Jewellery, S::Shown, N::Handed, &BRIDGE_EARINGS},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- paint
 
@@ -145,12 +147,14 @@ constexpr const char* kBrushSound = "Mask.mp3";
 constexpr int kDesks = catalogue::paint::kThemes;
 constexpr int kMasksPerDesk = catalogue::paint::kPerTheme;
 constexpr int kMasks = catalogue::paint::kMasks;
+// clang-format off
 const Placed kDesksLayout[kDesks] = {
     {"butter_fly_mask_desk.png", {700, 750}, 10},
     {"animal_mask_desk.png", {700, 600}, 10},
     {"flower_mask_desk.png", {700, 450}, 10},
     {"eye_mask_desk.png", {700, 300}, 10},
 };
+// clang-format on
 
 constexpr Vec2 kPopupParked{50000, 50000};
 constexpr Placed kPopupBoard{"Paint_Popup.png", {384, 512}, 40};
@@ -159,8 +163,7 @@ constexpr const char* kThumbPattern = catalogue::paint::kThumb.pattern;
 constexpr int kThumbZ = 50;
 // The popup's three-by-three grid: the close button takes the top-left cell,
 // the six thumbnails follow, the last two cells stay empty.
-constexpr Vec2 kThumbSlots[kMasksPerDesk] = {{384, 712}, {576, 712}, {192, 512},
-                                             {384, 512}, {576, 512}, {192, 312}};
+constexpr Vec2 kThumbSlots[kMasksPerDesk] = {{384, 712}, {576, 712}, {192, 512}, {384, 512}, {576, 512}, {192, 312}};
 constexpr const char* kPopupOpenSound = "Tiara_Sound.mp3";
 constexpr const char* kPopupCloseSound = "Velly_Sound.mp3";
 

@@ -58,10 +58,12 @@ class Paint_Scene : public LevelFrame {
   size_t stampCount() const { return stamps_.size(); }
 
   // The girl's layers in the order they are added.
+  // clang-format off
   enum Layer {
     kBackground, kEyeWhites, kGirl, kBlush, kEyes, kClosedLids, kLips, kEyeOutline, kClosedLashes, kLashes,
     kEyebrows, kEyeShadow, kNecklace, kHair, kEarrings, kLayerCount
   };
+  // clang-format on
   engine::Sprite* layer(Layer l) const { return layers_[l]; }
 
  protected:

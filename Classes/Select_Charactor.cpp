@@ -19,11 +19,13 @@ struct SelectPiece {
 constexpr const char* kBackground = "Select_Character_BG.png";
 constexpr Placed kBubbles{"Bubble_BG_Part.plist", {384, 512}, 0};
 constexpr SelectPiece kHome{{"home.png", {-140, 860}, 0}, 1.0f, 1.0, {{60, 860}, 1.0, Ease::BackInOut}};
+// clang-format off
 constexpr SelectPiece kGirlPieces[3] = {
     {{"Select_Character_1.png", {384, -520}, 3}, 1.0f, 0.5, {{384, 480}, 1.0, Ease::BackInOut}},
     {{"Select_Character_2.png", {130, -520}, 2}, 0.7f, 0.7, {{130, 380}, 1.0, Ease::BackInOut}},
     {{"Select_Character_3.png", {640, -520}, 1}, 0.7f, 1.0, {{640, 380}, 1.0, Ease::BackInOut}},
 };
+// clang-format on
 constexpr SelectPiece kArrow{{"next.png", {1000, 60}, 5}, 1.0f, 1.0, {{700, 60}, 1.0, Ease::BackInOut}};
 
 // Blinking, one chain per girl.
@@ -109,15 +111,15 @@ void Select_Charactor::bob() {
   for (int i = 0; i < 3; ++i) {
     const Vec2 p = girls_[i]->position();
     const float first = inFront_[i] == 1 ? kBobUnits : -kBobUnits;
-    girls_[i]->runAction(act::forever(act::seq(act::moveTo(kBobSeconds, {p.x, p.y + first}),
-                                               act::moveTo(kBobSeconds, {p.x, p.y - first}))));
+    girls_[i]->runAction(act::forever(
+        act::seq(act::moveTo(kBobSeconds, {p.x, p.y + first}), act::moveTo(kBobSeconds, {p.x, p.y - first}))));
   }
 }
 
 void Select_Charactor::eyeClose(int girl) {
   Blink& blink = blinks_[girl - 1];
   blink.shut();
-  const auto open = girl == 1 ? &Select_Charactor::Eye_Open1
+  const auto open = girl == 1   ? &Select_Charactor::Eye_Open1
                     : girl == 2 ? &Select_Charactor::Eye_Open2
                                 : &Select_Charactor::Eye_Open3;
   after(blink.style().shut, [this, open](float t) { (this->*open)(t); });
@@ -126,7 +128,7 @@ void Select_Charactor::eyeClose(int girl) {
 void Select_Charactor::eyeOpen(int girl) {
   Blink& blink = blinks_[girl - 1];
   blink.open();
-  const auto close = girl == 1 ? &Select_Charactor::Eye_Close1
+  const auto close = girl == 1   ? &Select_Charactor::Eye_Close1
                      : girl == 2 ? &Select_Charactor::Eye_Close2
                                  : &Select_Charactor::Eye_Close3;
   after(blink.style().open, [this, close](float t) { (this->*close)(t); });

@@ -81,7 +81,7 @@ struct SideDeskStyle {
 
 class SideDesk {
  public:
-  static constexpr int kItems = 15;       // thumbnails per category, numbered 1..15
+  static constexpr int kItems = 15;  // thumbnails per category, numbered 1..15
   static constexpr int kPerPage = 3;
   static constexpr int kPages = kItems / kPerPage;
   static constexpr uint8_t kArrowDimmed = 100;

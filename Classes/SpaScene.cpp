@@ -40,6 +40,7 @@ using S = LayerStart;
 using spaface::strayHair;
 constexpr int kStrayHairZ = 10;
 constexpr int kMaskZ = 100;
+// clang-format off
 const GirlLayer kFaceLayers[SpaScene::kFaceCount] = {
     {"spasection_bg.png", {384, 512}, 0, F::Backdrop},
     {"eye_white.png", {384, 512}, 0, F::EyeWhites},
@@ -59,6 +60,7 @@ const GirlLayer kFaceLayers[SpaScene::kFaceCount] = {
     {"spasection_lostion-2_mask.png", {377, 586}, kMaskZ, F::SpaMask, S::Clear},
     {"spasection_lotion-3_mask.png", {377, 586}, kMaskZ, F::SpaMask, S::Clear},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- the desks
 constexpr Placed kDeskStrip{"spasection_toolpanel.png", {384, 95}, kDeskZ};
@@ -88,6 +90,7 @@ constexpr Vec2 kSoapMaskOn{377, 588}, kLotionMaskOn{377, 586};
 constexpr Vec2 kSoapMaskOff{-1376, 588}, kLotionMaskOffLeft{-1376, 586}, kLotionMaskOffRight{2376, 586};
 constexpr SpaScene::Slide::MaskPlace kNoMask{-1, {}};
 
+// clang-format off
 const SpaScene::Slide kRemovePhases[6] = {
     /* Remove_Phase_1   */ {1, 2, kOutLeft, {{0, kSoapMaskOff}, {1, kLotionMaskOn}}},
     /* Remove_Phase_2   */ {2, 3, kOutLeft, {{1, kLotionMaskOffLeft}, {2, kLotionMaskOn}}},
@@ -104,11 +107,13 @@ const SpaScene::Slide kReturnPhases[6] = {
     /* Return_Phase_4   */ {6, 5, kOutRight, {kNoMask, kNoMask}},
     /* Return_Phase_5   */ {7, 6, kOutRight, {kNoMask, kNoMask}},
 };
+// clang-format on
 using SlideMethod = void (SpaScene::*)();
 constexpr SlideMethod kForward[6] = {&SpaScene::Remove_Phase_1,   &SpaScene::Remove_Phase_2, &SpaScene::Remove_Phase_3,
                                      &SpaScene::Remove_Phase_3_1, &SpaScene::Remove_Phase_4, &SpaScene::Remove_Phase_5};
-constexpr SlideMethod kBackward[6] = {&SpaScene::Return_Phase_1,   &SpaScene::Return_Phase_2, &SpaScene::Return_Phase_3,
-                                      &SpaScene::Return_Phase_3_1, &SpaScene::Return_Phase_4, &SpaScene::Return_Phase_5};
+constexpr SlideMethod kBackward[6] = {&SpaScene::Return_Phase_1, &SpaScene::Return_Phase_2,
+                                      &SpaScene::Return_Phase_3, &SpaScene::Return_Phase_3_1,
+                                      &SpaScene::Return_Phase_4, &SpaScene::Return_Phase_5};
 constexpr int kCucumberDesk = 6, kPadDesk = 7;
 
 // ---------------------------------------------------------------- eye treatments

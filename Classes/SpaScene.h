@@ -83,6 +83,7 @@ class SpaScene : public LevelFrame {
   // The pieces of the seven desks that slide with the pages. Each washing
   // desk holds, in this order, a holder (soap tray or lotion bottle), the
   // tool that puts its mask on (soap or applier), its shower and its towel.
+  // clang-format off
   enum DeskPiece {
     kSoapTray, kSoap, kShower1, kTowel1,
     kLotion1, kApplier1, kShower2, kTowel2,
@@ -104,6 +105,7 @@ class SpaScene : public LevelFrame {
     kSoapMask = kStrayHair + 8,      // the soap mask, then lotion masks 1 to 3
     kFaceCount = kSoapMask + 4
   };
+  // clang-format on
 
  protected:
   bool buildLevel() override;

@@ -6,6 +6,7 @@
 namespace spa {
 
 // The tool the finger holds, by the game's own codes.
+// clang-format off
 enum Hold : int {
   kHoldNothing = 0,
   kHoldSoap = 1, kHoldShower1 = 2, kHoldTowel1 = 3,
@@ -16,6 +17,7 @@ enum Hold : int {
   kHoldCuke1 = 11, kHoldCuke2 = 12, kHoldBrush = 16,
   kHoldPad1 = 14, kHoldPad2 = 15, kHoldSteamer = 13,
 };
+// clang-format on
 
 // The three tools of each washing desk (desks 1 to 4), and the pieces that
 // carry them: the holder (soap tray or lotion bottle), the tool that puts
@@ -24,6 +26,7 @@ struct WashingDesk {
   Hold applicator, shower, towel;
   SpaScene::DeskPiece holderPiece, applicatorPiece, showerPiece, towelPiece;
 };
+// clang-format off
 inline constexpr WashingDesk kWashingDesks[4] = {
     {kHoldSoap, kHoldShower1, kHoldTowel1, SpaScene::kSoapTray, SpaScene::kSoap, SpaScene::kShower1, SpaScene::kTowel1},
     {kHoldApplier1, kHoldShower2, kHoldTowel2, SpaScene::kLotion1, SpaScene::kApplier1, SpaScene::kShower2,
@@ -33,6 +36,7 @@ inline constexpr WashingDesk kWashingDesks[4] = {
     {kHoldApplier3, kHoldShower4, kHoldTowel4, SpaScene::kLotion3, SpaScene::kApplier3, SpaScene::kShower4,
      SpaScene::kTowel4},
 };
+// clang-format on
 
 // A desk piece: its picture, the desk it lies on (1..7), where it is built,
 // its place while its desk is on screen, and how far it is turned (degrees).
@@ -42,6 +46,7 @@ struct PiecePlace {
   engine::Vec2 start, onDesk;
   float turn;
 };
+// clang-format off
 inline constexpr PiecePlace kPiecePlaces[SpaScene::kPieceCount] = {
     /* kSoapTray  */ {"soap_trey.png", 1, {100, 150}, {100, 150}, 0},
     /* kSoap      */ {"soap_down.png", 1, {160, 90}, {160, 90}, 0},
@@ -71,16 +76,17 @@ inline constexpr PiecePlace kPiecePlaces[SpaScene::kPieceCount] = {
     /* kPad2      */ {"Spa_darkspot_desk_2.png", 7, {1524, 95}, {250, 95}, 0},
     /* kSteamer   */ {"steamer.png", 7, {1524, 115}, {565, 130}, 0},
 };
+// clang-format on
 
 inline constexpr int kDeskZ = 10;
-inline constexpr int kHeldZ = 500;        // a tool in the hand
-inline constexpr int kHeldWaterZ = 550;   // the shower's water, above its head
-inline constexpr int kMaskWornZ = 3;      // a mask being put on
-inline constexpr int kSparkleZ = 100;     // the sparkle bursts
+inline constexpr int kHeldZ = 500;       // a tool in the hand
+inline constexpr int kHeldWaterZ = 550;  // the shower's water, above its head
+inline constexpr int kMaskWornZ = 3;     // a mask being put on
+inline constexpr int kSparkleZ = 100;    // the sparkle bursts
 
 // Parking places: far off screen, where no finger reaches.
 inline constexpr engine::Vec2 kShowerWaterParked{2000, 2000};  // screen units
 inline constexpr engine::Vec2 kSqueezingHandParked{5000, 5000};
-inline constexpr engine::Vec2 kOnEyeParked{10000, 10000};      // screen units: a slice or pad gone onto the face
+inline constexpr engine::Vec2 kOnEyeParked{10000, 10000};  // screen units: a slice or pad gone onto the face
 
 }  // namespace spa

@@ -24,6 +24,7 @@ struct Pickup {
   SpaScene::DeskPiece area, orArea;
   Hold tool;
 };
+// clang-format off
 constexpr Pickup kPickups[] = {
     {1, SpaScene::kSoap, SpaScene::kNoPiece, kHoldSoap},
     {1, SpaScene::kShower1, SpaScene::kNoPiece, kHoldShower1},
@@ -46,6 +47,7 @@ constexpr Pickup kPickups[] = {
     {7, SpaScene::kPad2, SpaScene::kNoPiece, kHoldPad2},
     {7, SpaScene::kSteamer, SpaScene::kNoPiece, kHoldSteamer},
 };
+// clang-format on
 
 // Where a held tool stands, from the finger (design units).
 constexpr Vec2 kSoapHeld{0, 40};
@@ -354,8 +356,10 @@ void SpaScene::release() {
     case kHoldCuke2:
     case kHoldPad1:
     case kHoldPad2: {
-      const DeskPiece p = dragged_ == kHoldCuke1 ? kCuke1 : dragged_ == kHoldCuke2 ? kCuke2
-                          : dragged_ == kHoldPad1 ? kPad1 : kPad2;
+      const DeskPiece p = dragged_ == kHoldCuke1   ? kCuke1
+                          : dragged_ == kHoldCuke2 ? kCuke2
+                          : dragged_ == kHoldPad1  ? kPad1
+                                                   : kPad2;
       pieces_[p]->setPosition(home(p));
       pieces_[p]->setVisible(true);
       break;

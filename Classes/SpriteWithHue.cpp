@@ -177,9 +177,8 @@ void SpriteWithHue::updateColorMatrix() {
   hueMatrix(mat_, hue_);
   premultiplyAlpha(mat_, getAlpha());
   if (engine::ProgramState* state = programState())
-    state->setUniformCallback("u_hue", [this](engine::ShaderProgram& program, int uniform) {
-      hueUniformCallback(program, uniform);
-    });
+    state->setUniformCallback(
+        "u_hue", [this](engine::ShaderProgram& program, int uniform) { hueUniformCallback(program, uniform); });
 }
 
 void SpriteWithHue::updateAlpha() {

@@ -41,7 +41,8 @@ struct Screen {
 
 void pictureFiles(engine::Node& node, std::vector<std::string>& out) {
   if (auto* s = dynamic_cast<engine::Sprite*>(&node))
-    if (engine::Texture* t = s->texture(); t && !t->path.empty() && std::find(out.begin(), out.end(), t->path) == out.end())
+    if (engine::Texture* t = s->texture();
+        t && !t->path.empty() && std::find(out.begin(), out.end(), t->path) == out.end())
       out.push_back(t->path);
   for (engine::Node* c : node.children()) pictureFiles(*c, out);
 }
@@ -82,10 +83,10 @@ int main() {
   };
   for (int level = 1; level <= kLevels; ++level)
     screens.push_back({"level_" + std::to_string(level), levelScene(level)});
-  std::printf("build: each screen built and its pictures on the card, %u decoding threads (median of %d)\n",
-              threads, kRounds);
-  std::printf("build: %-10s %8s %9s %9s %10s %10s %10s\n", "screen", "pictures", "decode ms", "cold ms",
-              "warm ms", "cold/dec", "warm/cold");
+  std::printf("build: each screen built and its pictures on the card, %u decoding threads (median of %d)\n", threads,
+              kRounds);
+  std::printf("build: %-10s %8s %9s %9s %10s %10s %10s\n", "screen", "pictures", "decode ms", "cold ms", "warm ms",
+              "cold/dec", "warm/cold");
   bool coldMet = true, warmMet = true;
   double worstCold = 0, worstWarm = 0;
   for (const Screen& screen : screens) {
@@ -115,8 +116,8 @@ int main() {
       coldTimes.push_back(cold), warmTimes.push_back(warm), decodeTimes.push_back(decode);
     }
     const double decode = median(decodeTimes), cold = median(coldTimes), warm = median(warmTimes);
-    std::printf("build: %-10s %8zu %9.1f %9.1f %10.2f %10.2f %10.3f\n", screen.name.c_str(), files.size(),
-                decode * 1e3, cold * 1e3, warm * 1e3, cold / decode, warm / cold);
+    std::printf("build: %-10s %8zu %9.1f %9.1f %10.2f %10.2f %10.3f\n", screen.name.c_str(), files.size(), decode * 1e3,
+                cold * 1e3, warm * 1e3, cold / decode, warm / cold);
     worstCold = std::max(worstCold, cold / decode), worstWarm = std::max(worstWarm, warm / cold);
     coldMet &= cold / decode <= kMaxColdOverDecode;
     warmMet &= warm / cold <= kMaxWarmOverCold;

@@ -282,8 +282,7 @@ ChildRun child(const char* self, const std::string& words, const std::string& en
 
 struct Screen {
   std::string name, scene;
-  double cpu = 0, wall = 0, update = 0, calls = 0, filled = 0, mostFilled = 0, worst = 0, megabytes = 0,
-         resident = 0;
+  double cpu = 0, wall = 0, update = 0, calls = 0, filled = 0, mostFilled = 0, worst = 0, megabytes = 0, resident = 0;
   size_t textures = 0;
 };
 
@@ -319,8 +318,10 @@ int main(int argc, char** argv) {
   if (got > 0) self = path;
 
   std::vector<Segment> held = segments(readFile(script));
-  std::printf("frames: each screen at its busiest, %u threads; CPU with one GL thread (median of %d runs of frames),"
-              " wall with all\n", std::thread::hardware_concurrency(), kRuns);
+  std::printf(
+      "frames: each screen at its busiest, %u threads; CPU with one GL thread (median of %d runs of frames),"
+      " wall with all\n",
+      std::thread::hardware_concurrency(), kRuns);
   for (const Segment& s : held)
     std::printf("frames: %-18s %4d frames%s: %s\n", s.name.c_str(), s.frames, s.rubs ? ", a finger rubbing" : "",
                 s.what.c_str());
@@ -345,8 +346,8 @@ int main(int argc, char** argv) {
       char wall[16] = "-";
       if (wallToo) std::snprintf(wall, sizeof wall, "%.2f", many[i].wall);
       std::printf("frames: %-18s %9.2f %6.0f%% %8s %7.2f%% %6.0f %8.2f %8.2f %7.1fms %4zu %6.1f MB %6.0f MB\n",
-                  s.name.c_str(), s.cpu, 100 * s.cpu / kBudgetMs, wall, 100 * s.update / kBudgetMs, s.calls, s.filled, s.mostFilled, s.worst, s.textures, s.megabytes,
-                  s.resident);
+                  s.name.c_str(), s.cpu, 100 * s.cpu / kBudgetMs, wall, 100 * s.update / kBudgetMs, s.calls, s.filled,
+                  s.mostFilled, s.worst, s.textures, s.megabytes, s.resident);
       fillMet &= s.mostFilled <= kMaxScreensFilled;
       cpuMet &= s.cpu <= kMaxSingleThreadMs;
       updateMet &= s.update / kBudgetMs < kMaxUpdateShare;
@@ -357,8 +358,8 @@ int main(int argc, char** argv) {
   const std::vector<Screen>& one = first;
   std::printf("frames: most screens of pixels in any frame %.2f (goal <= %.1f): %s\n", most, kMaxScreensFilled,
               verdict(fillMet));
-  std::printf("frames: slowest single-thread CPU a frame %.2f ms = %.2f of the budget (goal <= %.1f ms): %s\n",
-              slowest, slowest / kBudgetMs, kMaxSingleThreadMs, verdict(cpuMet));
+  std::printf("frames: slowest single-thread CPU a frame %.2f ms = %.2f of the budget (goal <= %.1f ms): %s\n", slowest,
+              slowest / kBudgetMs, kMaxSingleThreadMs, verdict(cpuMet));
   std::printf("frames: largest game-side step %.4f ms = %.3f%% of the budget (goal < %.0f%%): %s\n", update,
               100 * update / kBudgetMs, 100 * kMaxUpdateShare, verdict(updateMet));
   const Screen& fresh = one.front();
@@ -371,8 +372,9 @@ int main(int argc, char** argv) {
       verdict(titleRatio <= kMaxTitleMemoryRatio));
   double largest = 0;
   for (const Screen& s : one) largest = std::max(largest, s.resident);
-  std::printf("frames: process memory back on the title %.0f MB, at a fresh start %.0f MB, at most %.0f MB on the way\n",
-              back.resident, fresh.resident, largest);
+  std::printf(
+      "frames: process memory back on the title %.0f MB, at a fresh start %.0f MB, at most %.0f MB on the way\n",
+      back.resident, fresh.resident, largest);
 
   // Start-up: the game to its first drawn title frame, against decoding the title's pictures alone.
   char names[] = "/tmp/bloom_bench_titleXXXXXX";

@@ -60,7 +60,6 @@ struct Placed {
   float x, y, scale, rotation;
 };
 
-
 }  // namespace
 
 int main() {
@@ -125,7 +124,8 @@ int main() {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Smooth scaling, as the game draws its pictures.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Window* sdlWindow = SDL_CreateWindow("bench_render SDL", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_Window* sdlWindow =
+      SDL_CreateWindow("bench_render SDL", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   SDL_Renderer* sdl = sdlWindow ? SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_ACCELERATED) : nullptr;
   SDL_RendererInfo info{};
   if (!sdl || SDL_GetRendererInfo(sdl, &info) != 0 || std::string(info.name) != "opengles2") {
@@ -169,7 +169,8 @@ int main() {
               kSprites, a * 1e3, renderer.lastFrameDrawCalls(), b * 1e3, oursTimes.size());
   // Both make the same draws of the same fill-bound sprites: ours may cost no more.
   constexpr double kGoal = 1.0;
-  std::printf("render: ours/SDL_Renderer = %.2f (goal <= %.1f): %s\n", a / b, kGoal, a / b <= kGoal ? "met" : "NOT MET");
+  std::printf("render: ours/SDL_Renderer = %.2f (goal <= %.1f): %s\n", a / b, kGoal,
+              a / b <= kGoal ? "met" : "NOT MET");
 
   for (SDL_Texture* t : sdlTextures) SDL_DestroyTexture(t);
   SDL_DestroyRenderer(sdl);

@@ -65,7 +65,7 @@ inline constexpr Family kClosedLashes{"makeup_close_eyelash_%d.png", kItems, fal
 inline constexpr Family kBodyClosedLashes{"dressup_close_eyelash_%d.png", kItems, false, kBodyEyeLine};
 
 // Category code c (1..9) is entry c - 1.
-inline constexpr const Category* kByCode[kCategories] = {&kHair,     &kEyes,  &kEyeShadow, &kEyelashes, &kEyebrows,
+inline constexpr const Category* kByCode[kCategories] = {&kHair,  &kEyes, &kEyeShadow, &kEyelashes, &kEyebrows,
                                                          &kBlush, &kLips, &kEarrings,  &kNecklace};
 
 }  // namespace catalogue::makeup

@@ -57,8 +57,8 @@ void ActionRunner::forget(Node* target) {
 }
 
 int ActionRunner::count(const Node* target) const {
-  return int(std::count_if(entries_.begin(), entries_.end(),
-                           [target](auto& e) { return e->target == target && !e->dead; }));
+  return int(
+      std::count_if(entries_.begin(), entries_.end(), [target](auto& e) { return e->target == target && !e->dead; }));
 }
 
 void ActionRunner::sweep() {

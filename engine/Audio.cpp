@@ -28,8 +28,8 @@ void Audio::reportFailure(const std::string& file, const std::string& path) {
     return;
   }
   std::string why = backend_->lastError();
-  logLine("audio: sound \"%s\" cannot be played (%s)%s%s; it stays silent", file.c_str(),
-          path.c_str(), why.empty() ? "" : ": ", why.c_str());
+  logLine("audio: sound \"%s\" cannot be played (%s)%s%s; it stays silent", file.c_str(), path.c_str(),
+          why.empty() ? "" : ": ", why.c_str());
 }
 
 namespace {
@@ -42,6 +42,7 @@ size_t frameBytes(const unsigned char* h) {
   const int layer = (h[1] >> 1) & 3;    // 1: III, 2: II, 3: I
   const int rateIndex = h[2] >> 4, sampleIndex = (h[2] >> 2) & 3, padding = (h[2] >> 1) & 1;
   if (version == 1 || layer == 0 || rateIndex == 0 || rateIndex == 15 || sampleIndex == 3) return 0;
+  // clang-format off
   static const int kbps[2][3][15] = {
       {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
        {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
@@ -49,6 +50,7 @@ size_t frameBytes(const unsigned char* h) {
       {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
        {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+  // clang-format on
   static const int rates[3] = {44100, 48000, 32000};
   const bool mpeg1 = version == 3;
   const int sampleRate = rates[sampleIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);

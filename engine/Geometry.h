@@ -31,9 +31,7 @@ struct Rect {
   bool empty() const { return size.width <= 0 || size.height <= 0; }
   // Edges count as inside, so a touch on the border of a picture hits it; an
   // empty box (a picture that is missing) holds no point at all.
-  bool contains(Vec2 p) const {
-    return !empty() && p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
-  }
+  bool contains(Vec2 p) const { return !empty() && p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
   bool intersects(const Rect& o) const {
     return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
   }
@@ -46,8 +44,8 @@ struct Transform {
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // this after other: (this * other)(p) = this(other(p))
   Transform operator*(const Transform& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Transform inverse() const {
     float det = a * d - b * c;

@@ -24,8 +24,7 @@ Image readFramebuffer(int width, int height, bool bottomRowFirst) {
   std::vector<uint8_t> raw(image.rgba.size());
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
   const size_t row = size_t(width) * 4;
-  for (int y = 0; y < height; ++y)
-    std::memcpy(&image.rgba[size_t(y) * row], &raw[size_t(height - 1 - y) * row], row);
+  for (int y = 0; y < height; ++y) std::memcpy(&image.rgba[size_t(y) * row], &raw[size_t(height - 1 - y) * row], row);
   return image;
 }
 
@@ -34,8 +33,7 @@ Image unpremultiplied(const Image& image) {
   for (size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
     const unsigned a = out.rgba[i + 3];
     if (a == 255) continue;
-    for (int c = 0; c < 3; ++c)
-      out.rgba[i + c] = a ? uint8_t(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a)) : 0;
+    for (int c = 0; c < 3; ++c) out.rgba[i + c] = a ? uint8_t(std::min(255u, (out.rgba[i + c] * 255u + a / 2) / a)) : 0;
   }
   return out;
 }
@@ -68,13 +66,17 @@ const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
 // Effects made on Apple machines often embed a TIFF picture instead.
 const uint8_t kTiffLittle[4] = {'I', 'I', 42, 0}, kTiffBig[4] = {'M', 'M', 0, 42};
 
-uint32_t bigEndian(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+uint32_t bigEndian(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
 
 bool validDepth(unsigned colourType, unsigned depth) {
   switch (colourType) {
     case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
     case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-    case 2: case 4: case 6: return depth == 8 || depth == 16;
+    case 2:
+    case 4:
+    case 6: return depth == 8 || depth == 16;
     default: return false;
   }
 }
@@ -133,8 +135,8 @@ PngCheck checkPng(const uint8_t* data, size_t size, int& width, int& height, std
       colourType = body[9];
       if (w == 0 || h == 0) return problem = "the header gives no size", PngCheck::Damaged;
       if (w > uint32_t(kMaxPictureSide) || h > uint32_t(kMaxPictureSide))
-        return problem = "the header claims " + std::to_string(w) + " x " + std::to_string(h) +
-                         " pixels, more than " + std::to_string(kMaxPictureSide) + " on a side",
+        return problem = "the header claims " + std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+                         std::to_string(kMaxPictureSide) + " on a side",
                PngCheck::Damaged;
       if (!validDepth(colourType, depth) || body[10] != 0 || body[11] != 0 || body[12] > 1)
         return problem = "the header's format is not one PNG allows", PngCheck::Damaged;

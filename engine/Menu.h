@@ -15,8 +15,7 @@ namespace engine {
 class MenuButton : public Sprite {
  public:
   using Callback = std::function<void(MenuButton*)>;
-  static std::unique_ptr<MenuButton> create(const std::string& normal, const std::string& selected,
-                                            Callback callback);
+  static std::unique_ptr<MenuButton> create(const std::string& normal, const std::string& selected, Callback callback);
   const char* kind() const override { return "button"; }
 
   void setEnabled(bool on) { enabled_ = on; }

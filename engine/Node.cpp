@@ -80,9 +80,8 @@ const std::vector<Node*>& Node::children() {
 
 void Node::sortChildren() {
   if (!orderDirty_) return;
-  std::sort(ordered_.begin(), ordered_.end(), [](const Node* a, const Node* b) {
-    return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
-  });
+  std::sort(ordered_.begin(), ordered_.end(),
+            [](const Node* a, const Node* b) { return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_; });
   orderDirty_ = false;
 }
 

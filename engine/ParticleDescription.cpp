@@ -91,8 +91,8 @@ struct Whole {
 };
 
 std::map<std::string, float*> wholeKeys(Whole& w) {
-  return {{"maxParticles", &w.maxParticles},     {"emitterType", &w.emitterType},
-          {"positionType", &w.positionType},     {"rotationIsDir", &w.rotationIsDir},
+  return {{"maxParticles", &w.maxParticles},   {"emitterType", &w.emitterType},
+          {"positionType", &w.positionType},   {"rotationIsDir", &w.rotationIsDir},
           {"blendFuncSource", &w.blendSource}, {"blendFuncDestination", &w.blendDestination}};
 }
 
@@ -198,8 +198,7 @@ bool inflate(const std::vector<unsigned char>& in, std::vector<unsigned char>& o
   return problem = "embedded picture: corrupt compressed data, or more than 4 MiB unpacked", false;
 }
 
-std::shared_ptr<Texture> embeddedTexture(const std::string& base64, const std::string& name,
-                                         std::string& problem) {
+std::shared_ptr<Texture> embeddedTexture(const std::string& base64, const std::string& name, std::string& problem) {
   std::vector<unsigned char> packed, png;
   if (!decodeBase64(base64, packed)) return problem = "embedded picture: bad base64", nullptr;
   if (!inflate(packed, png, problem)) return nullptr;
@@ -272,8 +271,8 @@ BlendFunc ParticleDescription::drawBlend() const {
 }
 
 std::optional<ParticleDescription> ParticleDescription::read(const std::string& fileName, std::string& problem) {
-  const fs::path path = fs::path(fileName).is_absolute() ? fs::path(fileName)
-                                                           : fs::path(TextureCache::shared().resolve(fileName));
+  const fs::path path =
+      fs::path(fileName).is_absolute() ? fs::path(fileName) : fs::path(TextureCache::shared().resolve(fileName));
   std::ifstream in(path, std::ios::binary);
   if (!in) return problem = "missing file", std::nullopt;
   std::stringstream buffer;
@@ -286,7 +285,6 @@ std::optional<ParticleDescription> ParticleDescription::read(const std::string& 
 
 std::optional<ParticleDescription> ParticleDescription::parse(std::string text, const fs::path& path,
                                                               std::string& problem) {
-
   rapidxml::xml_document<> doc;
   try {
     doc.parse<0>(text.data());

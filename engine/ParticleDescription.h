@@ -29,7 +29,7 @@ struct ParticleDescription {
   enum class Positioning { Free = 0, Relative = 1, Grouped = 2 };
 
   int maxParticles = 0;
-  float duration = -1;  // seconds of emission; -1 emits for ever
+  float duration = -1;     // seconds of emission; -1 emits for ever
   float emissionRate = 0;  // particles per second (maxParticles / lifespan when the file has none)
   float life = 0, lifeVariance = 0;
   Mode mode = Mode::Gravity;
@@ -50,7 +50,7 @@ struct ParticleDescription {
   float rotatePerSecond = 0, rotatePerSecondVariance = 0;  // degrees
 
   float startSize = 0, startSizeVariance = 0;
-  float finishSize = -1, finishSizeVariance = 0;  // -1: keeps the start size
+  float finishSize = -1, finishSizeVariance = 0;       // -1: keeps the start size
   float rotationStart = 0, rotationStartVariance = 0;  // degrees, clockwise
   float rotationEnd = 0, rotationEndVariance = 0;
   ColorF startColor, startColorVariance, finishColor, finishColorVariance;

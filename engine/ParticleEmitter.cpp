@@ -107,8 +107,7 @@ void ParticleEmitter::update(double dt) {
       const double due = std::min(std::floor((until + kTimeSlack) * rate) - double(emitted_), 1e12);
       const long born = due > 0 ? long(due) : 0;
       const long room = std::max(0L, long(d.maxParticles) - long(particles_.size()));
-      for (long i = 0; i < std::min(born, room); ++i)
-        emit(std::max(0.0, now - double(emitted_ + 1 + i) / rate));
+      for (long i = 0; i < std::min(born, room); ++i) emit(std::max(0.0, now - double(emitted_ + 1 + i) / rate));
       emitted_ += born;
     }
     if (d.duration >= 0 && now + kTimeSlack >= d.duration) active_ = false;
@@ -215,9 +214,7 @@ void ParticleEmitter::draw(Renderer& renderer, const Transform& toWorld) {
     const float r = v.rotation * kRadians, c = std::cos(r), s = std::sin(r);
     const Vec2 centre{p.pos.x, p.pos.y * d.yCoordFlipped};
     // Corners turned clockwise about the centre, in emitter units, then into the world.
-    auto corner = [&](float x, float y) {
-      return origin + frame.apply(centre + Vec2{x * c + y * s, -x * s + y * c});
-    };
+    auto corner = [&](float x, float y) { return origin + frame.apply(centre + Vec2{x * c + y * s, -x * s + y * c}); };
     const float a = clamp01(v.color.a) * opacity;
     const uint8_t R = channel(v.color.r * a * tint.r / 255.0f), G = channel(v.color.g * a * tint.g / 255.0f),
                   B = channel(v.color.b * a * tint.b / 255.0f), A = channel(a);

@@ -54,9 +54,9 @@ class ParticleEmitter : public Node {
 
  private:
   struct Particle {
-    Vec2 origin;       // emitter's place in the world at birth
-    Transform frame;   // emitter's world turn and scale at birth (no translation)
-    Vec2 pos, dir;     // emitter units, relative to origin
+    Vec2 origin;      // emitter's place in the world at birth
+    Transform frame;  // emitter's world turn and scale at birth (no translation)
+    Vec2 pos, dir;    // emitter units, relative to origin
     float radial = 0, tangential = 0;
     float angle = 0, spin = 0, radius = 0, endRadius = 0;
     float age = 0, life = 0;

@@ -85,7 +85,9 @@ bool clearLeavesDestination(BlendFunc b) { return b.dst == GL_ONE_MINUS_SRC_ALPH
 constexpr BlendFunc kReplace{GL_ONE, GL_ZERO};
 
 // Whether an opaque source replaces the destination whole under these factors.
-bool opaqueReplaces(BlendFunc b) { return (b.src == GL_ONE || b.src == GL_SRC_ALPHA) && b.dst == GL_ONE_MINUS_SRC_ALPHA; }
+bool opaqueReplaces(BlendFunc b) {
+  return (b.src == GL_ONE || b.src == GL_SRC_ALPHA) && b.dst == GL_ONE_MINUS_SRC_ALPHA;
+}
 
 // A box of the world (design units).
 struct Box {
@@ -127,8 +129,8 @@ struct Renderer::Impl {
   std::shared_ptr<ShaderProgram> standard, plain;
   std::vector<QuadVertex> vertices;
   std::vector<Batch> batches;
-  std::vector<QuadVertex> pieces;  // the quads of the sprite being drawn
-  std::vector<QuadVertex> uncovered;  // those quads less what later pictures hide
+  std::vector<QuadVertex> pieces;                // the quads of the sprite being drawn
+  std::vector<QuadVertex> uncovered;             // those quads less what later pictures hide
   std::vector<QuadVertex> blended, opaqueParts;  // and split by their own opaque boxes
   std::vector<Box> work;
   // Hidden-surface removal for the window: a first walk over the screen
@@ -367,8 +369,14 @@ bool Renderer::cutQuads(const QuadVertex* quads, int count, const void* fromOccl
     const float dx = v[1].x - v[0].x, dy = v[2].y - v[0].y;
     auto at = [&](float x, float y) {
       const float s = dx != 0 ? (x - v[0].x) / dx : 0, r = dy != 0 ? (y - v[0].y) / dy : 0;
-      return QuadVertex{x, y, v[0].u + s * (v[1].u - v[0].u) + r * (v[2].u - v[0].u),
-                        v[0].v + s * (v[1].v - v[0].v) + r * (v[2].v - v[0].v), v[0].r, v[0].g, v[0].b, v[0].a};
+      return QuadVertex{x,
+                        y,
+                        v[0].u + s * (v[1].u - v[0].u) + r * (v[2].u - v[0].u),
+                        v[0].v + s * (v[1].v - v[0].v) + r * (v[2].v - v[0].v),
+                        v[0].r,
+                        v[0].g,
+                        v[0].b,
+                        v[0].a};
     };
     auto emit = [&](std::vector<QuadVertex>& out, const Box& b) {
       if (b.x0 == whole.x0 && b.x1 == whole.x1 && b.y0 == whole.y0 && b.y1 == whole.y1) {
@@ -488,8 +496,8 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   };
 
   const float fx0 = r.minX(), fx1 = r.maxX(), fy0 = r.minY(), fy1 = r.maxY();
-  const bool cut = (texture->trimmed() || !texture->bands.empty()) && !f.rotated && clearIsNothing &&
-                   fx1 > fx0 && fy1 > fy0;
+  const bool cut =
+      (texture->trimmed() || !texture->bands.empty()) && !f.rotated && clearIsNothing && fx1 > fx0 && fy1 > fy0;
   if (!cut) {
     piece(fx0, fx1, fy0, fy1);
   } else if (!texture->bands.empty() && t.b == 0 && t.c == 0 && texture->bands.size() <= kMaxPieces) {
@@ -512,10 +520,11 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   if (sequence >= 0 && !m.orderBroken && t.b == 0 && t.c == 0 && !f.rotated) {
     const auto own = std::find_if(m.occluders.begin(), m.occluders.end(),
                                   [&](const Impl::Occluder& o) { return o.sequence >= sequence; });
-    const auto later = std::find_if(own, m.occluders.end(), [&](const Impl::Occluder& o) { return o.sequence > sequence; });
+    const auto later =
+        std::find_if(own, m.occluders.end(), [&](const Impl::Occluder& o) { return o.sequence > sequence; });
     // What later pictures hide is left out.
-    if (later != m.occluders.end() && cutQuads(drawn, count, &*later, m.occluders.data() + m.occluders.size(),
-                                               m.uncovered, nullptr)) {
+    if (later != m.occluders.end() &&
+        cutQuads(drawn, count, &*later, m.occluders.data() + m.occluders.size(), m.uncovered, nullptr)) {
       drawn = m.uncovered.data();
       count = int(m.uncovered.size() / 4);
     }
@@ -523,7 +532,8 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
     // without blending, which costs a software rasteriser less.
     if (own != later && count > 0 &&
         cutQuads(drawn, count, &*own, m.occluders.data() + (later - m.occluders.begin()), m.blended, &m.opaqueParts)) {
-      if (!m.opaqueParts.empty()) queue(texture, m.opaqueParts.data(), int(m.opaqueParts.size() / 4), kReplace, {}, nullptr);
+      if (!m.opaqueParts.empty())
+        queue(texture, m.opaqueParts.data(), int(m.opaqueParts.size() / 4), kReplace, {}, nullptr);
       drawn = m.blended.data();
       count = int(m.blended.size() / 4);
     }
@@ -532,8 +542,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   if (count > 0) queue(texture, drawn, count, blend, sprite.colorMask(), sprite.programState());
 }
 
-void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask,
-                        ProgramState* state) {
+void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask, ProgramState* state) {
   if (impl_->gathering && impl_->targets.empty()) return;
   if (texture && !texture->ensureDecoded()) return;
   const bool whole = v[0].u == 0 && v[0].v == 1 && v[1].u == 1 && v[1].v == 1 && v[2].u == 0 && v[2].v == 0 &&
@@ -610,8 +619,8 @@ void Renderer::drawVeil(float alpha) {
   if (alpha <= 0) return;
   const uint8_t a = uint8_t(std::lround(std::min(alpha, 1.0f) * 255));
   const float w = impl_->visible.width, h = impl_->visible.height;
-  const QuadVertex v[4] = {{0, 0, 0, 0, 0, 0, 0, a}, {w, 0, 1, 0, 0, 0, 0, a},
-                           {0, h, 0, 1, 0, 0, 0, a}, {w, h, 1, 1, 0, 0, 0, a}};
+  const QuadVertex v[4] = {
+      {0, 0, 0, 0, 0, 0, 0, a}, {w, 0, 1, 0, 0, 0, 0, a}, {0, h, 0, 1, 0, 0, 0, a}, {w, h, 1, 1, 0, 0, 0, a}};
   drawQuad(nullptr, v, BlendFunc{}, ColorMask{}, nullptr);
 }
 
@@ -657,13 +666,13 @@ void Renderer::warmUp() {
   }
   const float px = m.extent.width / 4096, py = m.extent.height / 4096;
   auto quad = [&](uint8_t c, BlendFunc blend) {
-    const QuadVertex v[4] = {{0, 0, 0, 1, c, c, c, c}, {px, 0, 1, 1, c, c, c, c}, {0, py, 0, 0, c, c, c, c},
-                             {px, py, 1, 0, c, c, c, c}};
+    const QuadVertex v[4] = {
+        {0, 0, 0, 1, c, c, c, c}, {px, 0, 1, 1, c, c, c, c}, {0, py, 0, 0, c, c, c, c}, {px, py, 1, 0, c, c, c, c}};
     queue(&m.smooth, v, 1, blend, ColorMask{}, nullptr);
   };
-  quad(255, BlendFunc{});   // an untinted picture
-  quad(255, kReplace);      // its opaque boxes
-  quad(254, BlendFunc{});   // a tinted or faded one
+  quad(255, BlendFunc{});       // an untinted picture
+  quad(255, kReplace);          // its opaque boxes
+  quad(254, BlendFunc{});       // a tinted or faded one
   quad(254, {GL_ONE, GL_ONE});  // added particles
   flush();
 }
@@ -721,8 +730,7 @@ void Renderer::flush() {
   if (m.batches.empty()) return;
 
   glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.vertices.size() * sizeof(QuadVertex)), m.vertices.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.vertices.size() * sizeof(QuadVertex)), m.vertices.data(), GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
   const GLsizei stride = sizeof(QuadVertex);
   glEnableVertexAttribArray(kAttributePosition);

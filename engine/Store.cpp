@@ -19,9 +19,7 @@ constexpr const char* kHeader = "# Bloom saved game: one KEY = VALUE line per ke
 constexpr size_t kMaxFileBytes = 1 << 20;  // a real save is well under 1 KiB
 constexpr size_t kMaxLineBytes = 512;
 
-std::string errnoText(const char* what) {
-  return std::string(what) + ": " + std::strerror(errno);
-}
+std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -108,8 +106,8 @@ Store::Contents Store::readFile(const std::string& path) {
   Contents result;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    result.problem = errno == ENOENT ? "no saved game yet (file missing), starting empty"
-                                     : errnoText("cannot open, starting empty");
+    result.problem =
+        errno == ENOENT ? "no saved game yet (file missing), starting empty" : errnoText("cannot open, starting empty");
     return result;
   }
   std::string text;
@@ -168,8 +166,8 @@ Store::Contents Store::parse(const std::string& text) {
 
   std::string kept = "kept " + std::to_string(result.values.size()) + " value(s)";
   if (badLines > 0) {
-    result.problem = std::to_string(badLines) + " damaged line(s), first at line " +
-                     std::to_string(firstBadLine) + ": " + firstReason + "; " + kept;
+    result.problem = std::to_string(badLines) + " damaged line(s), first at line " + std::to_string(firstBadLine) +
+                     ": " + firstReason + "; " + kept;
   }
   return result;
 }
@@ -215,8 +213,7 @@ int Store::getInt(const std::string& key) const {
 
 void Store::setInt(const std::string& key, int value) {
   if (!validKey(key)) {
-    logLine("store: key \"%s\" cannot be saved (empty, too long, or has spaces, '=' or '#'); ignored",
-            key.c_str());
+    logLine("store: key \"%s\" cannot be saved (empty, too long, or has spaces, '=' or '#'); ignored", key.c_str());
     return;
   }
   values_[key] = value;

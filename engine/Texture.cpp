@@ -35,7 +35,6 @@ const bool g_heapForPictures = [] {
 }();
 #endif
 
-
 // Worker threads that decode pictures as soon as they are named.
 class DecodePool {
  public:
@@ -140,8 +139,8 @@ void Texture::decodeIfIdle() {
 void Texture::decodeFile() {
   Image image;
   // Read again only after the card lost the picture (the bytes are gone by then).
-  const bool ok = file.empty() ? decodePngFile(path, image, problem_)
-                               : decodePng(file.data(), file.size(), image, problem_);
+  const bool ok =
+      file.empty() ? decodePngFile(path, image, problem_) : decodePng(file.data(), file.size(), image, problem_);
   std::vector<uint8_t>().swap(file);
   if (!ok) {
     failed_ = true;
@@ -256,8 +255,8 @@ void Texture::findOpaque(const std::vector<uint8_t>& solid, int w, int h) {
   opaque.clear();
   Band stack{0, 0, 0, 0};
   auto close = [&] {
-    const Band b{stack.y0 == 0 ? 0 : stack.y0 + 1, stack.y1 == h ? h : stack.y1 - 1,
-                 stack.x0 == 0 ? 0 : stack.x0 + 1, stack.x1 == w ? w : stack.x1 - 1};
+    const Band b{stack.y0 == 0 ? 0 : stack.y0 + 1, stack.y1 == h ? h : stack.y1 - 1, stack.x0 == 0 ? 0 : stack.x0 + 1,
+                 stack.x1 == w ? w : stack.x1 - 1};
     if (b.x1 - b.x0 >= kNarrowest && b.y1 - b.y0 >= kLowest) opaque.push_back(b);
     stack = {0, 0, 0, 0};
   };
@@ -280,8 +279,8 @@ void Texture::findOpaque(const std::vector<uint8_t>& solid, int w, int h) {
       continue;
     }
     const int x0 = std::max(stack.x0, from), x1 = std::min(stack.x1, from + best);
-    const bool agree = stack.y1 > stack.y0 && stack.y1 == top &&
-                       (x1 - x0) * 8 >= (stack.x1 - stack.x0) * 7 && (x1 - x0) * 8 >= best * 7;
+    const bool agree = stack.y1 > stack.y0 && stack.y1 == top && (x1 - x0) * 8 >= (stack.x1 - stack.x0) * 7 &&
+                       (x1 - x0) * 8 >= best * 7;
     if (agree) {
       stack.x0 = x0, stack.x1 = x1, stack.y1 = bottom;
       continue;
@@ -326,8 +325,9 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
   texture->path = resolve(name);
   // A picture that cannot be read is treated exactly like a missing one.
   std::string problem;
-  const PngCheck check = name.empty() ? PngCheck::Missing
-                                      : checkPngFile(texture->path, texture->width, texture->height, problem, &texture->file);
+  const PngCheck check = name.empty()
+                             ? PngCheck::Missing
+                             : checkPngFile(texture->path, texture->width, texture->height, problem, &texture->file);
   if (check != PngCheck::Good) {
     if (!reportedMissing_[name]) {
       reportedMissing_[name] = true;

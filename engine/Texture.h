@@ -23,8 +23,8 @@
 namespace engine {
 
 struct Texture {
-  std::string name;  // file name, or a made-up name for render targets
-  std::string path;  // where the PNG lives; empty for pictures made in memory
+  std::string name;           // file name, or a made-up name for render targets
+  std::string path;           // where the PNG lives; empty for pictures made in memory
   int width = 0, height = 0;  // the whole canvas
   // The PNG's bytes as they were read and checked when the picture was first
   // named, so that decoding does not read the file again; dropped once decoded.

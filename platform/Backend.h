@@ -51,14 +51,14 @@ void defaultFrameSize(int& width, int& height);
 // The drawing surface of that many pixels with its GL ES 2 context current,
 // or nothing (after a log line) when none can be made. Headless: drawn for
 // real but never shown.
-std::unique_ptr<Surface> openSurface(int width, int height, bool headless,
-                                     const engine::ContextAttributes& attributes);
+std::unique_ptr<Surface> openSurface(int width, int height, bool headless, const engine::ContextAttributes& attributes);
 
 // The sound device, or nothing (after a log line): then the game is silent.
 // Headless: a device that plays to no speaker.
 std::unique_ptr<engine::AudioBackend> openAudioDevice(bool headless, const std::string& assetDir);
 
 // Who the host's methods answer to.
+// clang-format off
 enum class HostUse {
   Person,     // someone plays: what the buttons for pages, the title's back
               // key, and saving and sharing the photo do here
@@ -66,6 +66,7 @@ enum class HostUse {
               // title's back key ends the run
   Scripted,   // a script or the monkey: calls are only recorded
 };
+// clang-format on
 void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use);
 
 // Plays with a person, calling runtime.step once a frame: the desktop's

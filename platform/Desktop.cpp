@@ -64,7 +64,8 @@ class Loop {
       if (due < after - interval) due = after;  // fell behind: start afresh
       if (due > after) SDL_Delay(Uint32((due - after) * 1000));
       if (options_.reportFrameRate && after - reportFrom >= kFrameReportSeconds) {
-        note("desktop: %d frames drawn in %.2f s (%.1f a second)", drawn, after - reportFrom, drawn / (after - reportFrom));
+        note("desktop: %d frames drawn in %.2f s (%.1f a second)", drawn, after - reportFrom,
+             drawn / (after - reportFrom));
         drawn = 0;
         reportFrom = after;
       }
@@ -110,16 +111,12 @@ class Loop {
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT:
-        running_ = false;
-        break;
+      case SDL_QUIT: running_ = false; break;
       case SDL_MOUSEBUTTONDOWN:
         // The click that brings the window back only brings it back.
         if (e.button.button == SDL_BUTTON_LEFT && !paused_) rt_.press(pixel(e.button.x, e.button.y));
         break;
-      case SDL_MOUSEMOTION:
-        rt_.slide(pixel(e.motion.x, e.motion.y));
-        break;
+      case SDL_MOUSEMOTION: rt_.slide(pixel(e.motion.x, e.motion.y)); break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) rt_.lift(pixel(e.button.x, e.button.y));
         break;
@@ -127,23 +124,16 @@ class Loop {
         if (isFullscreenKey(e.key)) window_.toggleFullscreen();
         break;
       case SDL_KEYUP:
-        if (isBackKey(e.key.keysym.sym) && !(e.key.keysym.mod & KMOD_ALT) && !paused_)
-          rt_.backKey();
+        if (isBackKey(e.key.keysym.sym) && !(e.key.keysym.mod & KMOD_ALT) && !paused_) rt_.backKey();
         break;
-      case SDL_WINDOWEVENT:
-        windowEvent(e.window);
-        break;
+      case SDL_WINDOWEVENT: windowEvent(e.window); break;
     }
   }
 
   void windowEvent(const SDL_WindowEvent& w) {
     switch (w.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
-        place();
-        break;
-      case SDL_WINDOWEVENT_EXPOSED:
-        redraw_ = true;
-        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: place(); break;
+      case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
       case SDL_WINDOWEVENT_MINIMIZED:
       case SDL_WINDOWEVENT_HIDDEN:
         minimised_ = true;

@@ -32,9 +32,9 @@ constexpr const char* kSettingsFile = "settings.ini";
 constexpr const char* kPhoto = "Image_Save.png";
 constexpr const char* kAdvertisements[] = {"showInterstitial", "showChartboostInterstitial", "bannerEnabled",
                                            "showChartBoostRewardVideo", "showAppLovinInterstitial"};
-constexpr const char* kEveryMethod[] = {"showInterstitial", "showChartboostInterstitial", "bannerEnabled",
-                                        "showChartBoostRewardVideo", "showAppLovinInterstitial",
-                                        "BackButtonClicked", "OpenMoreGame", "openRateGame"};
+constexpr const char* kEveryMethod[] = {
+    "showInterstitial",         "showChartboostInterstitial", "bannerEnabled", "showChartBoostRewardVideo",
+    "showAppLovinInterstitial", "BackButtonClicked",          "OpenMoreGame",  "openRateGame"};
 constexpr const char* kPhotoMethods[] = {"SaveImageAndroidJNI", "shareGame"};
 
 std::string trim(std::string s) {
@@ -57,9 +57,7 @@ std::string setting(const std::string& dataDir, const std::string& key) {
   return {};
 }
 
-bool isWebAddress(const std::string& url) {
-  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-}
+bool isWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 // Hands the address or file to the desktop's opener, without a shell; the
 // child is reaped on a thread of its own so that the game never waits.

@@ -36,8 +36,7 @@ void jsonString(std::ostringstream& out, const std::string& s) {
 
 }  // namespace
 
-Harness::Harness(HarnessOptions options)
-    : shotsDir_(options.shotsDir), runtime_(std::make_unique<Runtime>(options)) {}
+Harness::Harness(HarnessOptions options) : shotsDir_(options.shotsDir), runtime_(std::make_unique<Runtime>(options)) {}
 
 Harness::Harness(std::unique_ptr<Runtime> runtime, std::string shotsDir)
     : shotsDir_(std::move(shotsDir)), runtime_(std::move(runtime)) {}
@@ -128,8 +127,7 @@ Placement Harness::placement(engine::Node* node) const {
   Placement p;
   engine::Node* layer = screen();
   engine::Vec2 at = node->position();
-  if (node->parent() && layer && node->parent() != layer)
-    at = layer->toNodeSpace(node->parent()->toWorldSpace(at));
+  if (node->parent() && layer && node->parent() != layer) at = layer->toNodeSpace(node->parent()->toWorldSpace(at));
   p.x = at.x / sx();
   p.y = at.y / sy();
   p.scaleX = node->scaleX() / sx();

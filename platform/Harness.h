@@ -60,9 +60,7 @@ class Harness {
   // The screen's own layer: the scene's first child.
   engine::Node* screen() const;
   // Nodes of the running screen showing the picture, in creation order.
-  std::vector<engine::Node*> nodesShowing(const std::string& picture) const {
-    return runtime_->nodesShowing(picture);
-  }
+  std::vector<engine::Node*> nodesShowing(const std::string& picture) const { return runtime_->nodesShowing(picture); }
   Placement placement(engine::Node* node) const;
   // The visible size and the screens' factors sx = W / 768, sy = H / 1024.
   float sx() const;

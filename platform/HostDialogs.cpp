@@ -53,6 +53,7 @@ struct MessageLook {
   const char* text;
   const char* picture;
 };
+// clang-format off
 constexpr MessageLook kMessages[] = {
     {HostDialogs::Message::SavedToPictures, "Saved to Pictures", "host_msg_saved.png"},
     {HostDialogs::Message::Downloaded, "Downloaded", "host_msg_downloaded.png"},
@@ -60,6 +61,7 @@ constexpr MessageLook kMessages[] = {
     {HostDialogs::Message::PhotoOpened, "Opened in your picture viewer", "host_msg_opened.png"},
     {HostDialogs::Message::GateShut, "Ask again in a minute", "host_msg_later.png"},
 };
+// clang-format on
 
 const MessageLook* lookOf(HostDialogs::Message message) {
   for (const MessageLook& look : kMessages)

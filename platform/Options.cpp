@@ -83,6 +83,7 @@ std::string notEmpty(const std::string& v, std::string& out) {
 }
 
 const std::vector<Option>& table() {
+  // clang-format off
   static const std::vector<Option> options = {
       {"--help", nullptr, "print this help and exit",
        [](const std::string&, Options& o) { return o.help = true, std::string(); }},
@@ -113,6 +114,7 @@ const std::vector<Option>& table() {
       {"--verbose", nullptr, "also print the game's diagnostic lines on standard error (they always go to the log file)",
        [](const std::string&, Options& o) { return o.verbose = true, std::string(); }},
   };
+  // clang-format on
   return options;
 }
 

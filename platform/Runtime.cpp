@@ -117,8 +117,8 @@ void Runtime::place(int windowWidth, int windowHeight) {
   placed_ = true;
   if (frameFollowsWindow_) director_->view().setFrameSize(float(box_.width), float(box_.height));
   if (renderer_)
-    renderer_->setPresentation(box_.x, windowHeight - box_.y - box_.height, box_.width, box_.height, kBar[0],
-                               kBar[1], kBar[2]);
+    renderer_->setPresentation(box_.x, windowHeight - box_.y - box_.height, box_.width, box_.height, kBar[0], kBar[1],
+                               kBar[2]);
 }
 
 FramePoint Runtime::toFrame(engine::Vec2 windowPixel) const {

@@ -31,8 +31,8 @@ namespace platform {
 struct RuntimeOptions {
   // The frame's size in pixels (a surface on a dense screen may give more).
   int width = 576, height = 1024;
-  std::string dataDir;  // empty: a fresh temporary directory, removed afterwards
-  uint32_t seed = 1;    // the game's random draws
+  std::string dataDir;    // empty: a fresh temporary directory, removed afterwards
+  uint32_t seed = 1;      // the game's random draws
   bool graphics = false;  // a drawing surface; without one nothing is drawn
   bool headless = true;   // false: a surface the person sees and the real sound device
   bool sound = true;      // a sound device (headless: one that plays to no speaker)

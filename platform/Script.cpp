@@ -29,21 +29,25 @@ struct Shape {
 };
 
 const std::map<std::string, Shape>& commandShapes() {
+  // clang-format off
   static const std::map<std::string, Shape> shapes = {
       {"wait", {1, 1}},       {"down", {2, 2}},       {"move", {2, 2}},  {"up", {2, 2}},
       {"tap", {2, 2}},        {"drag", {5, 5}},       {"back", {0, 0}},  {"background", {0, 0}},
       {"foreground", {0, 0}}, {"shot", {1, 1}},       {"dump", {1, 1}},  {"expect", {2, 5}},
       {"dialogs", {0, 0}},    {"gate", {1, 1}},
   };
+  // clang-format on
   return shapes;
 }
 
 const std::map<std::string, Shape>& expectShapes() {
+  // clang-format off
   static const std::map<std::string, Shape> shapes = {
       {"scene", {1, 1}}, {"picture", {3, 4}}, {"var", {2, 2}},   {"key", {2, 2}},
       {"host", {2, 2}},  {"sound", {2, 2}},   {"music", {1, 1}}, {"file", {1, 1}},
       {"dialog", {1, 1}}, {"message", {1, 1}},
   };
+  // clang-format on
   return shapes;
 }
 
@@ -152,8 +156,7 @@ std::string checkCommand(const std::vector<std::string>& w) {
     for (size_t k = 1; k < w.size(); ++k)
       if (!isNumber(w[k])) return w[0] + " needs numbers";
   double v = 0;
-  if (w[0] == "wait" && (!toDouble(w[1], v) || v < 0 || v > kLongestWait))
-    return "wait needs seconds from 0 to 86400";
+  if (w[0] == "wait" && (!toDouble(w[1], v) || v < 0 || v > kLongestWait)) return "wait needs seconds from 0 to 86400";
   int moves = 0;
   if (w[0] == "drag" && !toInt(w[5], moves)) return "drag needs a whole number of moves";
   if (w[0] == "drag" && moves < 1) return "drag needs at least one move";
@@ -244,9 +247,14 @@ std::optional<std::string> checkExpect(Harness& h, const Command& c, const Varia
     if (k < 1 || size_t(k) > nodes.size())
       return "only " + std::to_string(nodes.size()) + " node(s) show \"" + file + "\"";
     Placement p = h.placement(nodes[size_t(k - 1)]);
-    std::map<std::string, double> values = {
-        {"x", p.x},         {"y", p.y},           {"scaleX", p.scaleX},          {"scaleY", p.scaleY},
-        {"rotation", p.rotation}, {"opacity", p.opacity}, {"visible", p.visible ? 1.0 : 0.0}, {"z", double(p.z)}};
+    std::map<std::string, double> values = {{"x", p.x},
+                                            {"y", p.y},
+                                            {"scaleX", p.scaleX},
+                                            {"scaleY", p.scaleY},
+                                            {"rotation", p.rotation},
+                                            {"opacity", p.opacity},
+                                            {"visible", p.visible ? 1.0 : 0.0},
+                                            {"z", double(p.z)}};
     double got = values[prop];
     if (std::fabs(got - want) <= tol) return std::nullopt;
     return prop + " " + fmt(got);
@@ -328,22 +336,32 @@ ScriptOutcome runScript(Harness& h, const std::vector<Command>& commands, const 
   for (const Command& c : commands) {
     const auto& w = c.words;
     const std::string& op = w[0];
-    if (op == "wait") h.wait(num(w[1]));
-    else if (op == "down") h.down(num(w[1]), num(w[2]));
-    else if (op == "move") h.move(num(w[1]), num(w[2]));
-    else if (op == "up") h.up(num(w[1]), num(w[2]));
-    else if (op == "tap") h.tap(num(w[1]), num(w[2]));
-    else if (op == "drag") h.drag(num(w[1]), num(w[2]), num(w[3]), num(w[4]), whole(w[5]));
-    else if (op == "back") h.back();
-    else if (op == "background") h.background();
-    else if (op == "foreground") h.foreground();
-    else if (op == "dialogs") useDrawnHost(h);
+    if (op == "wait")
+      h.wait(num(w[1]));
+    else if (op == "down")
+      h.down(num(w[1]), num(w[2]));
+    else if (op == "move")
+      h.move(num(w[1]), num(w[2]));
+    else if (op == "up")
+      h.up(num(w[1]), num(w[2]));
+    else if (op == "tap")
+      h.tap(num(w[1]), num(w[2]));
+    else if (op == "drag")
+      h.drag(num(w[1]), num(w[2]), num(w[3]), num(w[4]), whole(w[5]));
+    else if (op == "back")
+      h.back();
+    else if (op == "background")
+      h.background();
+    else if (op == "foreground")
+      h.foreground();
+    else if (op == "dialogs")
+      useDrawnHost(h);
     else if (op == "gate") {
       if (auto problem = answerGate(h, w[1]))
         return {1, "line " + std::to_string(c.line) + ": " + c.text + ": " + *problem};
-    }
-    else if (op == "shot") {
-      if (!h.shot(w[1])) return {1, "line " + std::to_string(c.line) + ": " + c.text + ": the shot could not be written"};
+    } else if (op == "shot") {
+      if (!h.shot(w[1]))
+        return {1, "line " + std::to_string(c.line) + ": " + c.text + ": the shot could not be written"};
     } else if (op == "dump") {
       std::ofstream out(w[1]);
       out << h.dump();

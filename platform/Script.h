@@ -14,7 +14,7 @@ class Harness;
 
 struct Command {
   int line = 0;
-  std::string text;               // the line as written, for messages
+  std::string text;                // the line as written, for messages
   std::vector<std::string> words;  // quoted words unquoted
 };
 

@@ -138,8 +138,6 @@ void SdlAudio::pauseEffects() {
 
 void SdlAudio::resumeEffects() { Mix_Resume(-1); }
 
-void SdlAudio::setEffectsVolume(float volume) {
-  Mix_Volume(-1, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
-}
+void SdlAudio::setEffectsVolume(float volume) { Mix_Volume(-1, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f)); }
 
 }  // namespace platform

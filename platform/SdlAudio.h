@@ -45,7 +45,7 @@ class SdlAudio : public engine::AudioBackend {
   _Mix_Music* music_ = nullptr;
   std::map<std::string, Mix_Chunk*> chunks_;  // nullptr: the file failed to load
   std::map<std::string, std::string> chunkErrors_;
-  std::vector<int> channelOwner_;  // the handle last started on each channel
+  std::vector<int> channelOwner_;   // the handle last started on each channel
   std::vector<bool> channelLoops_;  // whether that effect loops
   int nextHandle_ = 1;
   std::string lastError_;

@@ -25,7 +25,9 @@ struct Rgb {
 constexpr Rgb kPetal{0xF7, 0xA8, 0xC4}, kPetalEdge{0xC0, 0x5A, 0x86};
 constexpr Rgb kHeart{0xF2, 0xC1, 0x4E}, kHeartEdge{0xA8, 0x7E, 0x2A}, kFace{0x5B, 0x2A, 0x4E};
 
-bool within(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+bool within(float x, float y, float cx, float cy, float r) {
+  return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
 
 // What colour the flower has at a point of the icon (y down), if any.
 bool flowerAt(float x, float y, Rgb& out) {

@@ -123,7 +123,9 @@ int main(int argc, char** argv) {
   platform::Runtime& rt = *runtime;
   using platform::backend::HostUse;
   platform::backend::registerHost(rt.host(), rt,
-                                  !o.headless ? HostUse::Person : driven ? HostUse::Scripted : HostUse::Unwatched);
+                                  !o.headless ? HostUse::Person
+                                  : driven    ? HostUse::Scripted
+                                              : HostUse::Unwatched);
 
   if (o.demo) {
     rt.run(DemoScreen::createScene());

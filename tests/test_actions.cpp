@@ -69,6 +69,7 @@ float backOutAt(double t) {
   return float(t * t * ((s + 1) * t + s) + 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Engine, ActionTimeline,
     ::testing::Values(
@@ -99,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         if (!isalnum(uint8_t(ch))) ch = '_';
       return n;
     });
+// clang-format on
 
 TEST(Actions, TimingDoesNotDependOnTheFrameRate) {
   for (double frame : {1.0 / 60, 1.0 / 30, 1.0 / 7}) {

@@ -80,8 +80,8 @@ TEST(Audio, EffectsVolumeIsClampedToZeroToOne) {
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  for (const Case& c : {Case{5.0f, 1.0f}, Case{1.0f, 1.0f}, Case{0.25f, 0.25f}, Case{0.0f, 0.0f},
-                        Case{-3.0f, 0.0f}, Case{nan, 0.0f}, Case{inf, 1.0f}}) {
+  for (const Case& c : {Case{5.0f, 1.0f}, Case{1.0f, 1.0f}, Case{0.25f, 0.25f}, Case{0.0f, 0.0f}, Case{-3.0f, 0.0f},
+                        Case{nan, 0.0f}, Case{inf, 1.0f}}) {
     SCOPED_TRACE(c.asked);
     Player p;
     p.audio.setEffectsVolume(c.asked);
@@ -97,6 +97,7 @@ TEST(Audio, MusicStateMachine) {
     const char* steps;
     State expected;
   };
+  // clang-format off
   const Case cases[] = {
       {"", State::Stopped},      {"P", State::Playing},      {"Pp", State::Paused},
       {"Ppr", State::Playing},   {"Ppp", State::Paused},     {"Pr", State::Playing},
@@ -105,6 +106,7 @@ TEST(Audio, MusicStateMachine) {
       {"PpX", State::Stopped},   {"X", State::Stopped},      {"Xr", State::Stopped},
       {"OE", State::Stopped},    {"OEr", State::Stopped},    {"OpEr", State::Stopped},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.steps);
     Player p;
@@ -154,10 +156,8 @@ TEST(Audio, FileNamesResolveAgainstTheAssetRoot) {
   struct Case {
     const char *root, *file, *path;
   };
-  for (const Case& c : {Case{"/assets", "tap.mp3", "/assets/tap.mp3"},
-                        Case{"/assets/", "tap.mp3", "/assets/tap.mp3"},
-                        Case{"/assets", "/elsewhere/tap.mp3", "/elsewhere/tap.mp3"},
-                        Case{"", "tap.mp3", "tap.mp3"}}) {
+  for (const Case& c : {Case{"/assets", "tap.mp3", "/assets/tap.mp3"}, Case{"/assets/", "tap.mp3", "/assets/tap.mp3"},
+                        Case{"/assets", "/elsewhere/tap.mp3", "/elsewhere/tap.mp3"}, Case{"", "tap.mp3", "tap.mp3"}}) {
     SCOPED_TRACE(c.file);
     Player p;
     p.audio.setAssetRoot(c.root);
@@ -229,8 +229,8 @@ void writeToneWav(const std::string& path, double seconds) {
   u32(36 + dataBytes);
   out.write("WAVEfmt ", 8);
   u32(16);
-  u16(1);         // PCM
-  u16(1);         // mono
+  u16(1);  // PCM
+  u16(1);  // mono
   u32(rate);
   u32(rate * 2);  // bytes per second
   u16(2);         // bytes per frame
@@ -249,8 +249,8 @@ TEST(SdlAudio, PlaysWavAndMp3ThroughTheDummyDriver) {
   writeToneWav(dir.path() + "/tone.wav", 0.2);
   std::ofstream(dir.path() + "/junk.wav") << "this is not a sound at all";
   const bool haveMp3 =
-      std::system(("lame --quiet '" + dir.path() + "/tone.wav' '" + dir.path() + "/tone.mp3' 2>/dev/null")
-                      .c_str()) == 0 &&
+      std::system(("lame --quiet '" + dir.path() + "/tone.wav' '" + dir.path() + "/tone.mp3' 2>/dev/null").c_str()) ==
+          0 &&
       fs::exists(dir.path() + "/tone.mp3");
 
   std::unique_ptr<platform::SdlAudio> device = platform::SdlAudio::open();

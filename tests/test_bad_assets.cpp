@@ -86,6 +86,7 @@ struct Case {
 };
 
 const std::vector<Case>& cases() {
+  // clang-format off
   static const std::vector<Case> all = {
       {"picture missing", "mainscreen_bg.png", nullptr, "missing picture"},
       // A picture is spoken of once a run, so each case damages another one.
@@ -113,6 +114,7 @@ const std::vector<Case>& cases() {
       {"sound of zero bytes", "Click_1.mp3", nothing, "the file is empty"},
       {"sound truncated", "Click_1.mp3", firstHalf, "truncated"},
   };
+  // clang-format on
   return all;
 }
 
@@ -195,7 +197,8 @@ TEST_P(BadAssetsPixels, TheGameSaysSoOnceAndGoesOn) {
 INSTANTIATE_TEST_SUITE_P(EachDamage, BadAssetsPixels, ::testing::Range<size_t>(0, cases().size()),
                          [](const ::testing::TestParamInfo<size_t>& param) {
                            std::string name = cases()[param.param].name;
-                           std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
+                           std::replace_if(
+                               name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
                            return name;
                          });
 
@@ -206,10 +209,16 @@ TEST(BadAssets, SoundCheckTellsDamageFromATrailer) {
   frame.resize(417, '\x11');
   Bytes sound;
   for (int i = 0; i < 12; ++i) sound += frame;
-  auto check = [](const Bytes& b) { return engine::checkMp3(reinterpret_cast<const unsigned char*>(b.data()), b.size()); };
+  auto check = [](const Bytes& b) {
+    return engine::checkMp3(reinterpret_cast<const unsigned char*>(b.data()), b.size());
+  };
   EXPECT_EQ(check(sound), "");
   EXPECT_EQ(check(sound + "APETAGEX and the rest of a tag"), "");
-  EXPECT_EQ(check(Bytes("ID3\x03\x00\x00\x00\x00\x00\x05" "abcde", 15) + sound), "");
+  EXPECT_EQ(check(Bytes("ID3\x03\x00\x00\x00\x00\x00\x05"
+                        "abcde",
+                        15) +
+                  sound),
+            "");
   Bytes damaged = sound;
   damaged[417 * 5] = 'x';
   EXPECT_NE(check(damaged).find("damaged data after 5 sound frame(s)"), std::string::npos) << check(damaged);

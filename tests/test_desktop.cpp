@@ -165,7 +165,7 @@ TEST(DesktopPresentationPixels, TheFrameFillsItsPlaceAndTheBarsTheRest) {
   const struct {
     int x, y;  // top row first
     bool inFrame;
-  } points[] = {{288, 512, true}, {146, 258, true}, {429, 765, true}, {142, 512, false},
+  } points[] = {{288, 512, true},  {146, 258, true},  {429, 765, true},  {142, 512, false},
                 {434, 512, false}, {288, 250, false}, {288, 772, false}, {5, 5, false}};
   for (const auto& p : points) {
     const uint8_t* c = shown.pixel(p.x, p.y);
@@ -177,8 +177,8 @@ TEST(DesktopPresentationPixels, TheFrameFillsItsPlaceAndTheBarsTheRest) {
 // ---------------------------------------------------------------- log lines
 
 TEST(DesktopLog, TheGamesChatterIsDiagnosticAndProblemsAreWarnings) {
-  for (const char* line : {"tag=1001", "x==>12.000000,y==>40.000000", "X==>1.0,Y==2.0", "Next : 3",
-                           "Slide Method Value St =====  2.5"})
+  for (const char* line :
+       {"tag=1001", "x==>12.000000,y==>40.000000", "X==>1.0,Y==2.0", "Next : 3", "Slide Method Value St =====  2.5"})
     EXPECT_TRUE(platform::isDiagnosticLine(line)) << line;
   for (const char* line : {"missing picture \"a.png\"", "store: x: not saved: disk full; values kept in memory",
                            "audio: sound \"b.mp3\" is missing"})
@@ -313,7 +313,8 @@ TEST_F(DesktopHostTest, SavedPhotosGoToThePicturesFolderUnderNewNamesAndShareOpe
   answerGate();
   EXPECT_EQ(dialogs.message(), platform::HostDialogs::Message::PhotoOpened);
   takePhoto("second, a new photo");
-  std::filesystem::last_write_time(data.file("Image_Save.png"), fs::file_time_type::clock::now() + std::chrono::seconds(5));
+  std::filesystem::last_write_time(data.file("Image_Save.png"),
+                                   fs::file_time_type::clock::now() + std::chrono::seconds(5));
   call("SaveImageAndroidJNI");
 
   std::vector<std::string> contents;

@@ -91,11 +91,13 @@ struct HandOver {
 // What the girl wears for what the earlier levels handed over: picture,
 // visibility and hue of each layer that shows a hand-over.
 TEST_F(DressUpTest, TheGirlWearsWhatTheMakeupAndPaintingLevelsHandedOver) {
+  // clang-format off
   const HandOver cases[] = {
       {"first values of a fresh start", 1, 1, 1, 0, 5, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0},
       {"a full look, recoloured", 3, 7, 3, 4, 9, 12, 2, 11, 6, 15, 17, 1.5f, 2.0f, 0.8f, 3.3f},
       {"jewellery without paint", 2, 15, 15, 15, 15, 15, 15, 15, 1, 1, 0, 6.5f, 0.2f, 0.2f, 0.2f},
   };
+  // clang-format on
   for (const HandOver& c : cases) {
     SCOPED_TRACE(c.name);
     resetGameState();
@@ -116,6 +118,7 @@ TEST_F(DressUpTest, TheGirlWearsWhatTheMakeupAndPaintingLevelsHandedOver) {
       std::snprintf(b, sizeof b, pattern, k);
       return std::string(b);
     };
+    // clang-format off
     const Expect expects[] = {
         {L::kGirl, n("dressup_character_%d.png", c.girl), true},
         {L::kClosedEyes, n("dressup_close_%d.png", c.girl), false},
@@ -137,6 +140,7 @@ TEST_F(DressUpTest, TheGirlWearsWhatTheMakeupAndPaintingLevelsHandedOver) {
         {L::kHairBand, "dressup_cap_1.png", false},
         {L::kBottom, "dressup_bottom_1.png", false},
     };
+    // clang-format on
     for (const Expect& e : expects) {
       EXPECT_EQ(s->layer(e.layer)->pictureName(), e.picture);
       EXPECT_EQ(s->layer(e.layer)->isVisible(), e.visible) << e.picture;
@@ -301,6 +305,7 @@ struct Pick {
 };
 
 TEST_F(DressUpTest, AThumbnailDressesTheGirlWithItsSoundAndSparkle) {
+  // clang-format off
   const Pick picks[] = {
       {kHairStyles, 1, L::kHair, "dressup_hair_5.png", "Hair_Sound.mp3", "Hair_partical.plist", 1},
       {kDresses, 2, L::kDress, "dressup_dress_5.png", "Dress_Sound.mp3", "dress_change_part.plist", 1},
@@ -311,6 +316,7 @@ TEST_F(DressUpTest, AThumbnailDressesTheGirlWithItsSoundAndSparkle) {
       {kShoes, 8, L::kShoes, "dressup_shoes_5.png", "Shoes_Sound.mp3", "Clean_Stars_1.plist", 1},
       {kBottoms, 9, L::kBottom, "dressup_bottom_5.png", "Flower_Sound.mp3", "Clean_Stars_1.plist", 1},
   };
+  // clang-format on
   for (const Pick& p : picks) {
     SCOPED_TRACE(p.picture);
     resetGameState();
@@ -335,8 +341,8 @@ TEST_F(DressUpTest, AThumbnailDressesTheGirlWithItsSoundAndSparkle) {
 TEST_F(DressUpTest, APickSaysAPraiseLineAboutOneTimeInThree) {
   DressUpScene* s = open();
   openCategory(kNecklaces);
-  const char* lines[] = {"awesome.mp3", "excellent.mp3", "fantastic.mp3", "gorges.mp3",
-                         "marvelous.mp3", "wow.mp3", "wonderful.mp3"};
+  const char* lines[] = {"awesome.mp3",   "excellent.mp3", "fantastic.mp3", "gorges.mp3",
+                         "marvelous.mp3", "wow.mp3",       "wonderful.mp3"};
   constexpr int kPicks = 420;
   for (int k = 0; k < kPicks; ++k) s->ParticalNeckless();
   int said = 0;
@@ -355,12 +361,14 @@ struct Colourable {
 };
 
 TEST_F(DressUpTest, TheSliderRecoloursHairDressBouquetAndShoesAndRemembersEachColour) {
+  // clang-format off
   const Colourable kinds[] = {
       {kHairStyles, L::kHair, &HairFlagcolor, 1},
       {kDresses, L::kDress, &DressFlagcolor, 2},
       {kFlowers, L::kBag, &nathdiColorFlag, 3},
       {kShoes, L::kShoes, &ShoeFlagColor, 4},
   };
+  // clang-format on
   for (const Colourable& k : kinds) {
     SCOPED_TRACE(k.target);
     resetGameState();
@@ -472,7 +480,7 @@ TEST_F(DressUpTest, DonePutsTheWardrobeAwayForGoodAndBringsThePhotoButtons) {
   for (Vec2 p : {kPlace[0], kPlace[1], kColumnDown, kColumnUp}) tap(p);
   EXPECT_TRUE(parked(s->categoryButton(L::kHairStyleButton)));
   EXPECT_EQ(h.audio().playCount("Slide.mp3"), 2);  // in with the dresses, out with done
-  tap({74, 62});  // settings
+  tap({74, 62});                                   // settings
   h.wait(0.6);
   EXPECT_FALSE(s->panelClosed());
   h.back();
@@ -582,7 +590,7 @@ class DressUpPixels : public ::testing::TestWithParam<int> {
     for (const char* b : {"camera.png", "share.png", "BG_BTN.png", "setting.png", "home.png", "Refresh.png"})
       all.push_back(h.nodesShowing(b).at(0));
     all.push_back(h.nodesShowing("music_on.png").empty() ? h.nodesShowing("music_off.png").at(0)
-                                                          : h.nodesShowing("music_on.png").at(0));
+                                                         : h.nodesShowing("music_on.png").at(0));
     all.push_back(s->slider());
     return all;
   }

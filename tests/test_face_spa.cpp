@@ -110,9 +110,7 @@ class FaceSpaTest : public ::testing::Test {
     h.wait(3.1);
     h.up(at.x, at.y);
   }
-  void powder(int pimple, int moves = kMovesToOpaque) {
-    rubAndLift(kBrush, moves, kShadows[pimple - 1] - kBrushTip);
-  }
+  void powder(int pimple, int moves = kMovesToOpaque) { rubAndLift(kBrush, moves, kShadows[pimple - 1] - kBrushTip); }
   void place(Vec2 tool, Vec2 target) {
     h.down(tool.x, tool.y);
     h.move(target.x, target.y);
@@ -344,11 +342,13 @@ TEST_F(FaceSpaTest, AToolTakenUpAgainWhileItSlidesBackFollowsTheFinger) {
     const char* picture;
     Vec2 held;  // where the picture stands from the finger
   };
+  // clang-format off
   const Case cases[] = {
       {1, kTowel, {380, 500}, kTowel, "spasection_towel-1.png", {0, 0}},              // drops away
       {2, kApplier, {380, 500}, {130, 100}, "spasection_lotion_aaply.png", {-10, 30}},  // by its bottle
       {5, kTweezers, {280, 110}, {220, 135}, "spasection_twizzer_open.png", {-60, 30}},  // where it is
   };
+  // clang-format on
   for (const Case& c : cases) {
     open();
     toDesk(c.desk);
@@ -537,6 +537,7 @@ TEST_F(FaceSpaTest, TheFourTreatmentsInAnyOrderFinishTheLevelOneSecondAfterTheLa
     std::vector<Treatment> treatments;
     double quiet;  // after the last helper returns, until the fanfare is due
   };
+  // clang-format off
   const Order orders[] = {
       // The powdering ends on the brush's last move.
       {{&FaceSpaTest::steaming, &FaceSpaTest::pouchRest, &FaceSpaTest::cucumberRest,
@@ -547,6 +548,7 @@ TEST_F(FaceSpaTest, TheFourTreatmentsInAnyOrderFinishTheLevelOneSecondAfterTheLa
         &FaceSpaTest::steaming},
        0.85},
   };
+  // clang-format on
   for (const Order& order : orders) {
     resetGameState();
     SELECTED_CHAR = 2;

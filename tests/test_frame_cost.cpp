@@ -96,12 +96,9 @@ TEST_F(FrameCostPixels, ACanvasIsDrawnByWhatItShowsExactlyWhereTheWholeCanvasWou
     bool flipX, flipY;
     Rect frame;  // empty: the whole canvas
   } cases[] = {
-      {"as drawn", 1, 0, false, false, {}},
-      {"scaled up", 3.5f, 0, false, false, {}},
-      {"scaled down", 0.75f, 0, false, false, {}},
-      {"flipped both ways", 2, 0, true, true, {}},
-      {"turned", 2.5f, 30, false, false, {}},
-      {"a part of the canvas", 2, 0, false, false, {{30, 5}, {30, 70}}},
+      {"as drawn", 1, 0, false, false, {}},        {"scaled up", 3.5f, 0, false, false, {}},
+      {"scaled down", 0.75f, 0, false, false, {}}, {"flipped both ways", 2, 0, true, true, {}},
+      {"turned", 2.5f, 30, false, false, {}},      {"a part of the canvas", 2, 0, false, false, {{30, 5}, {30, 70}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,8 +195,10 @@ TEST_F(FrameCostPixels, AParticleOfATrimmedPictureFillsOnlyWhatItShows) {
     BlendFunc blend;
     void draw(Renderer& r, const Transform&) override {
       // Bottom-left, bottom-right, top-left, top-right of a turned parallelogram.
-      const QuadVertex v[4] = {{200, 400, 0, 1, 255, 255, 255, 255}, {330, 430, 1, 1, 255, 255, 255, 255},
-                               {170, 560, 0, 0, 255, 255, 255, 255}, {300, 590, 1, 0, 255, 255, 255, 255}};
+      const QuadVertex v[4] = {{200, 400, 0, 1, 255, 255, 255, 255},
+                               {330, 430, 1, 1, 255, 255, 255, 255},
+                               {170, 560, 0, 0, 255, 255, 255, 255},
+                               {300, 590, 1, 0, 255, 255, 255, 255}};
       r.drawQuad(texture, v, blend, {}, nullptr);
     }
   };

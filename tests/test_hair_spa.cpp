@@ -135,9 +135,9 @@ TEST_F(HairSpaTest, TheHairLayersStackInTheirOrderAboveTheFace) {
   std::vector<std::string> drawn;
   for (engine::Node* child : h.screen()->children())
     if (auto* s = dynamic_cast<engine::Sprite*>(child); s && child->zOrder() == 9) drawn.push_back(s->pictureName());
-  const std::vector<std::string> expected = {"hair001_wet.png", "Hair_blue.png", "Hair_red.png", "hair001.png",
-                                             "spasection_head towel.png", "water_anim_1.png",
-                                             "hair_conditioner.png"};
+  const std::vector<std::string> expected = {
+      "hair001_wet.png",           "Hair_blue.png",    "Hair_red.png",        "hair001.png",
+      "spasection_head towel.png", "water_anim_1.png", "hair_conditioner.png"};
   EXPECT_EQ(drawn, expected);
   EXPECT_EQ(place("spa_close_1.png").z, 1);
   EXPECT_EQ(place("spa_char_1.png").z, 0);
@@ -315,7 +315,7 @@ TEST_F(HairSpaTest, ThePulseMovesToTheNextToolEvenOnAnotherPage) {
   EXPECT_EQ(level->deskPage(), 0);
   const float showerScale = place("spasection_shower.png").scaleX;
   h.wait(1.0);
-  EXPECT_NEAR(place("shampoo2.png").scaleX, 1.1, 0.02);  // pulsing off the page
+  EXPECT_NEAR(place("shampoo2.png").scaleX, 1.1, 0.02);                   // pulsing off the page
   EXPECT_NEAR(place("spasection_shower.png").scaleX, showerScale, 1e-5);  // stopped where it was
   EXPECT_EQ(h.nodesShowing("shampoo1.png").at(0)->runningActionCount(), 0);
 

@@ -77,6 +77,7 @@ struct MapCase {
 };
 
 TEST_F(LevelArrival, TheLevelMapWaitsForTheLevelAndOpensItWhenItIsIn) {
+  // clang-format off
   const MapCase cases[] = {
       {1, {154, 180}, "HairSpa"},
       {2, {598, 383}, "SpaScene"},
@@ -84,6 +85,7 @@ TEST_F(LevelArrival, TheLevelMapWaitsForTheLevelAndOpensItWhenItIsIn) {
       {4, {609, 778}, "Paint_Scene"},
       {5, {163, 866}, "DressUpScene"},
   };
+  // clang-format on
   for (const MapCase& c : cases) {
     for (int level = 2; level <= 5; ++level) *unlockFlag(1, level) = 1;
     SELECTED_CHAR = 1;
@@ -133,12 +135,14 @@ struct NextCase {
 };
 
 TEST_F(LevelArrival, TheNextButtonAsksForTheLevelAfterThisOne) {
+  // clang-format off
   const NextCase cases[] = {
       {1, {384, 410}, "SpaScene"},
       {2, {384, 410}, "MakeUpScene"},
       {3, {600, 850}, "Paint_Scene"},
       {4, {600, 850}, "DressUpScene"},
   };
+  // clang-format on
   for (const NextCase& c : cases) {
     enterFinished(c.level);
     asked.clear();

@@ -21,7 +21,6 @@ namespace {
 
 using platform::Placement;
 
-
 // A level whose play only records the touches that reach it and whose tasks
 // are done when the test says so.
 class ProbeLevel : public LevelFrame {
@@ -78,11 +77,13 @@ struct PanelCase {
 };
 
 TEST_F(LevelFrameTest, PanelStartsFoldedAndTheSettingsButtonUnfoldsAndFoldsIt) {
+  // clang-format off
   const PanelCase cases[] = {
       {1, {74, 812}, {74, 692}, {74, 572}, {74, 452}},
       {4, {74, 812}, {74, 692}, {74, 572}, {74, 452}},
       {5, {74, 62}, {184, 62}, {294, 62}, {404, 62}},
   };
+  // clang-format on
   for (const PanelCase& c : cases) {
     LevelFrame* level = enterLevel(c.level);
     h.wait(0.6);
@@ -230,8 +231,10 @@ struct UnlockCase {
 };
 
 TEST_F(LevelFrameTest, CompletionOpensTheLevelAfterTheCurrentOneForTheChosenGirl) {
-  const UnlockCase cases[] = {{1, 1, &CHAR_1_UNLOCK_LVL_2}, {2, 2, &CHAR_2_UNLOCK_LVL_3},
-                              {3, 3, &CHAR_3_UNLOCK_LVL_4}, {4, 2, &CHAR_2_UNLOCK_LVL_5}};
+  const UnlockCase cases[] = {{1, 1, &CHAR_1_UNLOCK_LVL_2},
+                              {2, 2, &CHAR_2_UNLOCK_LVL_3},
+                              {3, 3, &CHAR_3_UNLOCK_LVL_4},
+                              {4, 2, &CHAR_2_UNLOCK_LVL_5}};
   for (const UnlockCase& c : cases) {
     resetGameState();
     SELECTED_CHAR = c.girl;
@@ -279,12 +282,14 @@ struct NextCase {
 };
 
 TEST_F(LevelFrameTest, NextButtonAsksForAnAdvertisementAndOpensTheNextLevel) {
+  // clang-format off
   const NextCase cases[] = {
       {1, "LC_lvl_btn.png", {384, 410}, "SpaScene", "Tap_Sound.mp3"},
       {2, "LC_lvl_btn.png", {384, 410}, "MakeUpScene", "Tap_Sound.mp3"},
       {3, "next.png", {600, 850}, "Paint_Scene", "Tap_Sound.mp3"},
       {4, "next.png", {600, 850}, "DressUpScene", "Tap_Sound.mp3"},
   };
+  // clang-format on
   for (const NextCase& c : cases) {
     finishedLevel(c.level)->COMPLETE_METHOD();
     h.wait(2.2);
@@ -347,12 +352,14 @@ struct PraiseCase {
 };
 
 TEST_F(LevelFrameTest, PraiseVoicesComeNowAndThenFromTheLevelsOwnSet) {
+  // clang-format off
   const PraiseCase cases[] = {
       {3, {"awesome.mp3", "fantastic.mp3", "excellent.mp3", "gorges.mp3", "marvelous.mp3", "osum.mp3", "wonderful.mp3"},
        "wow.mp3", 1},
       {5, {"awesome.mp3", "excellent.mp3", "fantastic.mp3", "gorges.mp3", "marvelous.mp3", "wow.mp3", "wonderful.mp3"},
        "osum.mp3", 0},
   };
+  // clang-format on
   // Few enough calls that every voice finds a free sound channel.
   constexpr int kCalls = 21;
   for (const PraiseCase& c : cases) {

@@ -41,6 +41,7 @@ struct Desk {
   const char* picture;
 };
 // By category code 1..9.
+// clang-format off
 const Desk kDesks[10] = {
     {},
     {1, {220, 80}, "hair_dsk.png"},        {1, {500, 70}, "eye_desk.png"},
@@ -49,6 +50,7 @@ const Desk kDesks[10] = {
     {4, {545, 80}, "lips_desk.png"},       {5, {250, 110}, "ering_desk.png"},
     {5, {545, 80}, "necklace_desk.png"},
 };
+// clang-format on
 
 class MakeupTest : public ::testing::Test {
  public:
@@ -120,12 +122,14 @@ TEST_F(MakeupTest, TheGirlStartsInHerOwnLookWithTheFirstPhaseOfTheBar) {
     const char* picture;
     bool visible;
   };
+  // clang-format off
   const Start starts[] = {
       {M::kGirlLayer, "spa_char_2.png", true},         {M::kClosedEyesLayer, "spa_close_2.png", false},
       {M::kEyesLayer, "makeup_eyes_1.png", true},      {M::kEyeShadowLayer, "makeup_eye_shadow_1.png", false},
       {M::kLashesLayer, "makeup_eyelash_5.png", true}, {M::kHairLayer, "makeup_hair_1.png", true},
       {M::kLipsLayer, "spa_lips.png", true},           {M::kNecklaceLayer, "makeup_necklace_1.png", false},
   };
+  // clang-format on
   for (const Start& s : starts) {
     EXPECT_EQ(m->layer(s.layer)->pictureName(), s.picture);
     EXPECT_EQ(m->layer(s.layer)->isVisible(), s.visible) << s.picture;
@@ -321,6 +325,7 @@ TEST_F(MakeupTest, EveryCategoryPutsItsItemOnAndHandsItOn) {
     float* colour;  // null: no slider
     int stars;      // "Star_Flow.plist" emitters
   };
+  // clang-format off
   const Case cases[] = {
       {M::kHair, 4, M::kHairLayer, "makeup_hair_4.png", &BRIDGE_HAIR, nullptr, 0},
       {M::kEyes, 9, M::kEyesLayer, "makeup_eyes_9.png", &BRIDGE_EYES, &hatFlagColor, 2},
@@ -332,6 +337,7 @@ TEST_F(MakeupTest, EveryCategoryPutsItsItemOnAndHandsItOn) {
       {M::kEarrings, 3, M::kEarringsLayer, "makeup_erring_3.png", &BRIDGE_EARINGS, nullptr, 2},
       {M::kNecklace, 13, M::kNecklaceLayer, "makeup_necklace_13.png", &BRIDGE_NECKLACE, nullptr, 1},
   };
+  // clang-format on
   M* m = open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picture);
@@ -418,11 +424,13 @@ TEST_F(MakeupTest, TheFifthRequiredCategoryFinishesTheLevelInAnyOrder) {
     int girl;
     int order[5];
   };
+  // clang-format off
   const Case cases[] = {
       {1, {M::kLips, M::kEyeShadow, M::kNecklace, M::kBlush, M::kEarrings}},
       {2, {M::kNecklace, M::kEarrings, M::kBlush, M::kLips, M::kEyeShadow}},
       {3, {M::kEarrings, M::kEyeShadow, M::kLips, M::kNecklace, M::kBlush}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.girl);
     resetGameState();

@@ -21,12 +21,13 @@ namespace {
 const fs::path kAssets = BLOOM_ASSET_DIR;
 
 struct Family {
-    const char* item;
-    const char* thumb;
-    bool none;         // number 0 exists, fully transparent
-    bool recoloured;   // the hue slider turns it
+  const char* item;
+  const char* thumb;
+  bool none;        // number 0 exists, fully transparent
+  bool recoloured;  // the hue slider turns it
 };
 
+// clang-format off
 const Family kFamilies[] = {
     {"makeup_hair_%d.png", "makeup_hair_thumb_%d.png", false, false},
     {"makeup_eyes_%d.png", "makeup_eye_thumb_%d.png", false, true},
@@ -39,86 +40,86 @@ const Family kFamilies[] = {
     {"makeup_erring_%d.png", "makeup_erring_thumb_%d.png", true, false},
     {"makeup_necklace_%d.png", "makeup_necklace_thumb_%d.png", true, false},
 };
+// clang-format on
 
 std::string name(const char* pattern, int n) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, pattern, n);
-    return buf;
+  char buf[96];
+  std::snprintf(buf, sizeof buf, pattern, n);
+  return buf;
 }
 
 struct Coverage {
-    bool loaded = false;
-    int visible = 0;   // pixels with alpha above a trace
-    int coloured = 0;  // of those, clearly saturated ones
+  bool loaded = false;
+  int visible = 0;   // pixels with alpha above a trace
+  int coloured = 0;  // of those, clearly saturated ones
 };
 
 Coverage measure(const std::string& file) {
-    Coverage c;
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load((kAssets / file).c_str(), &w, &h, &n, 4);
-    if (!px) return c;
-    c.loaded = true;
-    for (int i = 0; i < w * h; ++i) {
-        const unsigned char* p = px + i * 4;
-        if (p[3] < 40) continue;
-        ++c.visible;
-        const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
-        if (hi > 0 && hi - lo >= 0.35 * hi) ++c.coloured;
-    }
-    stbi_image_free(px);
-    return c;
+  Coverage c;
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load((kAssets / file).c_str(), &w, &h, &n, 4);
+  if (!px) return c;
+  c.loaded = true;
+  for (int i = 0; i < w * h; ++i) {
+    const unsigned char* p = px + i * 4;
+    if (p[3] < 40) continue;
+    ++c.visible;
+    const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+    if (hi > 0 && hi - lo >= 0.35 * hi) ++c.coloured;
+  }
+  stbi_image_free(px);
+  return c;
 }
 
 }  // namespace
 
 TEST(MakeupPictures, EveryItemAndThumbnailShowsSomethingAndNoneIsEmpty) {
-    for (const Family& f : kFamilies) {
-        for (int n = 1; n <= 15; ++n) {
-            const Coverage item = measure(name(f.item, n)), thumb = measure(name(f.thumb, n));
-            ASSERT_TRUE(item.loaded) << name(f.item, n) << " is missing";
-            ASSERT_TRUE(thumb.loaded) << name(f.thumb, n) << " is missing";
-            EXPECT_GT(item.visible, 200) << name(f.item, n) << " shows almost nothing";
-            EXPECT_GT(thumb.visible, 10000) << name(f.thumb, n) << " shows almost nothing";
-        }
-        if (f.none) {
-            const Coverage none = measure(name(f.item, 0));
-            ASSERT_TRUE(none.loaded) << name(f.item, 0) << " is missing";
-            EXPECT_EQ(none.visible, 0) << name(f.item, 0) << " should be empty";
-        }
+  for (const Family& f : kFamilies) {
+    for (int n = 1; n <= 15; ++n) {
+      const Coverage item = measure(name(f.item, n)), thumb = measure(name(f.thumb, n));
+      ASSERT_TRUE(item.loaded) << name(f.item, n) << " is missing";
+      ASSERT_TRUE(thumb.loaded) << name(f.thumb, n) << " is missing";
+      EXPECT_GT(item.visible, 200) << name(f.item, n) << " shows almost nothing";
+      EXPECT_GT(thumb.visible, 10000) << name(f.thumb, n) << " shows almost nothing";
     }
+    if (f.none) {
+      const Coverage none = measure(name(f.item, 0));
+      ASSERT_TRUE(none.loaded) << name(f.item, 0) << " is missing";
+      EXPECT_EQ(none.visible, 0) << name(f.item, 0) << " should be empty";
+    }
+  }
 }
 
 TEST(MakeupPictures, RecolourableItemsAreMostlySaturated) {
-    for (const Family& f : kFamilies) {
-        if (!f.recoloured) continue;
-        for (int n = 1; n <= 15; ++n) {
-            const Coverage c = measure(name(f.item, n));
-            ASSERT_TRUE(c.loaded) << name(f.item, n);
-            EXPECT_GE(c.coloured * 2, c.visible)
-                << name(f.item, n) << ": only " << c.coloured << " of " << c.visible
-                << " visible pixels are coloured enough for the hue slider";
-        }
+  for (const Family& f : kFamilies) {
+    if (!f.recoloured) continue;
+    for (int n = 1; n <= 15; ++n) {
+      const Coverage c = measure(name(f.item, n));
+      ASSERT_TRUE(c.loaded) << name(f.item, n);
+      EXPECT_GE(c.coloured * 2, c.visible) << name(f.item, n) << ": only " << c.coloured << " of " << c.visible
+                                           << " visible pixels are coloured enough for the hue slider";
     }
+  }
 }
 
 namespace {
 
 // A picture's alpha channel, row 0 at the top.
 struct Alpha {
-    int w = 0, h = 0;
-    std::vector<unsigned char> a;
-    unsigned char at(int x, int y) const { return a[size_t(y) * size_t(w) + size_t(x)]; }
+  int w = 0, h = 0;
+  std::vector<unsigned char> a;
+  unsigned char at(int x, int y) const { return a[size_t(y) * size_t(w) + size_t(x)]; }
 };
 
 Alpha alpha_of(const std::string& file) {
-    Alpha out;
-    int n = 0;
-    unsigned char* px = stbi_load((kAssets / file).c_str(), &out.w, &out.h, &n, 4);
-    if (!px) return out;
-    out.a.resize(size_t(out.w) * size_t(out.h));
-    for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = px[i * 4 + 3];
-    stbi_image_free(px);
-    return out;
+  Alpha out;
+  int n = 0;
+  unsigned char* px = stbi_load((kAssets / file).c_str(), &out.w, &out.h, &n, 4);
+  if (!px) return out;
+  out.a.resize(size_t(out.w) * size_t(out.h));
+  for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = px[i * 4 + 3];
+  stbi_image_free(px);
+  return out;
 }
 
 }  // namespace
@@ -127,37 +128,37 @@ Alpha alpha_of(const std::string& file) {
 // out on the same line there is no see-through gap where the background would
 // show beside the temples, from the eyes up to the top of the skull.
 TEST(MakeupPictures, HairLeavesNoGapBesideTheHead) {
-    const Alpha girl = alpha_of("spa_char_1.png");
-    ASSERT_FALSE(girl.a.empty()) << "spa_char_1.png is missing";
-    const catalogue::Family& hair = catalogue::makeup::kHair.item;
-    constexpr int kEyeLineY = 1024 - 612, kSkullTopY = 1024 - 880;  // picture rows of the design lines
-    constexpr int kSeam = 2;  // an edge against an edge may leave this much half-covered
-    for (int n = 1; n <= hair.count; ++n) {
-        const Alpha h = alpha_of(name(hair.pattern, n));
-        ASSERT_EQ(h.w, girl.w) << name(hair.pattern, n);
-        ASSERT_EQ(h.h, girl.h) << name(hair.pattern, n);
-        int worst = 0, worst_row = 0;
-        for (int y = kSkullTopY; y <= kEyeLineY; ++y) {
-            int left = -1, right = -1;  // the head's own edges on this line
-            for (int x = 0; x < girl.w; ++x)
-                if (girl.at(x, y) >= 128) {
-                    if (left < 0) left = x;
-                    right = x;
-                }
-            if (left < 0) continue;
-            for (int side : {-1, 1}) {
-                int gap = 0, run = 0;
-                for (int x = side < 0 ? left - 1 : right + 1; x >= 0 && x < girl.w; x += side) {
-                    if (h.at(x, y) >= 128) {  // hair further out: what lay between was a gap
-                        gap = std::max(gap, run);
-                        break;
-                    }
-                    run = girl.at(x, y) < 64 && h.at(x, y) < 64 ? run + 1 : run;
-                }
-                if (gap > worst) worst = gap, worst_row = 1024 - y;
-            }
+  const Alpha girl = alpha_of("spa_char_1.png");
+  ASSERT_FALSE(girl.a.empty()) << "spa_char_1.png is missing";
+  const catalogue::Family& hair = catalogue::makeup::kHair.item;
+  constexpr int kEyeLineY = 1024 - 612, kSkullTopY = 1024 - 880;  // picture rows of the design lines
+  constexpr int kSeam = 2;  // an edge against an edge may leave this much half-covered
+  for (int n = 1; n <= hair.count; ++n) {
+    const Alpha h = alpha_of(name(hair.pattern, n));
+    ASSERT_EQ(h.w, girl.w) << name(hair.pattern, n);
+    ASSERT_EQ(h.h, girl.h) << name(hair.pattern, n);
+    int worst = 0, worst_row = 0;
+    for (int y = kSkullTopY; y <= kEyeLineY; ++y) {
+      int left = -1, right = -1;  // the head's own edges on this line
+      for (int x = 0; x < girl.w; ++x)
+        if (girl.at(x, y) >= 128) {
+          if (left < 0) left = x;
+          right = x;
         }
-        EXPECT_LE(worst, kSeam) << name(hair.pattern, n) << " leaves a gap of " << worst
-                                << " pixels beside the head at design height " << worst_row;
+      if (left < 0) continue;
+      for (int side : {-1, 1}) {
+        int gap = 0, run = 0;
+        for (int x = side < 0 ? left - 1 : right + 1; x >= 0 && x < girl.w; x += side) {
+          if (h.at(x, y) >= 128) {  // hair further out: what lay between was a gap
+            gap = std::max(gap, run);
+            break;
+          }
+          run = girl.at(x, y) < 64 && h.at(x, y) < 64 ? run + 1 : run;
+        }
+        if (gap > worst) worst = gap, worst_row = 1024 - y;
+      }
     }
+    EXPECT_LE(worst, kSeam) << name(hair.pattern, n) << " leaves a gap of " << worst
+                            << " pixels beside the head at design height " << worst_row;
+  }
 }

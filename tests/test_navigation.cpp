@@ -62,7 +62,7 @@ TEST_F(Navigation, TitleGirlSlidesInBobsByOneUnitAndBlinks) {
     h.frame();
     low = std::min(low, girl->position().y), high = std::max(high, girl->position().y);
   }
-  EXPECT_NEAR(high - low, 2, 0.05);  // one layer unit either way, not scaled
+  EXPECT_NEAR(high - low, 2, 0.05);                                     // one layer unit either way, not scaled
   EXPECT_EQ(h.nodesShowing("mainscreen_charector_11.png").size(), 1u);  // the second blink, 3.7 s to 3.9 s
 }
 
@@ -122,8 +122,7 @@ struct TurnCase {
 };
 
 TEST_F(Navigation, EachArrowTapTurnsTheTableOnePlaceAndThreeTurnsBringGirlOneBack) {
-  const TurnCase cases[] = {{0, 1, 384, 130, 640}, {1, 2, 640, 384, 130}, {2, 3, 130, 640, 384},
-                            {3, 1, 384, 130, 640}};
+  const TurnCase cases[] = {{0, 1, 384, 130, 640}, {1, 2, 640, 384, 130}, {2, 3, 130, 640, 384}, {3, 1, 384, 130, 640}};
   enterSelection();
   int done = 0;
   for (const TurnCase& c : cases) {
@@ -162,12 +161,14 @@ struct ChoiceCase {
 };
 
 TEST_F(Navigation, OnlyTheGirlInFrontInsideTheMiddleBandCanBeChosen) {
+  // clang-format off
   const ChoiceCase cases[] = {
       {"girl 2 on the left place", 130, 380, false},
       {"girl 3 on the right place", 640, 380, false},
       {"left of the band, beside the front girl", 0.19f * 768, 480, false},
       {"girl 1 in front", 384, 480, true},
   };
+  // clang-format on
   for (const ChoiceCase& c : cases) {
     enterSelection();
     SELECTED_CHAR = 0;
@@ -204,6 +205,7 @@ struct LockCase {
 };
 
 TEST_F(Navigation, LevelMapShowsTheChosenGirlsOpenLevelsPulsingAndTheOthersDimmed) {
+  // clang-format off
   const LockCase cases[] = {
       {"first launch", 1, {}, {true, false, false, false, false}},
       {"girl 1 finished the face spa", 1, {&CHAR_1_UNLOCK_LVL_2, &CHAR_1_UNLOCK_LVL_3}, {true, true, true, false, false}},
@@ -213,6 +215,7 @@ TEST_F(Navigation, LevelMapShowsTheChosenGirlsOpenLevelsPulsingAndTheOthersDimme
        {&CHAR_3_UNLOCK_LVL_2, &CHAR_3_UNLOCK_LVL_5, &CHAR_3_UNLOCK_LVL_4}, {true, true, false, true, true}},
       {"no girl chosen", 0, {&CHAR_1_UNLOCK_LVL_2}, {true, false, false, false, false}},
   };
+  // clang-format on
   for (const LockCase& c : cases) {
     resetGameState();
     SELECTED_CHAR = c.girl;
@@ -263,6 +266,7 @@ struct Move {
 };
 
 TEST_F(Navigation, HomeButtonsAndBackKeysLeadWhereTheyShould) {
+  // clang-format off
   const Move moves[] = {
       {"title, play", &HelloWorld::createScene, 600, 360, "Select_Charactor", 0.5},
       {"selection, home", &Select_Charactor::createScene, 60, 860, "HelloWorld", 0.5},
@@ -272,6 +276,7 @@ TEST_F(Navigation, HomeButtonsAndBackKeysLeadWhereTheyShould) {
       {"level map, level 1", &Level_Screen::createScene, 154, 180, "HairSpa", 1.0},
       {"a level, back key", &HairSpa::createScene, -1, -1, "Level_Screen", 0.5},
   };
+  // clang-format on
   for (const Move& m : moves) {
     enter(m.from());
     const std::string from = h.sceneName();

@@ -535,8 +535,7 @@ TEST_F(PaintPixels, TheFeaturesAboveTheCanvasAreNeverPaintedOver) {
   // Right across both eyes, again and again.
   for (int i = 0; i < 3; ++i) paintTip({230, 612}, {540, 612}, 40);
   const engine::Image after = screen();
-  for (Vec2 eye : {Vec2{293, 612}, Vec2{474, 612}})
-    EXPECT_LE(difference(at(before, eye), at(after, eye)), 2) << eye.x;
+  for (Vec2 eye : {Vec2{293, 612}, Vec2{474, 612}}) EXPECT_LE(difference(at(before, eye), at(after, eye)), 2) << eye.x;
   EXPECT_TRUE(magenta(at(after, {383, 612})));  // between the eyes the paint shows
 }
 

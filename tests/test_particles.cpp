@@ -35,9 +35,11 @@ std::string pngBytes(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   std::vector<uint8_t> pixels;
   for (int i = 0; i < w * h; ++i) pixels.insert(pixels.end(), {r, g, b, a});
   std::string out;
-  stbi_write_png_to_func([](void* ctx, void* data, int size) {
-    static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size_t(size));
-  }, &out, w, h, 4, pixels.data(), w * 4);
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size_t(size));
+      },
+      &out, w, h, 4, pixels.data(), w * 4);
   return out;
 }
 
@@ -158,8 +160,12 @@ TEST(ParticleFile, GoodFilesGiveEmittersWithTheirSettings) {
   };
   const GoodFile files[] = {
       {"gravity effect, rate from count and life",
-       {{"emissionRate", ""}, {"maxParticles", "<integer>50</integer>"}, {"particleLifespan", "<real>2</real>"},
-        {"duration", "<real>0.5</real>"}, {"gravityy", "<real>-40</real>"}, {"speed", "<real>30</real>"}},
+       {{"emissionRate", ""},
+        {"maxParticles", "<integer>50</integer>"},
+        {"particleLifespan", "<real>2</real>"},
+        {"duration", "<real>0.5</real>"},
+        {"gravityy", "<real>-40</real>"},
+        {"speed", "<real>30</real>"}},
        [](const ParticleDescription& d) {
          EXPECT_EQ(d.maxParticles, 50);
          EXPECT_FLOAT_EQ(d.emissionRate, 25);
@@ -172,8 +178,11 @@ TEST(ParticleFile, GoodFilesGiveEmittersWithTheirSettings) {
          EXPECT_EQ(d.texture->width, 4);
        }},
       {"additive radius effect",
-       {{"emitterType", "<integer>1</integer>"}, {"maxRadius", "<real>80</real>"}, {"minRadius", "<real>5</real>"},
-        {"rotatePerSecond", "<real>45</real>"}, {"blendFuncDestination", "<integer>1</integer>"}},
+       {{"emitterType", "<integer>1</integer>"},
+        {"maxRadius", "<real>80</real>"},
+        {"minRadius", "<real>5</real>"},
+        {"rotatePerSecond", "<real>45</real>"},
+        {"blendFuncDestination", "<integer>1</integer>"}},
        [](const ParticleDescription& d) {
          EXPECT_EQ(d.mode, ParticleDescription::Mode::Radius);
          EXPECT_FLOAT_EQ(d.maxRadius, 80);
@@ -251,8 +260,8 @@ TEST(ParticleFile, BrokenFilesGiveEmptyEmittersAndOneLogLine) {
       {"no picture at all", plist(with(still, {{"textureFileName", ""}})), "no picture"},
       {"corrupt base64", plist(with(noPicture, {{"textureImageData", "<string>H4sI*%%%</string>"}})), "base64"},
       {"corrupt gzip",
-       plist(with(noPicture, {{"textureImageData", imageData(std::string("\x1f\x8b\x08\x00", 4) +
-                                                             std::string(20, '\x07'))}})),
+       plist(with(noPicture,
+                  {{"textureImageData", imageData(std::string("\x1f\x8b\x08\x00", 4) + std::string(20, '\x07'))}})),
        "corrupt compressed data"},
       {"corrupt picture", plist(with(noPicture, {{"textureImageData", imageData(gzipStored("not a png at all"))}})),
        "not a PNG"},
@@ -303,14 +312,16 @@ struct RateCase {
 };
 
 TEST(ParticleEmission, CountFollowsTheRateUntilThePoolIsFull) {
-  const RateCase cases[] = {{20, 100, 0.5, 10}, {20, 100, 1.0, 20}, {7, 100, 1.0, 7},
+  const RateCase cases[] = {{20, 100, 0.5, 10}, {20, 100, 1.0, 20},    {7, 100, 1.0, 7},
                             {60, 100, 1.0, 60}, {1000, 100, 1.0, 100}, {3, 100, 0.25, 0}};
   for (const RateCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rate << "/s for " << c.seconds << " s");
     platform::Harness h;
     EffectDir dir;
-    auto file = dir.effect("fx.plist", with(stillEffect(), {{"emissionRate", "<real>" + std::to_string(c.rate) + "</real>"},
-                                                            {"maxParticles", "<integer>" + std::to_string(c.maxParticles) + "</integer>"}}));
+    auto file = dir.effect(
+        "fx.plist",
+        with(stillEffect(), {{"emissionRate", "<real>" + std::to_string(c.rate) + "</real>"},
+                             {"maxParticles", "<integer>" + std::to_string(c.maxParticles) + "</integer>"}}));
     auto scene = engine::Scene::create();
     ParticleEmitter* emitter = scene->addChild(ParticleEmitter::create(file));
     h.run(std::move(scene));
@@ -325,8 +336,8 @@ TEST(ParticleEmission, FiniteEmitterStopsAfterItsDurationAndItsParticlesDieOut) 
     platform::Harness h;
     EffectDir dir;
     // 20 a second for 0.5 s: exactly ten particles, each living 0.3 s.
-    auto file = dir.effect("fx.plist", with(stillEffect(), {{"duration", "<real>0.5</real>"},
-                                                            {"particleLifespan", "<real>0.3</real>"}}));
+    auto file = dir.effect(
+        "fx.plist", with(stillEffect(), {{"duration", "<real>0.5</real>"}, {"particleLifespan", "<real>0.3</real>"}}));
     auto scene = engine::Scene::create();
     ParticleEmitter* emitter = scene->addChild(ParticleEmitter::create(file));
     emitter->setAutoRemoveOnFinish(autoRemove);
@@ -352,7 +363,8 @@ TEST(ParticleEmission, FiniteEmitterStopsAfterItsDurationAndItsParticlesDieOut) 
 TEST(ParticleEmission, FiniteEmitterGivesRateTimesDurationParticles) {
   platform::Harness h;
   EffectDir dir;
-  auto emitter = ParticleEmitter::create(dir.effect("fx.plist", with(stillEffect(), {{"duration", "<real>0.5</real>"}})));
+  auto emitter =
+      ParticleEmitter::create(dir.effect("fx.plist", with(stillEffect(), {{"duration", "<real>0.5</real>"}})));
   h.wait(2.0);
   EXPECT_EQ(emitter->particleCount(), 10);
 }
@@ -361,7 +373,8 @@ TEST(ParticleEmission, EndlessEmitterKeepsGoing) {
   platform::Harness h;
   EffectDir dir;
   // Born 20 a second, living 0.51 s: eleven alive at any frame.
-  auto emitter = ParticleEmitter::create(dir.effect("fx.plist", with(stillEffect(), {{"particleLifespan", "<real>0.51</real>"}})));
+  auto emitter =
+      ParticleEmitter::create(dir.effect("fx.plist", with(stillEffect(), {{"particleLifespan", "<real>0.51</real>"}})));
   for (int second = 1; second <= 5; ++second) {
     h.wait(1.0);
     EXPECT_TRUE(emitter->isActive());
@@ -372,7 +385,8 @@ TEST(ParticleEmission, EndlessEmitterKeepsGoing) {
 TEST(ParticleEmission, StopLetsParticlesLiveOutAndResetStartsAfresh) {
   platform::Harness h;
   EffectDir dir;
-  auto emitter = ParticleEmitter::create(dir.effect("fx.plist", with(stillEffect(), {{"particleLifespan", "<real>0.3</real>"}})));
+  auto emitter =
+      ParticleEmitter::create(dir.effect("fx.plist", with(stillEffect(), {{"particleLifespan", "<real>0.3</real>"}})));
   h.wait(1.0);
   emitter->stopSystem();
   EXPECT_FALSE(emitter->isActive());
@@ -449,10 +463,12 @@ TEST(ParticlePlace, ScalingTheEmitterScalesNewParticlesAndTheirSpread) {
 TEST(ParticlePlace, RadiusEffectCirclesTheEmitter) {
   platform::Harness h;
   EffectDir dir;
-  auto emitter = ParticleEmitter::create(dir.effect(
-      "fx.plist", with(stillEffect(), {{"emitterType", "<integer>1</integer>"}, {"maxRadius", "<real>50</real>"},
-                                       {"minRadius", "<real>50</real>"}, {"angleVariance", "<real>180</real>"},
-                                       {"rotatePerSecond", "<real>90</real>"}})));
+  auto emitter =
+      ParticleEmitter::create(dir.effect("fx.plist", with(stillEffect(), {{"emitterType", "<integer>1</integer>"},
+                                                                          {"maxRadius", "<real>50</real>"},
+                                                                          {"minRadius", "<real>50</real>"},
+                                                                          {"angleVariance", "<real>180</real>"},
+                                                                          {"rotatePerSecond", "<real>90</real>"}})));
   emitter->setPosition(200, 200);
   h.wait(1.0);
   ASSERT_EQ(emitter->particleCount(), 20);
@@ -466,8 +482,9 @@ TEST(ParticlePlace, GravityPullsParticlesAlongIt) {
   platform::Harness h;
   EffectDir dir;
   auto emitter = ParticleEmitter::create(dir.effect(
-      "fx.plist", with(stillEffect(), {{"gravityx", "<real>0</real>"}, {"gravityy", "<real>-100</real>"},
-                                       {"emissionRate", "<real>1</real>"}})));
+      "fx.plist",
+      with(stillEffect(),
+           {{"gravityx", "<real>0</real>"}, {"gravityy", "<real>-100</real>"}, {"emissionRate", "<real>1</real>"}})));
   emitter->setPosition(200, 500);
   h.wait(1.0);
   ASSERT_EQ(emitter->particleCount(), 1);
@@ -482,7 +499,8 @@ TEST(ParticlePlace, GravityPullsParticlesAlongIt) {
 
 TEST(ParticleSeed, SameSeedGivesTheSameParticles) {
   EffectDir dir;
-  auto file = dir.effect("fx.plist", with(stillEffect(), {{"speed", "<real>40</real>"}, {"speedVariance", "<real>30</real>"},
+  auto file = dir.effect("fx.plist", with(stillEffect(), {{"speed", "<real>40</real>"},
+                                                          {"speedVariance", "<real>30</real>"},
                                                           {"angleVariance", "<real>180</real>"},
                                                           {"startParticleSizeVariance", "<real>4</real>"},
                                                           {"startColorVarianceRed", "<real>0.5</real>"}}));

@@ -24,6 +24,7 @@ const fs::path kAssets = BLOOM_ASSET_DIR;
 enum Edge : unsigned { kTop = 1, kBottom = 2, kLeft = 4, kRight = 8, kAll = 15 };
 
 // Pictures that reach some edges of their canvas on purpose.
+// clang-format off
 const std::map<std::string, unsigned> kMeantToReach = {
     // backgrounds, stretched over the whole screen
     {"mainscreen_bg.png", kAll}, {"Select_Character_BG.png", kAll}, {"levelscreen_bg.png", kAll},
@@ -36,50 +37,51 @@ const std::map<std::string, unsigned> kMeantToReach = {
     // the title girl stands on the screen's bottom edge, seen from the knees up
     {"mainscreen_charector_1.png", kBottom}, {"mainscreen_charector_11.png", kBottom},
 };
+// clang-format on
 
 // A pixel this opaque (of 255) can be seen on any background.
 constexpr int kVisibleAlpha = 12;
 
 // How many of the outermost pixels are visible, on the edges not allowed.
 int visible_border_pixels(const fs::path& png, unsigned allowed, int& w, int& h) {
-    int channels = 0;
-    unsigned char* px = stbi_load(png.c_str(), &w, &h, &channels, 4);
-    if (!px) return -1;
-    auto seen = [&](int x, int y) { return px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] >= kVisibleAlpha; };
-    int count = 0;
-    for (int x = 0; x < w; ++x) {
-        if (!(allowed & kTop)) count += seen(x, 0);
-        if (!(allowed & kBottom)) count += seen(x, h - 1);
-    }
-    for (int y = 0; y < h; ++y) {
-        if (!(allowed & kLeft)) count += seen(0, y);
-        if (!(allowed & kRight)) count += seen(w - 1, y);
-    }
-    stbi_image_free(px);
-    return count;
+  int channels = 0;
+  unsigned char* px = stbi_load(png.c_str(), &w, &h, &channels, 4);
+  if (!px) return -1;
+  auto seen = [&](int x, int y) { return px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] >= kVisibleAlpha; };
+  int count = 0;
+  for (int x = 0; x < w; ++x) {
+    if (!(allowed & kTop)) count += seen(x, 0);
+    if (!(allowed & kBottom)) count += seen(x, h - 1);
+  }
+  for (int y = 0; y < h; ++y) {
+    if (!(allowed & kLeft)) count += seen(0, y);
+    if (!(allowed & kRight)) count += seen(w - 1, y);
+  }
+  stbi_image_free(px);
+  return count;
 }
 
 }  // namespace
 
 TEST(PictureEdges, NoPictureIsCutByItsCanvas) {
-    std::ifstream list(kAssets / ".manifest" / "art.txt");
-    ASSERT_TRUE(list) << "no picture list: build the 'assets' target first";
-    int checked = 0;
-    for (std::string line; std::getline(list, line);) {
-        const std::string name = line.substr(0, line.find('\t'));
-        if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
-        const auto meant = kMeantToReach.find(name);
-        // the app icons are tiles that fill their square
-        const bool tile = name.rfind("app_icon_", 0) == 0;
-        const unsigned allowed = meant != kMeantToReach.end() ? meant->second : tile ? kAll : 0u;
-        if (allowed == kAll) continue;
-        int w = 0, h = 0;
-        const int n = visible_border_pixels(kAssets / name, allowed, w, h);
-        ASSERT_GE(n, 0) << name << " cannot be read";
-        EXPECT_EQ(n, 0) << name << " (" << w << "x" << h << ") has " << n << " visible pixels on its border";
-        ++checked;
-    }
-    EXPECT_GT(checked, 0);
+  std::ifstream list(kAssets / ".manifest" / "art.txt");
+  ASSERT_TRUE(list) << "no picture list: build the 'assets' target first";
+  int checked = 0;
+  for (std::string line; std::getline(list, line);) {
+    const std::string name = line.substr(0, line.find('\t'));
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0) continue;
+    const auto meant = kMeantToReach.find(name);
+    // the app icons are tiles that fill their square
+    const bool tile = name.rfind("app_icon_", 0) == 0;
+    const unsigned allowed = meant != kMeantToReach.end() ? meant->second : tile ? kAll : 0u;
+    if (allowed == kAll) continue;
+    int w = 0, h = 0;
+    const int n = visible_border_pixels(kAssets / name, allowed, w, h);
+    ASSERT_GE(n, 0) << name << " cannot be read";
+    EXPECT_EQ(n, 0) << name << " (" << w << "x" << h << ") has " << n << " visible pixels on its border";
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 namespace {
@@ -88,46 +90,46 @@ namespace {
 // from one side, stands at exactly the same depth: a shape cut or faded
 // along a straight line shows a long one, a drawn round edge a short one.
 struct Flat {
-    int run = 0;
-    int width = 0;     // of the visible part, along the side
-    const char* side;  // where the longest run is
-    int depth = 0;     // its distance from that side of the canvas, in pixels
+  int run = 0;
+  int width = 0;     // of the visible part, along the side
+  const char* side;  // where the longest run is
+  int depth = 0;     // its distance from that side of the canvas, in pixels
 };
 
 Flat flattest_side(const unsigned char* px, int w, int h) {
-    auto opaque = [&](int x, int y) { return px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] >= 128; };
-    Flat worst{0, 0, "", 0};
-    static const char* const kSides[] = {"bottom", "top", "left", "right"};
-    // side 0 bottom, 1 top (per column); 2 left, 3 right (per row)
-    for (int side = 0; side < 4; ++side) {
-        const bool columns = side < 2;
-        const int lines = columns ? w : h, depth = columns ? h : w;
-        int run = 0, last = -1, first_seen = -1, last_seen = -1;
-        for (int i = 0; i < lines; ++i) {
-            int at = -1;
-            for (int d = 0; d < depth && at < 0; ++d) {
-                const int along = (side == 0 || side == 3) ? depth - 1 - d : d;
-                if (columns ? opaque(i, along) : opaque(along, i)) at = d;
-            }
-            if (at < 0) {
-                run = 0, last = -1;
-                continue;
-            }
-            if (first_seen < 0) first_seen = i;
-            last_seen = i;
-            run = at == last ? run + 1 : 1;
-            last = at;
-            if (run > worst.run) worst = {run, worst.width, kSides[side], at};
-        }
-        worst.width = std::max(worst.width, last_seen - first_seen + 1);
+  auto opaque = [&](int x, int y) { return px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] >= 128; };
+  Flat worst{0, 0, "", 0};
+  static const char* const kSides[] = {"bottom", "top", "left", "right"};
+  // side 0 bottom, 1 top (per column); 2 left, 3 right (per row)
+  for (int side = 0; side < 4; ++side) {
+    const bool columns = side < 2;
+    const int lines = columns ? w : h, depth = columns ? h : w;
+    int run = 0, last = -1, first_seen = -1, last_seen = -1;
+    for (int i = 0; i < lines; ++i) {
+      int at = -1;
+      for (int d = 0; d < depth && at < 0; ++d) {
+        const int along = (side == 0 || side == 3) ? depth - 1 - d : d;
+        if (columns ? opaque(i, along) : opaque(along, i)) at = d;
+      }
+      if (at < 0) {
+        run = 0, last = -1;
+        continue;
+      }
+      if (first_seen < 0) first_seen = i;
+      last_seen = i;
+      run = at == last ? run + 1 : 1;
+      last = at;
+      if (run > worst.run) worst = {run, worst.width, kSides[side], at};
     }
-    return worst;
+    worst.width = std::max(worst.width, last_seen - first_seen + 1);
+  }
+  return worst;
 }
 
 std::string numbered(const char* pattern, int n) {
-    char name[96];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
+  char name[96];
+  std::snprintf(name, sizeof name, pattern, n);
+  return name;
 }
 
 }  // namespace
@@ -137,16 +139,16 @@ std::string numbered(const char* pattern, int n) {
 // The full-length twins are the same drawing made small, where a few pixels
 // of any gentle curve stand level, so the close-ups are the ones measured.
 TEST(PictureEdges, FacePaintsEndInDrawnEdges) {
-    const catalogue::Family& f = catalogue::paint::kMask;
-    for (int n = 1; n <= f.count; ++n) {
-        const std::string name = numbered(f.pattern, n);
-        int w = 0, h = 0, channels = 0;
-        unsigned char* px = stbi_load((kAssets / name).c_str(), &w, &h, &channels, 4);
-        ASSERT_TRUE(px) << name << " cannot be read";
-        const Flat flat = flattest_side(px, w, h);
-        stbi_image_free(px);
-        EXPECT_LT(flat.run, std::max(12, flat.width / 6))
-            << name << " ends along a straight line " << flat.run << " pixels long, " << flat.depth
-            << " pixels from its " << flat.side;
-    }
+  const catalogue::Family& f = catalogue::paint::kMask;
+  for (int n = 1; n <= f.count; ++n) {
+    const std::string name = numbered(f.pattern, n);
+    int w = 0, h = 0, channels = 0;
+    unsigned char* px = stbi_load((kAssets / name).c_str(), &w, &h, &channels, 4);
+    ASSERT_TRUE(px) << name << " cannot be read";
+    const Flat flat = flattest_side(px, w, h);
+    stbi_image_free(px);
+    EXPECT_LT(flat.run, std::max(12, flat.width / 6))
+        << name << " ends along a straight line " << flat.run << " pixels long, " << flat.depth << " pixels from its "
+        << flat.side;
+  }
 }

@@ -295,8 +295,8 @@ TEST_F(RendererPixels, ARenderTargetWithAnOriginHoldsThatPartOfTheWorld) {
   const struct {
     int x, y;
     Rgba expected;
-  } cases[] = {{5, 5, white}, {11, 7, white}, {3, 5, clear}, {12, 5, clear}, {8, 3, clear}, {8, 8, clear},
-               {16, 6, clear}};
+  } cases[] = {{5, 5, white}, {11, 7, white}, {3, 5, clear}, {12, 5, clear},
+               {8, 3, clear}, {8, 8, clear},  {16, 6, clear}};
   for (const auto& c : cases) expectPixel(image, c.x, c.y, c.expected);
 }
 

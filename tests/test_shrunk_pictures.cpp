@@ -88,9 +88,7 @@ TEST(ShrunkPictures, HardPicturesKeepThePromise) {
        }},
       // a single faint pixel in a transparent picture: its coverage must not vanish
       {"faint_dot.png", 40, 40,
-       [](int x, int y, uint8_t* px) {
-         px[0] = 200, px[1] = 40, px[2] = 90, px[3] = (x == 20 && y == 20) ? 1 : 0;
-       }},
+       [](int x, int y, uint8_t* px) { px[0] = 200, px[1] = 40, px[2] = 90, px[3] = (x == 20 && y == 20) ? 1 : 0; }},
       // noise in every channel, opaque and translucent side by side
       {"noise.png", 128, 128,
        [](int x, int y, uint8_t* px) {
@@ -116,7 +114,8 @@ TEST(ShrunkPictures, HardPicturesKeepThePromise) {
       list << c.name << "\t-\n";
     }
   }
-  const std::string command = kShrink.string() + " " + dir.string() + " " + (dir / ".manifest").string() + " >/dev/null";
+  const std::string command =
+      kShrink.string() + " " + dir.string() + " " + (dir / ".manifest").string() + " >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   for (const Case& c : cases) EXPECT_EQ(compare(dir / ".drawn" / c.name, dir / c.name), "") << c.name;
   fs::remove_all(dir);

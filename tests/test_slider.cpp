@@ -181,6 +181,7 @@ struct MissCase {
 };
 
 TEST(Slider, TouchesOffTheSliderGoToTheScreen) {
+  // clang-format off
   const MissCase cases[] = {
       {"beside the track", [](Slider&) {}, {300, 530}},
       {"past the track's end", [](Slider&) {}, {430, 490}},
@@ -188,6 +189,7 @@ TEST(Slider, TouchesOffTheSliderGoToTheScreen) {
       {"parked slider", [](Slider& s) { s.setPosition(5000, 5000); }, {300, 490}},
       {"disabled slider", [](Slider& s) { s.setEnabled(false); }, {300, 490}},
   };
+  // clang-format on
   SliderPictures pictures;
   for (const MissCase& c : cases) {
     SCOPED_TRACE(c.name);

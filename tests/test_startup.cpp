@@ -98,8 +98,8 @@ TEST_F(Startup, SecondLaunchLoadsWhatTheFirstSaved) {
 
 TEST_F(Startup, AStoreWithTheMarkerButMissingUnlockKeysReadsThemAsLockedAndIsNotRewritten) {
   KeptDataDir dir;
-  const std::map<std::string, int> partial{{"ONE_TIME_LOAD_KEY", 1}, {"CHAR_1_UNLOCK_LVL_1_KEY", 1},
-                                           {"CHAR_1_UNLOCK_LVL_2_KEY", 1}};
+  const std::map<std::string, int> partial{
+      {"ONE_TIME_LOAD_KEY", 1}, {"CHAR_1_UNLOCK_LVL_1_KEY", 1}, {"CHAR_1_UNLOCK_LVL_2_KEY", 1}};
   std::ofstream(platform::storePath(dir.path())) << engine::Store::format(partial);
 
   platform::Harness h(in(dir.path()));
@@ -165,9 +165,11 @@ TEST_P(StartupDesignSpace, BackgroundsFillTheScreenAndDesignCentreIsTheScreenCen
   EXPECT_NEAR(sound->position().x, visible.width / 2, 0.5);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Shapes, StartupDesignSpace,
                          ::testing::Values(ScreenShape{576, 1024, 576}, ScreenShape{1080, 1920, 576},
                                            ScreenShape{768, 1024, 768}, ScreenShape{1536, 2048, 768}));
+// clang-format on
 
 // With sound off the music stays paused through the background and back;
 // with sound on it pauses and resumes.
@@ -198,12 +200,15 @@ TEST_P(StartupBackground, TheFrameLoopStopsAndTheMusicFollowsTheSoundSwitch) {
 }
 
 using MS = engine::Audio::MusicState;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sound, StartupBackground,
                          ::testing::Values(AwayCase{"SoundOn", false, MS::Paused, MS::Playing},
                                            AwayCase{"SoundOff", true, MS::Paused, MS::Paused}),
                          [](const auto& param) { return std::string(param.param.name); });
+// clang-format on
 
 TEST_F(Startup, EveryGameVariableReadsItsFirstValueAndResetRestoresIt) {
+  // clang-format off
   const std::map<std::string, double> first{
       {"MUSIC", 1},          {"SELECTED_CHAR", 1},      {"ONE_TIME_LOAD", 0},     {"BRIDGE_LIPS", 1},
       {"BRIDGE_EYES", 1},    {"BRIDGE_HAIR", 1},        {"BRIDGE_EYEBROW", 1},    {"BRIDGE_EYELASH", 5},
@@ -211,6 +216,7 @@ TEST_F(Startup, EveryGameVariableReadsItsFirstValueAndResetRestoresIt) {
       {"BRIDGE_TATOO", 0},   {"hatFlagColor", 0},       {"TiaraFlagColor", 0},    {"DrawmaskGlagColor", 0},
       {"bracelateColorFlag", 0}, {"HairFlagcolor", 0},  {"DressFlagcolor", 0},    {"nathdiColorFlag", 0},
       {"ShoeFlagColor", 0}};
+  // clang-format on
   MUSIC = 0, BRIDGE_EYELASH = 9, DressFlagcolor = 2.5f, CHAR_2_UNLOCK_LVL_1 = 0, CHAR_3_UNLOCK_LVL_5 = 1;
   EXPECT_EQ(readGameVariable("DressFlagcolor"), 2.5);
   resetGameState();
@@ -233,6 +239,7 @@ struct HostCall {
 };
 
 TEST_F(Startup, HostOperationsCallTheirMethodWhenTheHostHasItAndOtherwiseDoNothing) {
+  // clang-format off
   const HostCall calls[] = {
       {&AdCall_Jni::showFullScreenAd, "showInterstitial", "()V", false},
       {&AdCall_Jni::BackButtonClicked, "BackButtonClicked", "()V", false},
@@ -245,6 +252,7 @@ TEST_F(Startup, HostOperationsCallTheirMethodWhenTheHostHasItAndOtherwiseDoNothi
       {&AdCall_Jni::showChartBoostRewardVideo, "showChartBoostRewardVideo", "()V", false},
       {&AdCall_Jni::showAppLovinInterstitial, "showAppLovinInterstitial", "()V", false},
   };
+  // clang-format on
   platform::Harness h;
   for (const HostCall& c : calls) {
     c.operation();  // no such method yet: nothing happens

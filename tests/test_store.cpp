@@ -68,8 +68,7 @@ TEST(Store, ValuesSurviveReopenAndTheFileIsReadable) {
 
   const std::string text = slurp(path);
   EXPECT_EQ(text.substr(0, 1), "#");
-  EXPECT_NE(text.find("\nA_NEGATIVE = -42\nCHAR_2_UNLOCK_LVL_3_KEY = 1\nONE_TIME_LOAD_KEY = 1\n"),
-            std::string::npos)
+  EXPECT_NE(text.find("\nA_NEGATIVE = -42\nCHAR_2_UNLOCK_LVL_3_KEY = 1\nONE_TIME_LOAD_KEY = 1\n"), std::string::npos)
       << text;
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
@@ -92,9 +91,8 @@ TEST(Store, UnsavableKeysAreRefused) {
 TEST(Store, SigkillDuringFlushLeavesOldOrNewContent) {
   TempDir dir;
   const std::string path = dir.file("save.txt");
-  const std::vector<std::string> keys = {"GENERATION",         "ONE_TIME_LOAD_KEY",
-                                         "CHAR_1_UNLOCK_LVL_1_KEY", "CHAR_2_UNLOCK_LVL_4_KEY",
-                                         "CHAR_3_UNLOCK_LVL_5_KEY"};
+  const std::vector<std::string> keys = {"GENERATION", "ONE_TIME_LOAD_KEY", "CHAR_1_UNLOCK_LVL_1_KEY",
+                                         "CHAR_2_UNLOCK_LVL_4_KEY", "CHAR_3_UNLOCK_LVL_5_KEY"};
   auto contentFor = [&](int generation) {
     std::map<std::string, int> values;
     for (const auto& k : keys) values[k] = generation;
@@ -160,6 +158,7 @@ struct DamagedCase {
 
 TEST(Store, DamagedFilesKeepTheGoodLinesAndLogOneLine) {
   const std::string binary("\x00\x01\xff\xfe garbage \x00\x7f\x80", 16);
+  // clang-format off
   const std::vector<DamagedCase> cases = {
       {"truncated mid-line", "# header\nA = 1\nB = 2\nC = ", {{"A", 1}, {"B", 2}}},
       {"truncated mid-key", "# header\nA = 1\nCHAR_1_UNL", {{"A", 1}}},
@@ -173,6 +172,7 @@ TEST(Store, DamagedFilesKeepTheGoodLinesAndLogOneLine) {
       {"missing", "<missing>", {}},
       {"unreadable (a directory)", "<directory>", {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
@@ -208,8 +208,8 @@ TEST(Store, FailedFlushKeepsTheOldFileAndTheValues) {
     bool noRoom;           // no byte may be written (a full disk)
     bool removeDirectory;  // the store's directory vanished
   };
-  for (const FailCase& c : {FailCase{"temporary file cannot be written", true, false},
-                            FailCase{"directory is gone", false, true}}) {
+  for (const FailCase& c :
+       {FailCase{"temporary file cannot be written", true, false}, FailCase{"directory is gone", false, true}}) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string sub = dir.file("data");
@@ -265,8 +265,7 @@ TEST(Store, ASecondStoreOnTheSameFileReadsButNeverWrites) {
     EXPECT_FALSE(second.flush());
     EXPECT_FALSE(second.flush());
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("another Bloom is playing on this data directory"), std::string::npos)
-        << log.lines[0];
+    EXPECT_NE(log.lines[0].find("another Bloom is playing on this data directory"), std::string::npos) << log.lines[0];
     first->setInt("A", 2);
     EXPECT_TRUE(first->flush());
   }

@@ -122,8 +122,7 @@ struct PlantedLink {
 TEST(PlantedLinks, TheGameNeverWritesThroughALink) {
   const PlantedLink cases[] = {
       {"the photo's temporary file", "Image_Save.png.part",
-       [](const TempDir& data) { EXPECT_TRUE(engine::writePhoto(noise(40, 30, 3), data.file("Image_Save.png"))); },
-       ""},
+       [](const TempDir& data) { EXPECT_TRUE(engine::writePhoto(noise(40, 30, 3), data.file("Image_Save.png"))); }, ""},
       {"the log file", "bloom.log",
        [](const TempDir& data) {
          // The log's own lines then go to the terminal only.

@@ -73,7 +73,7 @@ struct Page {
   platform::web::StorageMirror mirror{kStoreFile};
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
   int canvasWidth = 0, canvasHeight = 0;  // the canvas's pixels (the whole page)
-  long touchId = -1;  // the first finger; -1: the mouse, or none
+  long touchId = -1;                      // the first finger; -1: the mouse, or none
   bool hidden = false;
   double lastTime = 0;
   std::string shownScene;
@@ -138,9 +138,7 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
       if (e->button == 0) game().press(toPixel(e->targetX, e->targetY));
       break;
-    case EMSCRIPTEN_EVENT_MOUSEMOVE:
-      game().slide(toPixel(e->targetX, e->targetY));
-      break;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE: game().slide(toPixel(e->targetX, e->targetY)); break;
     case EMSCRIPTEN_EVENT_MOUSEUP:
       if (e->button == 0) game().lift(toPixel(e->targetX, e->targetY));
       break;
@@ -287,8 +285,8 @@ void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use) {
       jsLog(1, line.c_str());
     };
   };
-  for (const char* ad : {"showInterstitial", "showChartboostInterstitial", "bannerEnabled",
-                         "showChartBoostRewardVideo", "showAppLovinInterstitial"})
+  for (const char* ad : {"showInterstitial", "showChartboostInterstitial", "bannerEnabled", "showChartBoostRewardVideo",
+                         "showAppLovinInterstitial"})
     host.registerMethod(ad, "()V", note("an advertisement"));
   // The title's back key: the page stays (browsers decide when a tab closes).
   host.registerMethod("BackButtonClicked", "()V", note("the title's back key"));

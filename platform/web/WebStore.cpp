@@ -65,9 +65,10 @@ void StorageMirror::restore() {
       saved_[key] = value;
       continue;
     }
-    engine::logLine("web: the saved entry \"bloom:%s\" = \"%s\" in local storage is damaged: it is skipped and kept "
-                    "as it is",
-                    engine::escapeControls(key).c_str(), engine::escapeControls(text).c_str());
+    engine::logLine(
+        "web: the saved entry \"bloom:%s\" = \"%s\" in local storage is damaged: it is skipped and kept "
+        "as it is",
+        engine::escapeControls(key).c_str(), engine::escapeControls(text).c_str());
   }
   if (saved_.empty()) return;
   lastText_ = engine::Store::format(saved_);

@@ -130,8 +130,10 @@ int firstRun(int rounds, std::mt19937& random) {
   // How long a whole first launch takes here, to aim the kills inside it.
   const std::string probe = freshDir();
   const auto start = std::chrono::steady_clock::now();
-  if (const pid_t child = ::fork(); child == 0) launchGame(probe, -1);
-  else ::waitpid(child, nullptr, 0);
+  if (const pid_t child = ::fork(); child == 0)
+    launchGame(probe, -1);
+  else
+    ::waitpid(child, nullptr, 0);
   const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
   fs::remove_all(probe);
   std::uniform_int_distribution<long> micros(0, std::max<long>(1000, long(span.count())));
@@ -193,8 +195,10 @@ int twoGames(int rounds) {
   std::map<int, int> marks;
   for (int i = 0; i < rounds * 10; ++i) {
     const Store::Contents c = Store::readFile(path);
-    if (!c.problem.empty()) fail("read " + std::to_string(i) + " of a file two games save to: " + c.problem);
-    else ++clean;
+    if (!c.problem.empty())
+      fail("read " + std::to_string(i) + " of a file two games save to: " + c.problem);
+    else
+      ++clean;
     if (c.values.count("WRITER")) ++marks[c.values.at("WRITER")];
   }
   killAndReap(a);

@@ -16,31 +16,28 @@ namespace art {
 
 // ---------------------------------------------------------------- colour
 struct Rgb {
-    double r, g, b;
+  double r, g, b;
 };
-constexpr Rgb hex(uint32_t v) {
-    return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
-}
-Rgb shade(Rgb c, double f);          // multiply brightness (0.6 gives the outline tone)
-Rgb mix(Rgb a, Rgb b, double t);     // a..b
-Rgb lighten(Rgb c, double t);        // towards white
+constexpr Rgb hex(uint32_t v) { return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0}; }
+Rgb shade(Rgb c, double f);       // multiply brightness (0.6 gives the outline tone)
+Rgb mix(Rgb a, Rgb b, double t);  // a..b
+Rgb lighten(Rgb c, double t);     // towards white
 
 namespace pal {
-inline constexpr Rgb kPink = hex(0xF7A8C4), kRose = hex(0xE86A9A), kLavender = hex(0xC9B6F2),
-                     kMint = hex(0xA8E6CF), kPeach = hex(0xFFD3B6), kCream = hex(0xFFF5E1),
-                     kSky = hex(0xBDE0FE), kGold = hex(0xF2C14E), kPlum = hex(0x5B2A4E),
-                     kWhite = hex(0xFFFFFF);
+inline constexpr Rgb kPink = hex(0xF7A8C4), kRose = hex(0xE86A9A), kLavender = hex(0xC9B6F2), kMint = hex(0xA8E6CF),
+                     kPeach = hex(0xFFD3B6), kCream = hex(0xFFF5E1), kSky = hex(0xBDE0FE), kGold = hex(0xF2C14E),
+                     kPlum = hex(0x5B2A4E), kWhite = hex(0xFFFFFF);
 }
 
 // ---------------------------------------------------------------- girls
 enum class HairStyle { LongWaves, TopBun, Curls };
 struct GirlLook {
-    Rgb skin;
-    Rgb hair;       // her own hair (title and selection pictures)
-    HairStyle style;
-    Rgb dress;      // day dress of the selection picture
-    Rgb iris;
-    bool freckles, winged_eyes, beauty_spot;
+  Rgb skin;
+  Rgb hair;  // her own hair (title and selection pictures)
+  HairStyle style;
+  Rgb dress;  // day dress of the selection picture
+  Rgb iris;
+  bool freckles, winged_eyes, beauty_spot;
 };
 const GirlLook& girl(int n);  // 1..3
 // The spa levels show one hair for all girls.
@@ -50,27 +47,27 @@ inline constexpr Rgb kLashes = hex(0x3A1E2E);
 
 // ---------------------------------------------------------------- catalogue
 struct Picture {
-    std::string name;    // file name in the asset directory
-    int w, h;
-    std::string family;  // contact sheet it appears on
-    std::string source;  // screen source that names it, "-" for engine/demo
-    std::function<void(cairo_t*)> draw;
+  std::string name;  // file name in the asset directory
+  int w, h;
+  std::string family;  // contact sheet it appears on
+  std::string source;  // screen source that names it, "-" for engine/demo
+  std::function<void(cairo_t*)> draw;
 };
 
 class Catalog {
-public:
-    void add(std::string name, int w, int h, std::function<void(cairo_t*)> draw);
-    // Family and screen of the pictures added next.
-    void section(std::string family, std::string source) {
-        family_ = std::move(family);
-        source_ = std::move(source);
-    }
-    void screen(std::string source) { source_ = std::move(source); }
-    const std::vector<Picture>& pictures() const { return list_; }
+ public:
+  void add(std::string name, int w, int h, std::function<void(cairo_t*)> draw);
+  // Family and screen of the pictures added next.
+  void section(std::string family, std::string source) {
+    family_ = std::move(family);
+    source_ = std::move(source);
+  }
+  void screen(std::string source) { source_ = std::move(source); }
+  const std::vector<Picture>& pictures() const { return list_; }
 
-private:
-    std::vector<Picture> list_;
-    std::string family_ = "misc", source_ = "-";
+ private:
+  std::vector<Picture> list_;
+  std::string family_ = "misc", source_ = "-";
 };
 
 // One function per family; each adds its pictures.
@@ -124,8 +121,8 @@ void ribbon_banner(cairo_t* cr, double left, double right, double top, double bo
 
 // Text in the game's font, centred on (cx, cy) in picture pixels, plum with a
 // white outline. `size` is the font's pixel size.
-void outlined_text(cairo_t* cr, const std::string& text, double cx, double cy, double size,
-                   Rgb fill = pal::kPlum, Rgb outline = pal::kWhite, double outline_w = 0);
+void outlined_text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb fill = pal::kPlum,
+                   Rgb outline = pal::kWhite, double outline_w = 0);
 void plain_text(cairo_t* cr, const std::string& text, double cx, double cy, double size, Rgb c);
 
 // A cucumber slice seen from the top (eye slices and desk slices).
@@ -133,18 +130,18 @@ void cucumber_slice(cairo_t* cr, double cx, double cy, double r, double turn);
 
 // Deterministic pseudo-random numbers for scattered details (bubbles, smudges).
 class Dice {
-public:
-    explicit Dice(uint32_t seed) : s_(seed * 2654435761u + 12345u) {}
-    double next() {  // 0..1
-        s_ ^= s_ << 13;
-        s_ ^= s_ >> 17;
-        s_ ^= s_ << 5;
-        return (s_ & 0xffffff) / double(0x1000000);
-    }
-    double range(double a, double b) { return a + (b - a) * next(); }
+ public:
+  explicit Dice(uint32_t seed) : s_(seed * 2654435761u + 12345u) {}
+  double next() {  // 0..1
+    s_ ^= s_ << 13;
+    s_ ^= s_ >> 17;
+    s_ ^= s_ << 5;
+    return (s_ & 0xffffff) / double(0x1000000);
+  }
+  double range(double a, double b) { return a + (b - a) * next(); }
 
-private:
-    uint32_t s_;
+ private:
+  uint32_t s_;
 };
 
 }  // namespace art

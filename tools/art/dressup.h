@@ -43,7 +43,7 @@ inline constexpr double kSlipTopY = 668, kSlipHemY = 352;
 // Arms: joints, widths. The left arm waves beside the head; the right hand
 // rests at the waist in front of the gown, where a bouquet is held.
 struct Arm {
-    Pt shoulder, elbow, wrist, hand;
+  Pt shoulder, elbow, wrist, hand;
 };
 inline constexpr Arm kArmL{{304, 700}, {262, 624}, {238, 670}, {234, 695}};
 inline constexpr Arm kArmR{{432, 700}, {464, 612}, {420, 544}, {404, 532}};
@@ -51,7 +51,7 @@ inline constexpr double kUpperArmW = 36, kForearmW = 32, kHandR = 18;
 
 // Legs: hips to ankles, standing with the weight a little to one side.
 struct Leg {
-    Pt hip, knee, ankle;
+  Pt hip, knee, ankle;
 };
 inline constexpr Leg kLegL{{343, 480}, {350, 272}, {362, 88}};
 inline constexpr Leg kLegR{{392, 480}, {404, 272}, {426, 88}};
@@ -68,8 +68,8 @@ void forearm_path(cairo_t* cr, const Arm& a, double grow = 0);  // forearm and h
 void hand_path(cairo_t* cr, const Arm& a, double grow = 0);
 // A hand's thumb: an oval rx x ry turned `turn` round its centre.
 struct Thumb {
-    Pt c;
-    double turn, rx, ry;
+  Pt c;
+  double turn, rx, ry;
 };
 Thumb thumb_of(const Arm& a);
 // Closed lids in the girl's skin with the closed lid line.
@@ -93,7 +93,7 @@ void tube(cairo_t* cr, Pt a, Pt b, double wa, double wb);
 // Thumbnails: the region (x0..x1, y0..y1 in design units) of a full-body
 // drawing shown large on a rounded card of w x h pixels.
 struct Region {
-    double x0, y0, x1, y1;
+  double x0, y0, x1, y1;
 };
 void thumbnail(cairo_t* cr, int w, int h, Region r, Rgb card, const std::function<void(cairo_t*)>& draw);
 // Wardrobe item n of a family: its picture on the full-body canvas, drawn by
@@ -108,27 +108,27 @@ inline constexpr int kThumbW = 130, kThumbH = 150;
 // another row (and a drawing function where its shape is new).
 template <class Row>
 struct Wardrobe {
-    const catalogue::Family& worn;
-    const catalogue::Family& thumbs;
-    const Row (&rows)[catalogue::dressup::kItems];
-    void (*draw)(cairo_t*, const Row&);
-    Region region;                                        // what the card frames
-    Rgb (*card)(const Row&);                              // the card's tint
-    void (*thumb)(cairo_t*, const Row&) = nullptr;        // what the card shows, when not the worn item
-    Region (*row_region)(const Row&, Region) = nullptr;  // a row's own frame, when it needs one
+  const catalogue::Family& worn;
+  const catalogue::Family& thumbs;
+  const Row (&rows)[catalogue::dressup::kItems];
+  void (*draw)(cairo_t*, const Row&);
+  Region region;                                       // what the card frames
+  Rgb (*card)(const Row&);                             // the card's tint
+  void (*thumb)(cairo_t*, const Row&) = nullptr;       // what the card shows, when not the worn item
+  Region (*row_region)(const Row&, Region) = nullptr;  // a row's own frame, when it needs one
 };
 
 template <class Row>
 void add_wardrobe(Catalog& cat, const Wardrobe<Row>& w) {
-    for (int n = 1; n <= w.worn.count; ++n) {
-        const Row& row = w.rows[n - 1];
-        const Region r = w.row_region ? w.row_region(row, w.region) : w.region;
-        auto draw = w.draw;
-        auto thumb = w.thumb ? w.thumb : w.draw;
-        add_worn_item(
-            cat, w.worn.pattern, w.thumbs.pattern, n, r, w.card(row), [&row, draw](cairo_t* cr) { draw(cr, row); },
-            [&row, thumb](cairo_t* cr) { thumb(cr, row); });
-    }
+  for (int n = 1; n <= w.worn.count; ++n) {
+    const Row& row = w.rows[n - 1];
+    const Region r = w.row_region ? w.row_region(row, w.region) : w.region;
+    auto draw = w.draw;
+    auto thumb = w.thumb ? w.thumb : w.draw;
+    add_worn_item(
+        cat, w.worn.pattern, w.thumbs.pattern, n, r, w.card(row), [&row, draw](cairo_t* cr) { draw(cr, row); },
+        [&row, thumb](cairo_t* cr) { thumb(cr, row); });
+  }
 }
 
 // ---------------------------------------------------------------- trims

@@ -15,12 +15,13 @@ namespace {
 enum class Shape { Round, Cascade, Posy, Tall, Heart, Single, Spray };
 enum class Wrap { Ribbon, Lace, Satin };
 struct Bouquet {
-    Shape shape;
-    Blossom main, extra;
-    Rgb colour, second;
-    Wrap wrap;
+  Shape shape;
+  Blossom main, extra;
+  Rgb colour, second;
+  Wrap wrap;
 };
 
+// clang-format off
 const Bouquet kBouquets[catalogue::dressup::kItems] = {
     {Shape::Round, Blossom::Rose, Blossom::Puff, hex(0xE8407A), hex(0xF7A8C4), Wrap::Lace},
     {Shape::Cascade, Blossom::Rose, Blossom::Bell, hex(0xD8202E), hex(0xF05A6A), Wrap::Satin},
@@ -38,6 +39,7 @@ const Bouquet kBouquets[catalogue::dressup::kItems] = {
     {Shape::Tall, Blossom::Bell, Blossom::Puff, hex(0x7A5CE0), hex(0xB8A0F0), Wrap::Satin},
     {Shape::Round, Blossom::Peony, Blossom::Daisy, hex(0xF0604A), hex(0xF0B020), Wrap::Ribbon},
 };
+// clang-format on
 
 // The girl's right hand closes round the stems; the flower head stands above
 // it. Drawn a little larger than life (kLarger round the grip) so that it
@@ -51,39 +53,39 @@ constexpr double kLarger = 1.4;
 constexpr Rgb kFoliage = hex(0xDCDCDC);
 
 void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
-    // stems below the hand, then the wrap over it
-    set(cr, shade(kFoliage, 0.75));
-    cairo_set_line_width(cr, 3);
+  // stems below the hand, then the wrap over it
+  set(cr, shade(kFoliage, 0.75));
+  cairo_set_line_width(cr, 3);
+  for (int k = -2; k <= 2; ++k) {
+    cairo_move_to(cr, kGrip.x + k * 3, kGrip.y + 20);
+    cairo_line_to(cr, kGrip.x + 10 + k * 4, kGrip.y - 56);
+  }
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, kGrip.x, kGrip.y);
+  cairo_rotate(cr, 0.18);
+  if (b.wrap == Wrap::Lace) {
+    cairo_move_to(cr, -20, 26);
+    cairo_line_to(cr, 20, 26);
+    cairo_line_to(cr, 8, -30);
+    cairo_line_to(cr, -8, -30);
+    cairo_close_path(cr);
+    fill_gradient(cr, pal::kWhite, hex(0xF4ECF2), hex(0xC8B8C4), 1.6);
+    set(cr, hex(0xD9CCD6));
     for (int k = -2; k <= 2; ++k) {
-        cairo_move_to(cr, kGrip.x + k * 3, kGrip.y + 20);
-        cairo_line_to(cr, kGrip.x + 10 + k * 4, kGrip.y - 56);
+      cairo_arc(cr, k * 7, 24, 3, 0, 2 * M_PI);
+      cairo_fill(cr);
     }
-    cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, kGrip.x, kGrip.y);
-    cairo_rotate(cr, 0.18);
-    if (b.wrap == Wrap::Lace) {
-        cairo_move_to(cr, -20, 26);
-        cairo_line_to(cr, 20, 26);
-        cairo_line_to(cr, 8, -30);
-        cairo_line_to(cr, -8, -30);
-        cairo_close_path(cr);
-        fill_gradient(cr, pal::kWhite, hex(0xF4ECF2), hex(0xC8B8C4), 1.6);
-        set(cr, hex(0xD9CCD6));
-        for (int k = -2; k <= 2; ++k) {
-            cairo_arc(cr, k * 7, 24, 3, 0, 2 * M_PI);
-            cairo_fill(cr);
-        }
-    } else {
-        const Rgb w = b.wrap == Wrap::Satin ? pal::kWhite : b.second;
-        rounded_rect(cr, -10, -30, 20, 52, 6);
-        fill_gradient(cr, lighten(w, 0.3), shade(w, 0.92), shade(w, 0.6), 1.6);
-    }
-    // a bow with ribbon tails, below the hand
-    cairo_translate(cr, 0, -20);
-    const Rgb bowc = b.wrap == Wrap::Ribbon ? b.colour : (b.wrap == Wrap::Satin ? b.second : pal::kWhite);
-    bow(cr, {0, 4}, 18, bowc, 0, {1.4, true});
-    cairo_restore(cr);
+  } else {
+    const Rgb w = b.wrap == Wrap::Satin ? pal::kWhite : b.second;
+    rounded_rect(cr, -10, -30, 20, 52, 6);
+    fill_gradient(cr, lighten(w, 0.3), shade(w, 0.92), shade(w, 0.6), 1.6);
+  }
+  // a bow with ribbon tails, below the hand
+  cairo_translate(cr, 0, -20);
+  const Rgb bowc = b.wrap == Wrap::Ribbon ? b.colour : (b.wrap == Wrap::Satin ? b.second : pal::kWhite);
+  bow(cr, {0, 4}, 18, bowc, 0, {1.4, true});
+  cairo_restore(cr);
 }
 
 void bouquet_at_scale(cairo_t* cr, const Bouquet& b);
@@ -91,117 +93,118 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b);
 // The stems and their wrap pass through the girl's closed hand: the hand (or
 // the glove over it) shows in front of them.
 void held_in_hand(cairo_t* cr, const Bouquet& b) {
-    cairo_push_group(cr);
-    stems_and_wrap(cr, b);
-    cairo_save(cr);
-    cairo_translate(cr, kGrip.x, kGrip.y);
-    cairo_scale(cr, 1 / kLarger, 1 / kLarger);
-    cairo_translate(cr, -kGrip.x, -kGrip.y);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    hand_path(cr, kArmR, 3.5);
-    set(cr, pal::kWhite);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
+  cairo_push_group(cr);
+  stems_and_wrap(cr, b);
+  cairo_save(cr);
+  cairo_translate(cr, kGrip.x, kGrip.y);
+  cairo_scale(cr, 1 / kLarger, 1 / kLarger);
+  cairo_translate(cr, -kGrip.x, -kGrip.y);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  hand_path(cr, kArmR, 3.5);
+  set(cr, pal::kWhite);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
 }
 
 // Held in the right hand at the waist.
 void bouquet(cairo_t* cr, const Bouquet& b) {
-    cairo_save(cr);
-    cairo_translate(cr, kGrip.x, kGrip.y);
-    cairo_scale(cr, kLarger, kLarger);
-    cairo_translate(cr, -kGrip.x, -kGrip.y);
-    bouquet_at_scale(cr, b);
-    cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, kGrip.x, kGrip.y);
+  cairo_scale(cr, kLarger, kLarger);
+  cairo_translate(cr, -kGrip.x, -kGrip.y);
+  bouquet_at_scale(cr, b);
+  cairo_restore(cr);
 }
 
 void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
-    Dice d(uint32_t(b.colour.r * 255) * 31 + uint32_t(b.colour.b * 255));
-    const Pt c = kPosyC;
-    if (b.shape == Shape::Single) {
-        for (double a : {-2.4, -0.7}) leaf(cr, {c.x + 2, c.y - 14}, 24, a, kFoliage);
-        held_in_hand(cr, b);
-        blossom(cr, b.main, c, 22, b.colour);
-        return;
-    }
-    // greenery behind
-    for (int k = 0; k < 9; ++k) {
-        double a = M_PI * 0.1 + k * M_PI * 0.22 + d.range(-0.1, 0.1);
-        leaf(cr, {c.x + std::cos(a) * 12, c.y + std::sin(a) * 10}, 26, a, kFoliage);
-    }
-    if (b.shape == Shape::Cascade) {
-        // a trail of blooms and leaves falling below the hand
-        for (int k = 0; k < 7; ++k) {
-            Pt p{c.x - 6 + d.range(-8, 8), c.y - 40 - k * 14};
-            leaf(cr, p, 16, -M_PI / 2 + d.range(-0.8, 0.8), kFoliage);
-            blossom(cr, b.extra, p, 9 - k * 0.5, k % 2 ? b.second : b.colour);
-        }
-    }
+  Dice d(uint32_t(b.colour.r * 255) * 31 + uint32_t(b.colour.b * 255));
+  const Pt c = kPosyC;
+  if (b.shape == Shape::Single) {
+    for (double a : {-2.4, -0.7}) leaf(cr, {c.x + 2, c.y - 14}, 24, a, kFoliage);
     held_in_hand(cr, b);
-    std::vector<std::pair<Pt, double>> spots;
-    switch (b.shape) {
-        case Shape::Round:
-        case Shape::Cascade:
-            spots = {{{c.x, c.y + 4}, 14}, {{c.x - 22, c.y - 4}, 12}, {{c.x + 22, c.y - 2}, 12},
-                     {{c.x - 12, c.y + 22}, 12}, {{c.x + 12, c.y + 22}, 12}, {{c.x - 26, c.y + 16}, 10},
-                     {{c.x + 26, c.y + 16}, 10}, {{c.x, c.y - 16}, 11}, {{c.x, c.y + 34}, 10}};
-            break;
-        case Shape::Posy:
-            spots = {{{c.x, c.y}, 13}, {{c.x - 18, c.y + 6}, 11}, {{c.x + 18, c.y + 6}, 11},
-                     {{c.x - 8, c.y + 20}, 11}, {{c.x + 10, c.y + 20}, 11}, {{c.x, c.y - 14}, 10}};
-            break;
-        case Shape::Tall:
-            spots = {{{c.x - 14, c.y + 8}, 12}, {{c.x + 2, c.y + 30}, 12}, {{c.x + 18, c.y + 6}, 12},
-                     {{c.x - 4, c.y - 6}, 11}, {{c.x - 20, c.y + 36}, 11}, {{c.x + 20, c.y + 40}, 11},
-                     {{c.x + 2, c.y + 54}, 11}};
-            break;
-        case Shape::Heart:
-            spots = {{{c.x - 14, c.y + 18}, 11}, {{c.x + 14, c.y + 18}, 11}, {{c.x - 24, c.y + 4}, 10},
-                     {{c.x + 24, c.y + 4}, 10}, {{c.x - 14, c.y - 10}, 10}, {{c.x + 14, c.y - 10}, 10},
-                     {{c.x, c.y - 22}, 10}, {{c.x, c.y + 6}, 11}, {{c.x - 26, c.y + 22}, 9}, {{c.x + 26, c.y + 22}, 9}};
-            break;
-        case Shape::Spray:
-            spots = {{{c.x, c.y + 4}, 13}, {{c.x - 26, c.y + 18}, 11}, {{c.x + 26, c.y + 18}, 11},
-                     {{c.x - 14, c.y + 36}, 10}, {{c.x + 14, c.y + 36}, 10}, {{c.x - 30, c.y - 6}, 10},
-                     {{c.x + 30, c.y - 6}, 10}};
-            break;
-        case Shape::Single: break;
+    blossom(cr, b.main, c, 22, b.colour);
+    return;
+  }
+  // greenery behind
+  for (int k = 0; k < 9; ++k) {
+    double a = M_PI * 0.1 + k * M_PI * 0.22 + d.range(-0.1, 0.1);
+    leaf(cr, {c.x + std::cos(a) * 12, c.y + std::sin(a) * 10}, 26, a, kFoliage);
+  }
+  if (b.shape == Shape::Cascade) {
+    // a trail of blooms and leaves falling below the hand
+    for (int k = 0; k < 7; ++k) {
+      Pt p{c.x - 6 + d.range(-8, 8), c.y - 40 - k * 14};
+      leaf(cr, p, 16, -M_PI / 2 + d.range(-0.8, 0.8), kFoliage);
+      blossom(cr, b.extra, p, 9 - k * 0.5, k % 2 ? b.second : b.colour);
     }
-    for (size_t i = 0; i < spots.size(); ++i) {
-        auto [p, r] = spots[i];
-        bool second = (i % 3 == 2);
-        blossom(cr, second ? b.extra : b.main, p, r, second ? b.second : b.colour);
-    }
-    // a few pearls or buds between the blooms
-    for (int k = 0; k < 6; ++k) {
-        Pt p{c.x + d.range(-26, 26), c.y + d.range(-10, 34)};
-        cairo_arc(cr, p.x, p.y, 2.2, 0, 2 * M_PI);
-        fill_gradient(cr, pal::kWhite, kPearlW, hex(0xC8B8C4), 0.8);
-    }
+  }
+  held_in_hand(cr, b);
+  std::vector<std::pair<Pt, double>> spots;
+  switch (b.shape) {
+    case Shape::Round:
+    case Shape::Cascade:
+      spots = {{{c.x, c.y + 4}, 14},       {{c.x - 22, c.y - 4}, 12},  {{c.x + 22, c.y - 2}, 12},
+               {{c.x - 12, c.y + 22}, 12}, {{c.x + 12, c.y + 22}, 12}, {{c.x - 26, c.y + 16}, 10},
+               {{c.x + 26, c.y + 16}, 10}, {{c.x, c.y - 16}, 11},      {{c.x, c.y + 34}, 10}};
+      break;
+    case Shape::Posy:
+      spots = {{{c.x, c.y}, 13},          {{c.x - 18, c.y + 6}, 11},  {{c.x + 18, c.y + 6}, 11},
+               {{c.x - 8, c.y + 20}, 11}, {{c.x + 10, c.y + 20}, 11}, {{c.x, c.y - 14}, 10}};
+      break;
+    case Shape::Tall:
+      spots = {{{c.x - 14, c.y + 8}, 12}, {{c.x + 2, c.y + 30}, 12},  {{c.x + 18, c.y + 6}, 12},
+               {{c.x - 4, c.y - 6}, 11},  {{c.x - 20, c.y + 36}, 11}, {{c.x + 20, c.y + 40}, 11},
+               {{c.x + 2, c.y + 54}, 11}};
+      break;
+    case Shape::Heart:
+      spots = {{{c.x - 14, c.y + 18}, 11}, {{c.x + 14, c.y + 18}, 11}, {{c.x - 24, c.y + 4}, 10},
+               {{c.x + 24, c.y + 4}, 10},  {{c.x - 14, c.y - 10}, 10}, {{c.x + 14, c.y - 10}, 10},
+               {{c.x, c.y - 22}, 10},      {{c.x, c.y + 6}, 11},       {{c.x - 26, c.y + 22}, 9},
+               {{c.x + 26, c.y + 22}, 9}};
+      break;
+    case Shape::Spray:
+      spots = {{{c.x, c.y + 4}, 13},       {{c.x - 26, c.y + 18}, 11}, {{c.x + 26, c.y + 18}, 11},
+               {{c.x - 14, c.y + 36}, 10}, {{c.x + 14, c.y + 36}, 10}, {{c.x - 30, c.y - 6}, 10},
+               {{c.x + 30, c.y - 6}, 10}};
+      break;
+    case Shape::Single: break;
+  }
+  for (size_t i = 0; i < spots.size(); ++i) {
+    auto [p, r] = spots[i];
+    bool second = (i % 3 == 2);
+    blossom(cr, second ? b.extra : b.main, p, r, second ? b.second : b.colour);
+  }
+  // a few pearls or buds between the blooms
+  for (int k = 0; k < 6; ++k) {
+    Pt p{c.x + d.range(-26, 26), c.y + d.range(-10, 34)};
+    cairo_arc(cr, p.x, p.y, 2.2, 0, 2 * M_PI);
+    fill_gradient(cr, pal::kWhite, kPearlW, hex(0xC8B8C4), 0.8);
+  }
 }
 
 // The card shows the bouquet held in a hand.
 void in_a_hand(cairo_t* cr, const Bouquet& b) {
-    const Rgb skin = girl(1).skin;
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    hand_path(cr, kArmR, 0);
-    fill_gradient(cr, skin, shade(skin, 0.95), shade(skin, 0.62), 2.5);
-    bouquet(cr, b);
+  const Rgb skin = girl(1).skin;
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  hand_path(cr, kArmR, 0);
+  fill_gradient(cr, skin, shade(skin, 0.95), shade(skin, 0.62), 2.5);
+  bouquet(cr, b);
 }
 
 }  // namespace
 
 void add_bouquets(Catalog& cat) {
-    cat.section("dressup_bouquets", kSource);
-    add_wardrobe<Bouquet>(cat, {.worn = catalogue::dressup::kBag,
-                                .thumbs = catalogue::dressup::kBagThumbs,
-                                .rows = kBouquets,
-                                .draw = bouquet,
-                                .region = {300, 415, 460, 690},
-                                .card = [](const Bouquet& b) { return lighten(b.colour, 0.3); },
-                                .thumb = in_a_hand});
+  cat.section("dressup_bouquets", kSource);
+  add_wardrobe<Bouquet>(cat, {.worn = catalogue::dressup::kBag,
+                              .thumbs = catalogue::dressup::kBagThumbs,
+                              .rows = kBouquets,
+                              .draw = bouquet,
+                              .region = {300, 415, 460, 690},
+                              .card = [](const Bouquet& b) { return lighten(b.colour, 0.3); },
+                              .thumb = in_a_hand});
 }
 
 }  // namespace art::du

@@ -9,9 +9,9 @@ namespace art::face {
 
 enum class Body { SpaWrap, NeckOnly };
 
-void face_outline(cairo_t* cr);                            // path
+void face_outline(cairo_t* cr);                             // path
 void eye_opening(cairo_t* cr, geo::Pt c, double grow = 0);  // path
-void skin_source(cairo_t* cr, Rgb skin);                  // the skin's fill, the same for face and lids
+void skin_source(cairo_t* cr, Rgb skin);                    // the skin's fill, the same for face and lids
 
 void head(cairo_t* cr, const GirlLook& g, Body body);  // ears, neck, face; eye openings left transparent
 void eye_whites(cairo_t* cr);

@@ -14,176 +14,176 @@ using namespace geo;
 namespace {
 
 struct Pose {
-    double s;         // head scale from design units of the close-up
-    double chin_x, chin_y;
-    double k;         // body scale
-    double hem = 100; // half width of the skirt's hem, in body units
+  double s;  // head scale from design units of the close-up
+  double chin_x, chin_y;
+  double k;          // body scale
+  double hem = 100;  // half width of the skirt's hem, in body units
 };
 
 void head_space(cairo_t* cr, const Pose& p) {
-    cairo_translate(cr, p.chin_x, p.chin_y);
-    cairo_scale(cr, p.s, -p.s);
-    cairo_translate(cr, -kFaceCentre.x, -kChinY);
+  cairo_translate(cr, p.chin_x, p.chin_y);
+  cairo_scale(cr, p.s, -p.s);
+  cairo_translate(cr, -kFaceCentre.x, -kChinY);
 }
 
 // Limbs are drawn in two passes, so that a limb, its round joint and its
 // mitten hand or shoe share one outline: first every piece in the outline
 // tone and a little larger, then every piece in the skin.
 struct Limb {
-    std::vector<Pt> bone;  // shoulder/hip, elbow/knee, wrist/ankle
-    double w0, w1;         // thickness at the root and at the end
-    double joint;          // radius of the round knee or elbow (0: none)
+  std::vector<Pt> bone;  // shoulder/hip, elbow/knee, wrist/ankle
+  double w0, w1;         // thickness at the root and at the end
+  double joint;          // radius of the round knee or elbow (0: none)
 };
 
 void limb_pass(cairo_t* cr, const Limb& l, double grow, Rgb c) {
-    set(cr, c);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (size_t i = 0; i + 1 < l.bone.size(); ++i) {
-        double t = double(i) / double(l.bone.size() - 1);
-        cairo_move_to(cr, l.bone[i].x, l.bone[i].y);
-        cairo_line_to(cr, l.bone[i + 1].x, l.bone[i + 1].y);
-        cairo_set_line_width(cr, l.w0 + (l.w1 - l.w0) * t + grow * 2);
-        cairo_stroke(cr);
-    }
-    if (l.joint > 0 && l.bone.size() > 2) {
-        cairo_arc(cr, l.bone[1].x, l.bone[1].y, l.joint + grow, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
+  set(cr, c);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (size_t i = 0; i + 1 < l.bone.size(); ++i) {
+    double t = double(i) / double(l.bone.size() - 1);
+    cairo_move_to(cr, l.bone[i].x, l.bone[i].y);
+    cairo_line_to(cr, l.bone[i + 1].x, l.bone[i + 1].y);
+    cairo_set_line_width(cr, l.w0 + (l.w1 - l.w0) * t + grow * 2);
+    cairo_stroke(cr);
+  }
+  if (l.joint > 0 && l.bone.size() > 2) {
+    cairo_arc(cr, l.bone[1].x, l.bone[1].y, l.joint + grow, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
 }
 
 // A mitten hand hanging from the wrist, its thumb towards the body (side -1
 // is the girl's right, seen on the left of the picture).
 void mitten_path(cairo_t* cr, Pt wrist, double k, int side, double grow) {
-    const double w = 12 * k + grow, len = 30 * k + grow;
-    cairo_new_sub_path(cr);
-    ellipse(cr, wrist.x, wrist.y + len * 0.45, w, len * 0.58);
-    ellipse(cr, wrist.x - side * w * 0.85, wrist.y + len * 0.2, w * 0.48, len * 0.3);
+  const double w = 12 * k + grow, len = 30 * k + grow;
+  cairo_new_sub_path(cr);
+  ellipse(cr, wrist.x, wrist.y + len * 0.45, w, len * 0.58);
+  ellipse(cr, wrist.x - side * w * 0.85, wrist.y + len * 0.2, w * 0.48, len * 0.3);
 }
 
 void body(cairo_t* cr, const GirlLook& g, const Pose& p) {
-    // the shoulders sit high under the chin: a short neck
-    const double k = p.k, cx = p.chin_x, y0 = p.chin_y - 8 * k;
-    auto P = [&](double dx, double dy) { return Pt{cx + dx * k, y0 + dy * k}; };
-    auto X = [&](double dx) { return cx + dx * k; };
-    auto Y = [&](double dy) { return y0 + dy * k; };
-    Rgb skin = g.skin, dress = g.dress, line = shade(skin, 0.66);
-    const double lw = 2.6;  // outline width of the limbs
-    // legs with round knees, and Mary Jane shoes
-    std::vector<Limb> legs, arms;
-    for (int side : {-1, 1}) {
-        legs.push_back({{P(side * 22, 300), P(side * 23, 402), P(side * 24, 478)}, 30 * k, 26 * k, 16.5 * k});
-        arms.push_back({{P(side * 50, 56), P(side * 69, 144), P(side * 78, 222)}, 25 * k, 22 * k, 0});
-    }
-    for (const Limb& l : legs) limb_pass(cr, l, lw, line);
-    for (const Limb& l : legs) limb_pass(cr, l, 0, skin);
-    for (int side : {-1, 1}) {
-        cairo_arc(cr, X(side * 23), Y(402), 8 * k, M_PI * 1.15, M_PI * 1.85);  // the knee's crease
-        set(cr, line, 0.5);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        ellipse(cr, X(side * 27), Y(488), 23 * k, 13 * k);
-        fill_outlined(cr, shade(dress, 0.85), 3, 0.2);
-        cairo_move_to(cr, X(side * 12), Y(478));
-        cairo_line_to(cr, X(side * 36), Y(478));
-        set(cr, shade(dress, 0.6));
-        cairo_set_line_width(cr, 3.5 * k);
-        cairo_stroke(cr);
-        ellipse(cr, X(side * 20), Y(484), 7 * k, 3.5 * k);
-        set(cr, pal::kWhite, 0.6);
-        cairo_fill(cr);
-    }
-    // a short, wide neck behind the neckline; the head covers its top
-    const double nw = (kNeckRight - kNeckLeft) * p.s;
-    rounded_rect(cr, cx - nw / 2, Y(-32), nw, 70 * k, 8);
-    fill_gradient(cr, shade(skin, 0.86), skin, line, 3);
-    // dress: bodice, waist ribbon, softly flared skirt
-    const double hem = p.hem;
-    cairo_move_to(cr, X(-40), Y(30));
-    cairo_curve_to(cr, X(-20), Y(40), X(20), Y(40), X(40), Y(30));
-    cairo_line_to(cr, X(42), Y(132));
-    cairo_curve_to(cr, X(66), Y(200), X(hem - 6), Y(280), X(hem), Y(330));
-    cairo_curve_to(cr, X(hem * 0.5), Y(344), X(-hem * 0.5), Y(344), X(-hem), Y(330));
-    cairo_curve_to(cr, X(-hem + 6), Y(280), X(-66), Y(200), X(-42), Y(132));
-    cairo_close_path(cr);
-    fill_outlined(cr, dress, 3.5, 0.3);
-    set(cr, shade(dress, 0.8), 0.7);
-    cairo_set_line_width(cr, 3);
-    for (double dx : {-56.0, -20.0, 20.0, 56.0}) {
-        cairo_move_to(cr, X(dx * 0.4), Y(160));
-        cairo_curve_to(cr, X(dx * 0.6), Y(240), X(dx * 0.9), Y(290), X(dx), Y(334));
-    }
+  // the shoulders sit high under the chin: a short neck
+  const double k = p.k, cx = p.chin_x, y0 = p.chin_y - 8 * k;
+  auto P = [&](double dx, double dy) { return Pt{cx + dx * k, y0 + dy * k}; };
+  auto X = [&](double dx) { return cx + dx * k; };
+  auto Y = [&](double dy) { return y0 + dy * k; };
+  Rgb skin = g.skin, dress = g.dress, line = shade(skin, 0.66);
+  const double lw = 2.6;  // outline width of the limbs
+  // legs with round knees, and Mary Jane shoes
+  std::vector<Limb> legs, arms;
+  for (int side : {-1, 1}) {
+    legs.push_back({{P(side * 22, 300), P(side * 23, 402), P(side * 24, 478)}, 30 * k, 26 * k, 16.5 * k});
+    arms.push_back({{P(side * 50, 56), P(side * 69, 144), P(side * 78, 222)}, 25 * k, 22 * k, 0});
+  }
+  for (const Limb& l : legs) limb_pass(cr, l, lw, line);
+  for (const Limb& l : legs) limb_pass(cr, l, 0, skin);
+  for (int side : {-1, 1}) {
+    cairo_arc(cr, X(side * 23), Y(402), 8 * k, M_PI * 1.15, M_PI * 1.85);  // the knee's crease
+    set(cr, line, 0.5);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // a scalloped hem
-    set(cr, pal::kWhite, 0.85);
-    for (int i = -4; i <= 4; ++i) {
-        cairo_arc(cr, X(i * hem * 0.215), Y(336 - std::abs(i) * 1.2), 6.5 * k, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    rounded_rect(cr, X(-45), Y(122), 90 * k, 18 * k, 8 * k);
-    fill_outlined(cr, pal::kWhite, 2.5);
-    ellipse(cr, X(-18), Y(131), 14 * k, 9 * k);
-    ellipse(cr, X(18), Y(131), 14 * k, 9 * k);
-    fill_outlined(cr, pal::kRose, 2.5);
-    cairo_arc(cr, X(0), Y(131), 6 * k, 0, 2 * M_PI);
-    fill_outlined(cr, pal::kRose, 2);
-    // arms hanging softly in front of the skirt, with mitten hands
-    for (const Limb& l : arms) limb_pass(cr, l, lw, line);
-    for (int side : {-1, 1}) {
-        mitten_path(cr, P(side * 78, 220), k, side, lw);
-        set(cr, line);
-        cairo_fill(cr);
-    }
-    for (const Limb& l : arms) limb_pass(cr, l, 0, skin);
-    for (int side : {-1, 1}) {
-        mitten_path(cr, P(side * 78, 220), k, side, 0);
-        set(cr, skin);
-        cairo_fill(cr);
-    }
-    // puffed sleeves
-    for (int side : {-1, 1}) {
-        ellipse(cr, X(side * 50), Y(54), 23 * k, 21 * k);
-        fill_outlined(cr, lighten(dress, 0.15), 3);
-    }
-    // neckline trim
-    cairo_move_to(cr, X(-40), Y(30));
-    cairo_curve_to(cr, X(-20), Y(56), X(20), Y(56), X(40), Y(30));
-    set(cr, pal::kWhite);
-    cairo_set_line_width(cr, 5 * k);
+    ellipse(cr, X(side * 27), Y(488), 23 * k, 13 * k);
+    fill_outlined(cr, shade(dress, 0.85), 3, 0.2);
+    cairo_move_to(cr, X(side * 12), Y(478));
+    cairo_line_to(cr, X(side * 36), Y(478));
+    set(cr, shade(dress, 0.6));
+    cairo_set_line_width(cr, 3.5 * k);
     cairo_stroke(cr);
+    ellipse(cr, X(side * 20), Y(484), 7 * k, 3.5 * k);
+    set(cr, pal::kWhite, 0.6);
+    cairo_fill(cr);
+  }
+  // a short, wide neck behind the neckline; the head covers its top
+  const double nw = (kNeckRight - kNeckLeft) * p.s;
+  rounded_rect(cr, cx - nw / 2, Y(-32), nw, 70 * k, 8);
+  fill_gradient(cr, shade(skin, 0.86), skin, line, 3);
+  // dress: bodice, waist ribbon, softly flared skirt
+  const double hem = p.hem;
+  cairo_move_to(cr, X(-40), Y(30));
+  cairo_curve_to(cr, X(-20), Y(40), X(20), Y(40), X(40), Y(30));
+  cairo_line_to(cr, X(42), Y(132));
+  cairo_curve_to(cr, X(66), Y(200), X(hem - 6), Y(280), X(hem), Y(330));
+  cairo_curve_to(cr, X(hem * 0.5), Y(344), X(-hem * 0.5), Y(344), X(-hem), Y(330));
+  cairo_curve_to(cr, X(-hem + 6), Y(280), X(-66), Y(200), X(-42), Y(132));
+  cairo_close_path(cr);
+  fill_outlined(cr, dress, 3.5, 0.3);
+  set(cr, shade(dress, 0.8), 0.7);
+  cairo_set_line_width(cr, 3);
+  for (double dx : {-56.0, -20.0, 20.0, 56.0}) {
+    cairo_move_to(cr, X(dx * 0.4), Y(160));
+    cairo_curve_to(cr, X(dx * 0.6), Y(240), X(dx * 0.9), Y(290), X(dx), Y(334));
+  }
+  cairo_stroke(cr);
+  // a scalloped hem
+  set(cr, pal::kWhite, 0.85);
+  for (int i = -4; i <= 4; ++i) {
+    cairo_arc(cr, X(i * hem * 0.215), Y(336 - std::abs(i) * 1.2), 6.5 * k, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  rounded_rect(cr, X(-45), Y(122), 90 * k, 18 * k, 8 * k);
+  fill_outlined(cr, pal::kWhite, 2.5);
+  ellipse(cr, X(-18), Y(131), 14 * k, 9 * k);
+  ellipse(cr, X(18), Y(131), 14 * k, 9 * k);
+  fill_outlined(cr, pal::kRose, 2.5);
+  cairo_arc(cr, X(0), Y(131), 6 * k, 0, 2 * M_PI);
+  fill_outlined(cr, pal::kRose, 2);
+  // arms hanging softly in front of the skirt, with mitten hands
+  for (const Limb& l : arms) limb_pass(cr, l, lw, line);
+  for (int side : {-1, 1}) {
+    mitten_path(cr, P(side * 78, 220), k, side, lw);
+    set(cr, line);
+    cairo_fill(cr);
+  }
+  for (const Limb& l : arms) limb_pass(cr, l, 0, skin);
+  for (int side : {-1, 1}) {
+    mitten_path(cr, P(side * 78, 220), k, side, 0);
+    set(cr, skin);
+    cairo_fill(cr);
+  }
+  // puffed sleeves
+  for (int side : {-1, 1}) {
+    ellipse(cr, X(side * 50), Y(54), 23 * k, 21 * k);
+    fill_outlined(cr, lighten(dress, 0.15), 3);
+  }
+  // neckline trim
+  cairo_move_to(cr, X(-40), Y(30));
+  cairo_curve_to(cr, X(-20), Y(56), X(20), Y(56), X(40), Y(30));
+  set(cr, pal::kWhite);
+  cairo_set_line_width(cr, 5 * k);
+  cairo_stroke(cr);
 }
 
 void draw_girl(cairo_t* cr, int n, bool eyes_open, const Pose& p, bool with_legs) {
-    const GirlLook& g = girl(n);
-    cairo_save(cr);
-    head_space(cr, p);
-    hair::own_back(cr, g);
-    cairo_restore(cr);
-    (void)with_legs;
-    body(cr, g, p);
-    cairo_save(cr);
-    head_space(cr, p);
-    face::whole_face(cr, g, eyes_open, face::Body::NeckOnly, shade(g.hair, 0.8));
-    hair::own_front(cr, g);
-    cairo_restore(cr);
+  const GirlLook& g = girl(n);
+  cairo_save(cr);
+  head_space(cr, p);
+  hair::own_back(cr, g);
+  cairo_restore(cr);
+  (void)with_legs;
+  body(cr, g, p);
+  cairo_save(cr);
+  head_space(cr, p);
+  face::whole_face(cr, g, eyes_open, face::Body::NeckOnly, shade(g.hair, 0.8));
+  hair::own_front(cr, g);
+  cairo_restore(cr);
 }
 
 }  // namespace
 
 void add_figure_pictures(Catalog& cat) {
-    cat.section("girls", "Classes/HelloWorld.cpp");
-    // she stands left of the play button and between the bottom buttons
-    const Pose title{0.46, 177, 280, 1.05, 88};
-    cat.add("mainscreen_charector_1.png", 420, 620, [title](cairo_t* cr) { draw_girl(cr, 1, true, title, false); });
-    cat.add("mainscreen_charector_11.png", 420, 620, [title](cairo_t* cr) { draw_girl(cr, 1, false, title, false); });
-    cat.screen("Classes/Select_Charactor.cpp");
-    const Pose select{0.47, 180, 336, 0.98};
-    for (int n = 1; n <= 3; ++n) {
-        cat.add(fmt("Select_Character_%d.png", n), 360, 860,
-                [n, select](cairo_t* cr) { draw_girl(cr, n, true, select, true); });
-        cat.add(fmt("Select_Character_%d.png", n * 11), 360, 860,
-                [n, select](cairo_t* cr) { draw_girl(cr, n, false, select, true); });
-    }
+  cat.section("girls", "Classes/HelloWorld.cpp");
+  // she stands left of the play button and between the bottom buttons
+  const Pose title{0.46, 177, 280, 1.05, 88};
+  cat.add("mainscreen_charector_1.png", 420, 620, [title](cairo_t* cr) { draw_girl(cr, 1, true, title, false); });
+  cat.add("mainscreen_charector_11.png", 420, 620, [title](cairo_t* cr) { draw_girl(cr, 1, false, title, false); });
+  cat.screen("Classes/Select_Charactor.cpp");
+  const Pose select{0.47, 180, 336, 0.98};
+  for (int n = 1; n <= 3; ++n) {
+    cat.add(fmt("Select_Character_%d.png", n), 360, 860,
+            [n, select](cairo_t* cr) { draw_girl(cr, n, true, select, true); });
+    cat.add(fmt("Select_Character_%d.png", n * 11), 360, 860,
+            [n, select](cairo_t* cr) { draw_girl(cr, n, false, select, true); });
+  }
 }
 
 }  // namespace art

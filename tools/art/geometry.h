@@ -9,7 +9,7 @@
 namespace art::geo {
 
 struct Pt {
-    double x, y;
+  double x, y;
 };
 
 // ---------------------------------------------------------------- close-up
@@ -47,8 +47,8 @@ inline constexpr double kDeskTopY = 190;  // the tool desk hides everything belo
 
 // Layers placed at their own centres, with their sizes.
 struct Layer {
-    Pt at;
-    double w, h;
+  Pt at;
+  double w, h;
 };
 inline constexpr Layer kHair{{374, 512}, kCanvasW, kCanvasH};
 inline constexpr Layer kFoam{{376, 512}, kCanvasW, kCanvasH};
@@ -69,12 +69,21 @@ inline constexpr Layer kCukeEyeR{{477.845398, 605.845886}, 110, 110};
 
 // Blemishes the spa levels place on the face.
 inline constexpr std::array<Pt, 6> kPimples{{{364, 729}, {384, 630}, {442, 533}, {470, 470}, {324, 452}, {265, 535}}};
-inline constexpr std::array<Pt, 6> kPimpleShadows{{{354, 729}, {374, 630}, {432, 533}, {460, 470}, {314, 452}, {255, 535}}};
-inline constexpr std::array<Pt, 10> kDrops{{{272, 705}, {328, 739}, {462, 728}, {390, 683}, {378, 579},
-                                             {416, 555}, {511, 543}, {477, 483}, {404, 420}, {284, 474}}};
+inline constexpr std::array<Pt, 6> kPimpleShadows{
+    {{354, 729}, {374, 630}, {432, 533}, {460, 470}, {314, 452}, {255, 535}}};
+inline constexpr std::array<Pt, 10> kDrops{{{272, 705},
+                                            {328, 739},
+                                            {462, 728},
+                                            {390, 683},
+                                            {378, 579},
+                                            {416, 555},
+                                            {511, 543},
+                                            {477, 483},
+                                            {404, 420},
+                                            {284, 474}}};
 struct StrayHair {
-    int picture;  // cut_N.png
-    Pt at;
+  int picture;  // cut_N.png
+  Pt at;
 };
 inline constexpr std::array<StrayHair, 8> kStrayHairs{{{1, {245.227509, 685.714722}},
                                                        {2, {271.184906, 681.222046}},
@@ -87,7 +96,8 @@ inline constexpr std::array<StrayHair, 8> kStrayHairs{{{1, {245.227509, 685.7147
 
 // Where the squeezing hand stands for each pimple; the tip of the remover in
 // the hand picture must land on the pimple.
-inline constexpr std::array<Pt, 6> kSqueezeHand{{{296, 745}, {316, 646}, {372, 551}, {399, 489}, {252, 471}, {192, 554}}};
+inline constexpr std::array<Pt, 6> kSqueezeHand{
+    {{296, 745}, {316, 646}, {372, 551}, {399, 489}, {252, 471}, {192, 554}}};
 inline constexpr Pt kRemoverTipInHand{66, -17};  // from the hand picture's centre
 
 // Tools the hair spa holds under the finger: where it puts them relative to

@@ -16,7 +16,7 @@ void spa_wet(cairo_t* cr, Rgb colour);
 // centres along the bottom of each lock, widths and how low they hang. The
 // tips' path (grown by `grow`) joins the hair's silhouette when it is wet.
 struct Clump {
-    double x, w, tip;
+  double x, w, tip;
 };
 inline constexpr Clump kWetClumps[] = {{178, 42, 238}, {207, 40, 230}, {232, 32, 244},
                                        {552, 32, 244}, {578, 40, 230}, {606, 42, 238}};

@@ -30,17 +30,17 @@ void necklace(cairo_t* cr, int n);
 // and the lower lip becomes a crescent.
 inline constexpr double kSmileRise = 0.28;  // the bend of every lip item, in half widths
 struct SmileBend {
-    cairo_t* cr;
-    double cx, hw, rise;
+  cairo_t* cr;
+  double cx, hw, rise;
 
-    double y(double x, double y0) const {
-        const double t = (x - cx) / hw;
-        return y0 + rise * t * t;
-    }
-    void move_to(double x, double y0) const { cairo_move_to(cr, x, y(x, y0)); }
-    void curve_to(double x1, double y1, double x2, double y2, double x3, double y3) const {
-        cairo_curve_to(cr, x1, y(x1, y1), x2, y(x2, y2), x3, y(x3, y3));
-    }
+  double y(double x, double y0) const {
+    const double t = (x - cx) / hw;
+    return y0 + rise * t * t;
+  }
+  void move_to(double x, double y0) const { cairo_move_to(cr, x, y(x, y0)); }
+  void curve_to(double x1, double y1, double x2, double y2, double x3, double y3) const {
+    cairo_curve_to(cr, x1, y(x1, y1), x2, y(x2, y2), x3, y(x3, y3));
+  }
 };
 
 // Where the earrings hang from on the close-up face.

@@ -28,12 +28,12 @@ double crown_x(double vol, double y);
 // A lock hanging at one side, given for the left side (x grows towards the
 // face) and mirrored for the right.
 struct Lock {
-    double top, bottom;
-    double o_top, o_mid, o_bot;  // outer edge
-    double i_top, i_bot;         // inner edge, along the cheek
-    double wave = 0, waves = 0;  // S-waves along the lock
-    double end = 14;             // how round the lower end is
-    double scallop = 0;          // curly outline
+  double top, bottom;
+  double o_top, o_mid, o_bot;  // outer edge
+  double i_top, i_bot;         // inner edge, along the cheek
+  double wave = 0, waves = 0;  // S-waves along the lock
+  double end = 14;             // how round the lower end is
+  double scallop = 0;          // curly outline
 };
 
 void lock(cairo_t* cr, Lock L, int side, double vol = 0);

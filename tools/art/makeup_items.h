@@ -23,7 +23,7 @@ inline constexpr int kItemCount = catalogue::makeup::kItems;
 
 template <class T, std::size_t N>
 constexpr const T& item(const T (&table)[N], int n) {
-    return table[std::clamp(n, 1, int(N)) - 1];
+  return table[std::clamp(n, 1, int(N)) - 1];
 }
 
 // Metals and a few shared tones.
@@ -33,6 +33,7 @@ inline constexpr Rgb kGoldMetal = hex(0xF2C14E), kSilver = hex(0xC9D3E0), kRoseG
 // ---------------------------------------------------------------- hair
 // Each style differs in silhouette; `accent` is its ribbon, ties, clips or
 // flowers.
+// clang-format off
 enum class HairCut {
     Bob,           // chin-length, rounded, straight fringe line at the temples
     LongStraight,  // sleek, falls to the shoulders, centre parting
@@ -50,12 +51,14 @@ enum class HairCut {
     AfroPuff,      // one big round puff on top with a headband
     FlowerUpdo,    // soft updo at the back of the head with flowers
 };
+// clang-format on
 struct HairItem {
-    const char* name;
-    HairCut cut;
-    Rgb colour;
-    Rgb accent;
+  const char* name;
+  HairCut cut;
+  Rgb colour;
+  Rgb accent;
 };
+// clang-format off
 inline constexpr HairItem kHair[kItemCount] = {
     {"chestnut bob", HairCut::Bob, hex(0x8B4A2B), hex(0xE86A9A)},
     {"honey long straight", HairCut::LongStraight, hex(0xE0A24E), hex(0xC9B6F2)},
@@ -73,22 +76,24 @@ inline constexpr HairItem kHair[kItemCount] = {
     {"dark afro puff", HairCut::AfroPuff, hex(0x3A2218), hex(0xF2C14E)},
     {"brown flower updo", HairCut::FlowerUpdo, hex(0x6B3A22), hex(0xF7A8C4)},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- irises
 // A pattern inside the iris, so that two items differ in more than colour.
 enum class IrisLook {
-    Plain,    // soft radial shading
-    Rays,     // fine lighter rays from the pupil
-    Ring,     // a dark outer ring and a light inner ring
-    Sparkle,  // an extra star-shaped highlight
-    Heart,    // the big highlight is a heart
-    Flower,   // a lighter flower of petals round the pupil
+  Plain,    // soft radial shading
+  Rays,     // fine lighter rays from the pupil
+  Ring,     // a dark outer ring and a light inner ring
+  Sparkle,  // an extra star-shaped highlight
+  Heart,    // the big highlight is a heart
+  Flower,   // a lighter flower of petals round the pupil
 };
 struct IrisItem {
-    const char* name;
-    Rgb colour;
-    IrisLook look;
+  const char* name;
+  Rgb colour;
+  IrisLook look;
 };
+// clang-format off
 inline constexpr IrisItem kIris[kItemCount] = {
     {"warm brown", hex(0x9A5524), IrisLook::Plain},
     {"sky blue", hex(0x3C8DE0), IrisLook::Rays},
@@ -106,22 +111,24 @@ inline constexpr IrisItem kIris[kItemCount] = {
     {"gold", hex(0xE8B81E), IrisLook::Heart},
     {"periwinkle", hex(0x6F7CE6), IrisLook::Flower},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- lashes
 // Lengths in design units of the close-up face (divide by about 4 for the
 // full-body eye line). The closed-eye twin hangs the same lashes down from
 // the closed lid.
 struct LashItem {
-    const char* name;
-    int count;      // lashes on the upper lid
-    double length;  // of the longest lash
-    double curl;    // 0 straight .. 1 strongly curled
-    double spread;  // part of the lid carrying lashes, from the outer corner: 0.4 .. 1
-    double line;    // thickness of the lash line
-    double wing;    // length of a cat-eye flick at the outer corner, 0 for none
-    int lower;      // lashes under the eye
-    Rgb colour;
+  const char* name;
+  int count;      // lashes on the upper lid
+  double length;  // of the longest lash
+  double curl;    // 0 straight .. 1 strongly curled
+  double spread;  // part of the lid carrying lashes, from the outer corner: 0.4 .. 1
+  double line;    // thickness of the lash line
+  double wing;    // length of a cat-eye flick at the outer corner, 0 for none
+  int lower;      // lashes under the eye
+  Rgb colour;
 };
+// clang-format off
 inline constexpr LashItem kLash[kItemCount] = {
     {"soft natural", 3, 11, 0.3, 0.45, 4, 0, 0, hex(0x3A1E2E)},
     {"doll", 9, 22, 0.8, 1.0, 6, 0, 4, hex(0x2A1622)},
@@ -139,21 +146,23 @@ inline constexpr LashItem kLash[kItemCount] = {
     {"feather", 9, 28, 0.9, 0.75, 5, 30, 0, hex(0x3A1E2E)},
     {"pink tips", 7, 22, 0.7, 0.8, 6, 0, 3, hex(0xC23C7E)},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- brows
 // Shape in design units of the close-up face, measured along a brow from its
 // inner end (towards the nose) to its outer end.
 struct BrowItem {
-    const char* name;
-    double length;   // about 110
-    double thick;    // at the thickest point
-    double arch;     // how high the peak rises above the line joining the ends
-    double peak;     // where the peak lies, 0 inner .. 1 outer
-    double tilt;     // the outer end above (+) or below (-) the inner end
-    double taper;    // thickness at the outer end, as a part of `thick`
-    bool feathered;  // drawn as soft hair strokes instead of one shape
-    Rgb colour;
+  const char* name;
+  double length;   // about 110
+  double thick;    // at the thickest point
+  double arch;     // how high the peak rises above the line joining the ends
+  double peak;     // where the peak lies, 0 inner .. 1 outer
+  double tilt;     // the outer end above (+) or below (-) the inner end
+  double taper;    // thickness at the outer end, as a part of `thick`
+  bool feathered;  // drawn as soft hair strokes instead of one shape
+  Rgb colour;
 };
+// clang-format off
 inline constexpr BrowItem kBrow[kItemCount] = {
     {"soft arch", 110, 15, 10, 0.62, 0, 0.35, false, hex(0x6A3E28)},
     {"straight", 104, 14, 2, 0.5, 2, 0.6, false, hex(0x5A3222)},
@@ -181,12 +190,14 @@ enum class ShadowLook {
     Glitter,  // a wash with sparkling dots
     Halo,     // deep at both corners, light in the middle
 };
+// clang-format on
 struct ShadowItem {
-    const char* name;
-    Rgb colour;
-    Rgb second;
-    ShadowLook look;
+  const char* name;
+  Rgb colour;
+  Rgb second;
+  ShadowLook look;
 };
+// clang-format off
 inline constexpr ShadowItem kShadow[kItemCount] = {
     {"pink", hex(0xE8508C), hex(0xE8508C), ShadowLook::Lid},
     {"violet smoke", hex(0x8A3FC8), hex(0x8A3FC8), ShadowLook::Smoky},
@@ -204,22 +215,24 @@ inline constexpr ShadowItem kShadow[kItemCount] = {
     {"emerald wing", hex(0x1E9A50), hex(0x1E9A50), ShadowLook::Wing},
     {"sunset", hex(0xF0B020), hex(0xF04A6A), ShadowLook::TwoTone},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- blush
 enum class BlushLook {
-    Round,  // a soft round spot on the apple of the cheek
-    Oval,   // a wider oval
-    Sweep,  // a long stroke up towards the temple
-    Heart,  // a soft heart
-    Star,   // a soft spot with a little star
-    Dots,   // three small dots, like a doll's
-    Glow,   // a big faint glow with a brighter core
+  Round,  // a soft round spot on the apple of the cheek
+  Oval,   // a wider oval
+  Sweep,  // a long stroke up towards the temple
+  Heart,  // a soft heart
+  Star,   // a soft spot with a little star
+  Dots,   // three small dots, like a doll's
+  Glow,   // a big faint glow with a brighter core
 };
 struct BlushItem {
-    const char* name;
-    Rgb colour;
-    BlushLook look;
+  const char* name;
+  Rgb colour;
+  BlushLook look;
 };
+// clang-format off
 inline constexpr BlushItem kBlush[kItemCount] = {
     {"rosy", hex(0xF0508A), BlushLook::Round},
     {"peach", hex(0xF5803C), BlushLook::Oval},
@@ -251,12 +264,14 @@ enum class LipShape {
     Ombre,    // `second` in the middle, `colour` at the edges
     Glossy,   // a big shine on both lips
 };
+// clang-format on
 struct LipItem {
-    const char* name;
-    Rgb colour;
-    Rgb second;
-    LipShape shape;
+  const char* name;
+  Rgb colour;
+  Rgb second;
+  LipShape shape;
 };
+// clang-format off
 inline constexpr LipItem kLips[kItemCount] = {
     {"rose classic", hex(0xE03C72), hex(0xE03C72), LipShape::Classic},
     {"red full", hex(0xD8202E), hex(0xD8202E), LipShape::Full},
@@ -274,31 +289,33 @@ inline constexpr LipItem kLips[kItemCount] = {
     {"sunset ombre", hex(0xE83C28), hex(0xF8A020), LipShape::Ombre},
     {"cherry gloss", hex(0xD01C40), hex(0xD01C40), LipShape::Glossy},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- earrings
 enum class EarringKind {
-    Stud,        // a round gem on the lobe
-    Hoop,        // a big ring
-    PearlDrop,   // a pearl hanging from a short chain
-    Heart,       // a heart hanging from the lobe
-    Star,        // a star on a short chain
-    Flower,      // a flower stud
-    Chandelier,  // a fan of gems
-    Tassel,      // a soft tassel
-    Crescent,    // a moon hanging
-    Bow,         // a bow stud with a pearl below
-    Butterfly,   // a butterfly on a chain
-    Cherry,      // two cherries
-    Triangle,    // a triangle gem
-    LongDrop,    // a long chain with a teardrop gem
-    DoubleHoop,  // two small rings, one inside the other
+  Stud,        // a round gem on the lobe
+  Hoop,        // a big ring
+  PearlDrop,   // a pearl hanging from a short chain
+  Heart,       // a heart hanging from the lobe
+  Star,        // a star on a short chain
+  Flower,      // a flower stud
+  Chandelier,  // a fan of gems
+  Tassel,      // a soft tassel
+  Crescent,    // a moon hanging
+  Bow,         // a bow stud with a pearl below
+  Butterfly,   // a butterfly on a chain
+  Cherry,      // two cherries
+  Triangle,    // a triangle gem
+  LongDrop,    // a long chain with a teardrop gem
+  DoubleHoop,  // two small rings, one inside the other
 };
 struct EarringItem {
-    const char* name;
-    EarringKind kind;
-    Rgb metal;
-    Rgb gem;
+  const char* name;
+  EarringKind kind;
+  Rgb metal;
+  Rgb gem;
 };
+// clang-format off
 inline constexpr EarringItem kEarring[kItemCount] = {
     {"pink studs", EarringKind::Stud, kGoldMetal, hex(0xF04C9A)},
     {"gold hoops", EarringKind::Hoop, kGoldMetal, kGoldMetal},
@@ -316,31 +333,33 @@ inline constexpr EarringItem kEarring[kItemCount] = {
     {"sapphire drops", EarringKind::LongDrop, kSilver, hex(0x2D5BC8)},
     {"rose gold double hoops", EarringKind::DoubleHoop, kRoseGold, kRoseGold},
 };
+// clang-format on
 
 // ---------------------------------------------------------------- necklaces
 enum class NecklaceKind {
-    Pearls,        // one strand of pearls
-    HeartPendant,  // a fine chain with a heart
-    Choker,        // a velvet band with a gem
-    Beads,         // a strand of rainbow beads
-    StarPendant,   // a chain with a star
-    Flowers,       // a chain of little flowers
-    Locket,        // a round locket
-    DoublePearls,  // two strands of pearls
-    GemCollar,     // a row of gems round the neck
-    BowChoker,     // a ribbon with a bow
-    Crescent,      // a chain with a moon
-    Teardrop,      // a chain with a big teardrop gem
-    Butterfly,     // a chain with a butterfly
-    Shells,        // little shells on a cord
-    Layered,       // three fine chains, each with a small gem
+  Pearls,        // one strand of pearls
+  HeartPendant,  // a fine chain with a heart
+  Choker,        // a velvet band with a gem
+  Beads,         // a strand of rainbow beads
+  StarPendant,   // a chain with a star
+  Flowers,       // a chain of little flowers
+  Locket,        // a round locket
+  DoublePearls,  // two strands of pearls
+  GemCollar,     // a row of gems round the neck
+  BowChoker,     // a ribbon with a bow
+  Crescent,      // a chain with a moon
+  Teardrop,      // a chain with a big teardrop gem
+  Butterfly,     // a chain with a butterfly
+  Shells,        // little shells on a cord
+  Layered,       // three fine chains, each with a small gem
 };
 struct NecklaceItem {
-    const char* name;
-    NecklaceKind kind;
-    Rgb metal;
-    Rgb gem;
+  const char* name;
+  NecklaceKind kind;
+  Rgb metal;
+  Rgb gem;
 };
+// clang-format off
 inline constexpr NecklaceItem kNecklace[kItemCount] = {
     {"pearl strand", NecklaceKind::Pearls, kGoldMetal, kPearl},
     {"ruby heart", NecklaceKind::HeartPendant, kGoldMetal, hex(0xE03050)},
@@ -358,5 +377,6 @@ inline constexpr NecklaceItem kNecklace[kItemCount] = {
     {"seashells", NecklaceKind::Shells, hex(0xC89A6A), hex(0xFBD8C8)},
     {"layered gold", NecklaceKind::Layered, kGoldMetal, hex(0xE03C72)},
 };
+// clang-format on
 
 }  // namespace art::makeup

@@ -15,10 +15,10 @@ namespace art {
 // corners sit above the eye's centre, a little extra height of the top lid,
 // and how far the lids' curves pull in from the corners.
 struct EyeShape {
-    double width, top, bottom;
-    double outer_dy, inner_dy;
-    double top_lift;
-    double top_pull, bottom_pull;
+  double width, top, bottom;
+  double outer_dy, inner_dy;
+  double top_lift;
+  double top_pull, bottom_pull;
 };
 // The opening of the eye centred at c (a path), `grow` wider all round;
 // `right` is the girl's eye on the picture's right side.
@@ -32,9 +32,9 @@ void eye_white_fill(cairo_t* cr, double y_top, double y_bottom, double mid);
 // how much lighter its middle and darker its edge, where its own colour
 // stands between them, and its rim.
 struct IrisShading {
-    double glow_dy, glow_r;
-    double light, mid, dark;
-    double rim_shade, rim_width;
+  double glow_dy, glow_r;
+  double light, mid, dark;
+  double rim_shade, rim_width;
 };
 // A round iris of radius r at c, shaded and rimmed.
 void iris_ball(cairo_t* cr, geo::Pt c, double r, Rgb colour, const IrisShading& s);
@@ -55,7 +55,7 @@ void puff_cloud(cairo_t* cr, geo::Pt c, double rx, double ry, int n, double bump
 // ---------------------------------------------------------------- cards
 // A rounded box in picture pixels.
 struct Box {
-    double x, y, w, h, r;
+  double x, y, w, h, r;
 };
 // A card lifted off the page: a soft plum shadow, then the card itself in
 // a top-to-bottom gradient with its rim.
@@ -94,8 +94,8 @@ void gem(cairo_t* cr, geo::Pt p, double r, Rgb c, double width = 0.85, double li
 // How a bow is drawn: its outline's width and whether two ribbon tails hang
 // from its knot.
 struct BowLook {
-    double line = 1.5;
-    bool tails = false;
+  double line = 1.5;
+  bool tails = false;
 };
 // A bow: two loops round a knot, each loop `half` long from the knot, turned
 // `turn` (radians), shaded in its colour.

@@ -9,13 +9,13 @@
 namespace art {
 
 struct StackLayer {
-    std::string name;
-    double x, y;          // design position of the picture's centre
-    double opacity = 1;
+  std::string name;
+  double x, y;  // design position of the picture's centre
+  double opacity = 1;
 };
 struct Stack {
-    std::string name;
-    std::vector<StackLayer> layers;  // bottom first
+  std::string name;
+  std::vector<StackLayer> layers;  // bottom first
 };
 
 const std::vector<Stack>& review_stacks();

@@ -8,9 +8,9 @@
 namespace parts {
 
 struct TextureDef {
-    std::string file;                  // e.g. "particle_star.png"
-    void (*draw)(void* cairoContext, int size);
-    int size;                          // square, in pixels
+  std::string file;  // e.g. "particle_star.png"
+  void (*draw)(void* cairoContext, int size);
+  int size;  // square, in pixels
 };
 
 std::vector<TextureDef> textureDefs();

@@ -9,11 +9,11 @@
 namespace snd {
 
 struct SpeechDef {
-    std::string name;
-    std::string source;
-    std::string text;  // short and cheerful, ending in "!"
-    double speed;      // 1 = the voice's own pace
-    double rise;       // semitones the pitch climbs by the end of the line (cheers)
+  std::string name;
+  std::string source;
+  std::string text;  // short and cheerful, ending in "!"
+  double speed;      // 1 = the voice's own pace
+  double rise;       // semitones the pitch climbs by the end of the line (cheers)
 };
 
 std::vector<SpeechDef> speechDefs();
