@@ -10,6 +10,9 @@
 #include "GirlLayers.h"
 #include "HueSlider.h"
 #include "SpriteWithHue.h"
+#include "catalogue/DressUp.h"
+#include "catalogue/MakeUp.h"
+#include "catalogue/Paint.h"
 #include "engine/Services.h"
 
 using namespace engine;
@@ -18,8 +21,11 @@ using namespace dressup;
 namespace {
 
 // ---------------------------------------------------------------- the girl
-constexpr Vec2 kBody{434, 512};
-constexpr Vec2 kEyeLine{367, 849};
+namespace mk = catalogue::makeup;
+namespace du = catalogue::dressup;
+namespace paint = catalogue::paint;
+constexpr Vec2 kBody{mk::kBody.x, mk::kBody.y};
+constexpr Vec2 kEyeLine{mk::kBodyEyeLine.x, mk::kBodyEyeLine.y};
 
 // In the order they are made (DressUpScene::Layer): picture, design point,
 // z, what it is, how it starts, its number, and whether it recolours and
@@ -30,33 +36,33 @@ using N = LayerNumber;
 // clang-format off
 constexpr GirlLayer kGirlLayers[DressUpScene::kLayerCount] = {
     /* kGirl         */ {"dressup_character_%d.png", kBody, 1, F::Body},
-    /* kBlush        */ {"dressup_blush_%d.png", kBody, 1, F::Blush, S::Shown, N::Handed, &BRIDGE_BLUZER,
+    /* kBlush        */ {mk::kBlush.twin.pattern, kBody, 1, F::Blush, S::Shown, N::Handed, &BRIDGE_BLUZER,
                          true, &DrawmaskGlagColor},
-    /* kMask         */ {"dressup_mask_%d.png", kBody, 1, F::FacePaint, S::ShownIfHanded, N::HandedElseOne,
+    /* kMask         */ {paint::kBodyMask.pattern, kBody, 1, F::FacePaint, S::ShownIfHanded, N::HandedElseOne,
                          &BRIDGE_TATOO},
-    /* kEyeShadow    */ {"dressup_eye_shadow_%d.png", kEyeLine, 1, F::EyeShadow, S::ShownIfHanded, N::Handed,
+    /* kEyeShadow    */ {mk::kEyeShadow.twin.pattern, kEyeLine, 1, F::EyeShadow, S::ShownIfHanded, N::Handed,
                          &BRIDGE_EYESHADOW, true, &TiaraFlagColor},
     /* kEyeWhites    */ {"DU_white_eyes.png", kBody, 2, F::EyeWhites},
-    /* kEyes         */ {"dressup_eye_%d.png", kEyeLine, 2, F::Eyes, S::Shown, N::Handed, &BRIDGE_EYES,
+    /* kEyes         */ {mk::kEyes.twin.pattern, kEyeLine, 2, F::Eyes, S::Shown, N::Handed, &BRIDGE_EYES,
                          true, &hatFlagColor},
     /* kLiner        */ {"DU_liner.png", kBody, 2, F::Liner},
-    /* kLashes       */ {"dressup_eyelash_%d.png", kEyeLine, 2, F::Lashes, S::Shown, N::Handed, &BRIDGE_EYELASH},
-    /* kClosedLashes */ {"dressup_close_eyelash_%d.png", kEyeLine, 2, F::ClosedLashes, S::Hidden, N::Handed,
+    /* kLashes       */ {mk::kEyelashes.twin.pattern, kEyeLine, 2, F::Lashes, S::Shown, N::Handed, &BRIDGE_EYELASH},
+    /* kClosedLashes */ {mk::kBodyClosedLashes.pattern, kEyeLine, 2, F::ClosedLashes, S::Hidden, N::Handed,
                          &BRIDGE_EYELASH},
-    /* kBrows        */ {"dressup_eyebrow_%d.png", kBody, 2, F::Brows, S::Shown, N::Handed, &BRIDGE_EYEBROW},
+    /* kBrows        */ {mk::kEyebrows.twin.pattern, kBody, 2, F::Brows, S::Shown, N::Handed, &BRIDGE_EYEBROW},
     /* kClosedEyes   */ {"dressup_close_%d.png", kBody, 2, F::ClosedEyes, S::Hidden},
-    /* kLips         */ {"dressup_lips_%d.png", kBody, 2, F::Lips, S::Shown, N::Handed, &BRIDGE_LIPS,
+    /* kLips         */ {mk::kLips.twin.pattern, kBody, 2, F::Lips, S::Shown, N::Handed, &BRIDGE_LIPS,
                          true, &bracelateColorFlag},
-    /* kShoes        */ {"dressup_shoes_%d.png", kBody, 4, F::Outfit, S::Hidden, N::One, nullptr, true},
-    /* kBottom       */ {"dressup_bottom_%d.png", kBody, 3, F::Outfit, S::Hidden, N::One, nullptr, true},
-    /* kDress        */ {"dressup_dress_%d.png", kBody, 4, F::Outfit, S::Shown, N::One, nullptr, true},
-    /* kNecklace     */ {"dressup_necklace_%d.png", kBody, 4, F::Jewellery, S::ShownIfHanded, N::HandedElseOne,
+    /* kShoes        */ {du::kShoes.pattern, kBody, 4, F::Outfit, S::Hidden, N::One, nullptr, true},
+    /* kBottom       */ {du::kBottom.pattern, kBody, 3, F::Outfit, S::Hidden, N::One, nullptr, true},
+    /* kDress        */ {du::kDress.pattern, kBody, 4, F::Outfit, S::Shown, N::One, nullptr, true},
+    /* kNecklace     */ {mk::kNecklace.twin.pattern, kBody, 4, F::Jewellery, S::ShownIfHanded, N::HandedElseOne,
                          &BRIDGE_NECKLACE},
-    /* kBag          */ {"dressup_bag_%d.png", kBody, 4, F::Outfit, S::Hidden, N::One, nullptr, true},
-    /* kHair         */ {"dressup_hair_%d.png", kBody, 4, F::Hair, S::Shown, N::Handed, &BRIDGE_HAIR, true},
-    /* kEarrings     */ {"dressup_erring_%d.png", kBody, 6, F::Jewellery, S::ShownIfHanded, N::HandedElseOne,
+    /* kBag          */ {du::kBag.pattern, kBody, 4, F::Outfit, S::Hidden, N::One, nullptr, true},
+    /* kHair         */ {du::kHair.pattern, kBody, 4, F::Hair, S::Shown, N::Handed, &BRIDGE_HAIR, true},
+    /* kEarrings     */ {mk::kEarrings.twin.pattern, kBody, 6, F::Jewellery, S::ShownIfHanded, N::HandedElseOne,
                          &BRIDGE_EARINGS},
-    /* kHairBand     */ {"dressup_cap_%d.png", kBody, 7, F::Outfit, S::Hidden, N::One, nullptr, true},
+    /* kHairBand     */ {du::kCap.pattern, kBody, 7, F::Outfit, S::Hidden, N::One, nullptr, true},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "GameState.h"
 #include "PictureNames.h"
 #include "catalogue/DressUp.h"
+#include "catalogue/MakeUp.h"
 
 namespace dressup {
 
@@ -29,14 +30,14 @@ struct Category {
 
 // clang-format off
 inline constexpr Category kCategories[DressUpScene::kButtonCount] = {
-    {1, "dressup_hairstyles_btn.png", 1, 0, "makeup_hair_thumb_%d.png", DressUpScene::kHair,
+    {1, "dressup_hairstyles_btn.png", 1, 0, catalogue::makeup::kHair.thumb.pattern, DressUpScene::kHair,
      catalogue::dressup::kHair.pattern, 1, &HairFlagcolor, &DressUpScene::Particalhair},
     {2, "dressup_dress_btn.png", 1, 1, catalogue::dressup::kDressThumbs.pattern, DressUpScene::kDress,
      catalogue::dressup::kDress.pattern, 2, &DressFlagcolor, &DressUpScene::Particaldress},
-    {3, "dressup_necklace_btn.png", 1, 2, "makeup_necklace_thumb_%d.png", DressUpScene::kNecklace,
-     "dressup_necklace_%d.png", 0, nullptr, &DressUpScene::ParticalNeckless},
-    {4, "dressup_earrings_btn.png", 1, 3, "makeup_erring_thumb_%d.png", DressUpScene::kEarrings,
-     "dressup_erring_%d.png", 0, nullptr, &DressUpScene::Particalearring},
+    {3, "dressup_necklace_btn.png", 1, 2, catalogue::makeup::kNecklace.thumb.pattern, DressUpScene::kNecklace,
+     catalogue::makeup::kNecklace.twin.pattern, 0, nullptr, &DressUpScene::ParticalNeckless},
+    {4, "dressup_earrings_btn.png", 1, 3, catalogue::makeup::kEarrings.thumb.pattern, DressUpScene::kEarrings,
+     catalogue::makeup::kEarrings.twin.pattern, 0, nullptr, &DressUpScene::Particalearring},
     {5, "dressup_flowers_btn.png", 2, 2, catalogue::dressup::kBagThumbs.pattern, DressUpScene::kBag,
      catalogue::dressup::kBag.pattern, 3, &nathdiColorFlag, &DressUpScene::ParticalFace},
     {6, "dressup_hairband_btn.png", 2, 0, catalogue::dressup::kCapThumbs.pattern, DressUpScene::kHairBand,
