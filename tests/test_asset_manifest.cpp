@@ -5,7 +5,8 @@
 //
 // Manifests live in ${BLOOM_ASSET_DIR}/.manifest/*.txt, one file a line:
 // "NAME" or "NAME<TAB>Classes/Screen.cpp" (the screen source that will use it;
-// "-" for files of the engine or the demo; "later:Classes/Screen.cpp" for
+// "platform/HostDialogs.cpp" for the host's dialogs; "-" for files of the
+// engine or the demo; "later:Classes/Screen.cpp" for
 // files made ahead for a level whose play is still to come).
 #include <gtest/gtest.h>
 
@@ -64,40 +65,44 @@ bool ends_with(const std::string& s, const std::string& tail) {
 }
 
 // String literals of the game's sources that name an asset file: the
-// screens' own, and the picture families they share with the generator.
+// screens' own, the picture families they share with the generator, and the
+// host's dialogs (drawn by the game's renderer in pictures of their own).
 std::map<std::string, std::string> asset_literals() {  // literal -> where
   std::map<std::string, std::string> found;
+  std::vector<std::pair<std::string, fs::path>> sources;  // folder, file
   for (const char* folder : {"Classes", "catalogue"}) {
     const fs::path classes = kSource / folder;
     if (!fs::is_directory(classes)) continue;
-    for (const auto& f : fs::directory_iterator(classes)) {
-      auto ext = f.path().extension();
-      if (ext != ".cpp" && ext != ".h") continue;
-      const std::string text = slurp(f.path());
-      for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {  // line comment
-          i = text.find('\n', i);
-          if (i == std::string::npos) break;
-          continue;
-        }
-        if (text[i] == '\'') {  // character literal, e.g. '"'
-          size_t j = i + 1;
-          while (j < text.size() && text[j] != '\'') j += text[j] == '\\' ? 2 : 1;
-          i = j;
-          continue;
-        }
-        if (text[i] != '"') continue;
-        std::string lit;
-        size_t j = i + 1;
-        for (; j < text.size() && text[j] != '"' && text[j] != '\n'; ++j) {
-          if (text[j] == '\\' && j + 1 < text.size()) ++j;
-          lit += text[j];
-        }
-        i = j;
-        if (lit.starts_with("/")) continue;  // a file the game writes (the photo), not an asset
-        for (const char* ext2 : {".png", ".plist", ".mp3"})
-          if (ends_with(lit, ext2)) found.emplace(lit, std::string(folder) + "/" + f.path().filename().string());
+    for (const auto& f : fs::directory_iterator(classes)) sources.emplace_back(folder, f.path());
+  }
+  sources.emplace_back("platform", kSource / "platform" / "HostDialogs.cpp");
+  for (const auto& [folder, path] : sources) {
+    auto ext = path.extension();
+    if (ext != ".cpp" && ext != ".h") continue;
+    const std::string text = slurp(path);
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/') {  // line comment
+        i = text.find('\n', i);
+        if (i == std::string::npos) break;
+        continue;
       }
+      if (text[i] == '\'') {  // character literal, e.g. '"'
+        size_t j = i + 1;
+        while (j < text.size() && text[j] != '\'') j += text[j] == '\\' ? 2 : 1;
+        i = j;
+        continue;
+      }
+      if (text[i] != '"') continue;
+      std::string lit;
+      size_t j = i + 1;
+      for (; j < text.size() && text[j] != '"' && text[j] != '\n'; ++j) {
+        if (text[j] == '\\' && j + 1 < text.size()) ++j;
+        lit += text[j];
+      }
+      i = j;
+      if (lit.starts_with("/")) continue;  // a file the game writes (the photo), not an asset
+      for (const char* ext2 : {".png", ".plist", ".mp3"})
+        if (ends_with(lit, ext2)) found.emplace(lit, folder + "/" + path.filename().string());
     }
   }
   return found;

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -277,6 +278,20 @@ std::unique_ptr<engine::AudioBackend> openAudioDevice(bool headless, const std::
   return web::openWebAudio(assetDir);
 }
 
+// The host's dialogs and messages have a package of their own, which comes
+// right after the title's: one asked for before it is in waits for it,
+// behind the page's waiting veil, rather than show half drawn (and is
+// dropped if the player turns back from the veil).
+namespace {
+void withDialogs(std::function<void()> show) {
+  const auto& whenReady = engine::services().whenScreenReady;
+  if (whenReady)
+    whenReady("HostDialogs", std::move(show));
+  else
+    show();
+}
+}  // namespace
+
 // A page always has a person in front of it.
 void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use) {
   auto note = [](const char* what) {
@@ -296,28 +311,31 @@ void registerHost(engine::HostBridge& host, Runtime& runtime, HostUse use) {
   auto owned = std::make_unique<HostDialogs>(uint32_t(engine::randomInt(0, 1 << 30)));
   HostDialogs* dialogs = owned.get();
   runtime.director().setOverlay(std::move(owned));
-  engine::services().photoWritten = [dialogs](const std::string&, bool saved) {
-    if (!saved) dialogs->tell(HostDialogs::Message::NotSaved);
+  auto tell = [dialogs](HostDialogs::Message message) { withDialogs([dialogs, message] { dialogs->tell(message); }); };
+  engine::services().photoWritten = [tell](const std::string&, bool saved) {
+    if (!saved) tell(HostDialogs::Message::NotSaved);
   };
-  auto photoThere = [dialogs](const char* what) {
+  auto photoThere = [tell](const char* what) {
     struct stat s {};
     if (::stat(kPhotoFile, &s) == 0) return true;
     engine::logLine("web: no photo to %s", what);
-    dialogs->tell(HostDialogs::Message::NotSaved);
+    tell(HostDialogs::Message::NotSaved);
     return false;
   };
-  host.registerMethod("SaveImageAndroidJNI", "(Z)V", [dialogs, photoThere](bool) {
+  host.registerMethod("SaveImageAndroidJNI", "(Z)V", [dialogs, photoThere, tell](bool) {
     if (!photoThere("save")) return;
     jsDownloadPhoto(kPhotoFile);
     dialogs->flash();
-    dialogs->tell(HostDialogs::Message::Downloaded);
+    tell(HostDialogs::Message::Downloaded);
   });
   host.registerMethod("shareGame", "(Z)V", [dialogs, photoThere](bool) {
     if (!photoThere("share")) return;
     dialogs->flash();
-    dialogs->askGrownUp([dialogs] {
-      // The share sheet is its own answer; a download says so.
-      if (!jsSharePhoto(kPhotoFile)) dialogs->tell(HostDialogs::Message::Downloaded);
+    withDialogs([dialogs] {
+      dialogs->askGrownUp([dialogs] {
+        // The share sheet is its own answer; a download says so.
+        if (!jsSharePhoto(kPhotoFile)) dialogs->tell(HostDialogs::Message::Downloaded);
+      });
     });
   });
 }

@@ -60,6 +60,7 @@
   var kPlaces = {
     Select_Charactor: 'the girls', Level_Screen: 'the level map', HairSpa: 'the hair spa', SpaScene: 'the face spa',
     MakeUpScene: 'the makeup table', Paint_Scene: 'the face paints', DressUpScene: 'the wardrobe',
+    HostDialogs: 'the grown-ups\' questions',
   };
   var veil = element('div', { id: 'bloom-wait', class: 'bloom-veil', role: 'status', 'aria-live': 'polite' },
                      document.body);

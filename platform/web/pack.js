@@ -4,7 +4,8 @@
 //
 // The packages follow the screens: the generators' manifests say which
 // screen asks for each file, so the title's files go in the first package,
-// the selection's, the level map's and the level frame's in the second,
+// the host's dialogs (the parental gate, the photo's messages) in the
+// second, the selection's, the level map's and the level frame's in the next,
 // the music in a third and each level's files in a package of its own. A
 // level's screen also shows pictures of the levels before it, so it needs
 // their packages too ("screens" in packages.json).
@@ -25,6 +26,7 @@ const assets = path.resolve(process.argv[3]);
 // The package of each screen's files, in the order the page loads them.
 const kPackageOf = {
   'Classes/HelloWorld.cpp': 'title',
+  'platform/HostDialogs.cpp': 'dialogs',
   'Classes/Select_Charactor.cpp': 'menus',
   'Classes/Level_Screen.cpp': 'menus',
   'Classes/LevelFrame.cpp': 'menus',
@@ -35,11 +37,17 @@ const kPackageOf = {
   'Classes/Paint_Scene.cpp': 'level4',
   'Classes/DressUpScene.cpp': 'level5',
 };
-// Levels come before the music: a child waits for a level, not for a tune.
-const kLoadOrder = ['title', 'menus', 'level1', 'music', 'level2', 'level3', 'level4', 'level5'];
+// The dialogs come right after the title, which starts without them; levels
+// come before the music: a child waits for a level, not for a tune.
+const kLoadOrder = ['title', 'dialogs', 'menus', 'level1', 'music', 'level2', 'level3', 'level4', 'level5'];
 // The packages each screen needs before it is built.
 const kLevels = ['HairSpa', 'SpaScene', 'MakeUpScene', 'Paint_Scene', 'DressUpScene'];
-const screens = { HelloWorld: ['title'], Select_Charactor: ['title', 'menus'], Level_Screen: ['title', 'menus'] };
+const screens = {
+  HelloWorld: ['title'],
+  HostDialogs: ['title', 'dialogs'],
+  Select_Charactor: ['title', 'menus'],
+  Level_Screen: ['title', 'menus'],
+};
 kLevels.forEach((name, i) => {
   screens[name] = ['title', 'menus'].concat(kLevels.slice(0, i + 1).map((_, k) => 'level' + (k + 1)));
 });

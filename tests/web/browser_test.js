@@ -6,7 +6,8 @@
 // in the first shampoo, checks the running screen and the saved game, goes
 // back with the browser's back navigation and saves screenshots.
 // The phone comes on its first visit over slow mobile data (the DevTools
-// protocol's network emulation): the title shows before the levels are in,
+// protocol's network emulation): the title shows before the levels and the
+// host's dialogs are in (their package is held back until it does),
 // the hair spa's package is held back so that the waiting veil shows, and
 // fails once so that the veil says so and the page tries again. Sideways it
 // asks to be turned upright. Then, with the server stopped, it starts again
@@ -115,6 +116,18 @@ async function holdLevel1(context) {
   return { release, attempts: () => attempts };
 }
 
+// The host's dialogs' package held back by the test until `release()`: the
+// title must not wait for it.
+async function holdDialogs(context) {
+  let release;
+  const released = new Promise((r) => (release = r));
+  await context.route(/\/dialogs\.[0-9a-f]+\.pack$/, async (route) => {
+    await released;
+    return route.continue();
+  });
+  return { release };
+}
+
 async function play(browser, url, device) {
   const v = device.page.viewport;
   console.log(`${device.name} (${v.width} x ${v.height}${device.page.hasTouch ? ', touch' : ''}` +
@@ -131,6 +144,7 @@ async function play(browser, url, device) {
   const cdp = await context.newCDPSession(page);
   const network = (conditions) => cdp.send('Network.emulateNetworkConditions', conditions);
   const held = device.slow ? await holdLevel1(context) : null;
+  const dialogsHeld = device.slow ? await holdDialogs(context) : null;
   if (device.slow) {
     await cdp.send('Network.enable');
     await network({ offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
@@ -141,6 +155,8 @@ async function play(browser, url, device) {
   if (device.slow) {
     const packages = await page.evaluate(() => window.bloomPackages.state());
     check('before the levels are in', !packages.level1.in && !packages.level5.in, packages);
+    check('and before the dialogs are in', packages.dialogs && !packages.dialogs.in, packages);
+    dialogsHeld.release();
   }
   await wait(page, 2.6);  // the title's buttons fly in
   check('the first launch saved its marker', (await page.evaluate(() => window.bloom.key('ONE_TIME_LOAD_KEY'))) === 1);

@@ -63,7 +63,7 @@ void message(Catalog& cat, const char* name, const std::string& words, Rgb tone,
 }  // namespace
 
 void add_host_dialog_pictures(Catalog& cat) {
-  cat.section("host dialogs", "-");
+  cat.section("host dialogs", "platform/HostDialogs.cpp");
   cat.add("host_gate_panel.png", 640, 880, [](cairo_t* cr) {
     panel(cr, 640, 880, "Ask a grown-up");
     outlined_text(cr, "Tap these numbers:", 320, 142, 32);
