@@ -72,6 +72,7 @@ bool RenderTarget::make() {
   }
   framebuffer_ = framebuffer;
   texture_->glName = texture;
+  texture_->glFilter = GL_LINEAR;
   clear(0, 0, 0, 0);
   const bool remade = madeBefore_;
   madeBefore_ = true;

@@ -105,6 +105,7 @@ struct Renderer::Impl {
     ColorMask mask;
     size_t first, count;
     bool tinted;  // some vertex colour is not opaque white
+    bool exact;   // every quad lays its texels on the pixels one for one
   };
   // A box of the window that a picture drawn later (the `sequence`-th)
   // covers with opaque texels: what is drawn before it there cannot show.
@@ -151,6 +152,7 @@ struct Renderer::Impl {
   Vec2 origin{0, 0};
   Size extent;
   double pixelsPerSquareUnit = 1;
+  float pixelsPerUnitX = 1, pixelsPerUnitY = 1;
   int drawCalls = 0, lastFrameDrawCalls = 0;
   // Pixels covered by queued quads this frame and the last, and the frame's own pixels.
   double filled = 0, lastFrameFilled = 0, framePixels = 1;
@@ -215,8 +217,29 @@ struct Renderer::Impl {
   }
 
   void setPixelScale(int pixelWidth, int pixelHeight) {
-    if (extent.width > 0 && extent.height > 0)
-      pixelsPerSquareUnit = double(pixelWidth) / extent.width * double(pixelHeight) / extent.height;
+    if (extent.width > 0 && extent.height > 0) {
+      pixelsPerUnitX = float(pixelWidth) / extent.width, pixelsPerUnitY = float(pixelHeight) / extent.height;
+      pixelsPerSquareUnit = double(pixelsPerUnitX) * double(pixelsPerUnitY);
+    }
+  }
+
+  // Whether an upright quad puts each texel of `texture` on one pixel, edges
+  // on edges: every pixel's centre then falls on a texel's centre, where
+  // smooth sampling reads that texel alone. Sampling the nearest texel gives
+  // the same picture and costs a software rasteriser a good deal less.
+  bool texelPerPixel(const QuadVertex* c, const Texture& texture) const {
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[2].x || c[1].x != c[3].x) return false;
+    if (c[0].u != c[2].u || c[1].u != c[3].u || c[0].v != c[1].v || c[2].v != c[3].v) return false;
+    const float px0 = (c[0].x - origin.x) * pixelsPerUnitX, px1 = (c[1].x - origin.x) * pixelsPerUnitX;
+    const float py0 = (c[0].y - origin.y) * pixelsPerUnitY, py1 = (c[2].y - origin.y) * pixelsPerUnitY;
+    const float tw = float(texture.storedWidth()), th = float(texture.storedHeight());
+    const float tx0 = c[0].u * tw, tx1 = c[1].u * tw, ty0 = c[0].v * th, ty1 = c[2].v * th;
+    // A thousandth of a pixel moves a smooth sample by less than a colour step.
+    constexpr float kClose = 1e-3f;
+    auto whole = [](float a) { return std::fabs(a - std::round(a)) < kClose; };
+    return whole(px0) && whole(px1) && whole(py0) && whole(py1) && whole(tx0) && whole(ty0) &&
+           std::fabs(std::fabs(px1 - px0) - std::fabs(tx1 - tx0)) < kClose &&
+           std::fabs(std::fabs(py1 - py0) - std::fabs(ty1 - ty0)) < kClose;
   }
 
   bool outsideView(const QuadVertex v[4]) const {
@@ -591,25 +614,27 @@ void Renderer::queue(Texture* texture, const QuadVertex* v, int count, BlendFunc
   m.setup();
   if (!texture) texture = &m.white;
   if (m.vertices.size() / 4 + size_t(count) > kMaxQuads) flush();
-  bool tinted = false;
+  bool tinted = false, exact = texture->antialias;
   for (int q = 0; q < count; ++q) {
     // Pixels this quad covers (a parallelogram: every quad here is one).
     const QuadVertex* c = v + 4 * q;
     const float ax = c[1].x - c[0].x, ay = c[1].y - c[0].y, bx = c[2].x - c[0].x, by = c[2].y - c[0].y;
     m.filled += std::fabs(double(ax) * by - double(ay) * bx) * m.pixelsPerSquareUnit;
     for (int i = 0; i < 4; ++i) tinted |= (c[i].r & c[i].g & c[i].b & c[i].a) != 255;
+    exact = exact && m.texelPerPixel(c, *texture);
   }
   const size_t quad = m.vertices.size() / 4;
   m.vertices.insert(m.vertices.end(), v, v + 4 * count);
   if (!m.batches.empty()) {
     Impl::Batch& last = m.batches.back();
-    if (!state && last.texture == texture && !last.state && last.blend == blend && last.mask == mask) {
+    if (!state && last.texture == texture && !last.state && last.blend == blend && last.mask == mask &&
+        last.exact == exact) {
       last.count += size_t(count);
       last.tinted |= tinted;
       return;
     }
   }
-  m.batches.push_back({texture, state, blend, mask, quad, size_t(count), tinted});
+  m.batches.push_back({texture, state, blend, mask, quad, size_t(count), tinted, exact});
   // A picture with its own uniforms goes out at once, while its values (and
   // whatever its callbacks read) are still those it is being drawn with.
   if (state) flush();
@@ -664,17 +689,21 @@ void Renderer::warmUp() {
     m.smooth.pixels = {255, 255, 255, 255};
     m.smooth.decoded = true;
   }
-  const float px = m.extent.width / 4096, py = m.extent.height / 4096;
+  float px = 0, py = 0;
   auto quad = [&](uint8_t c, BlendFunc blend) {
     const QuadVertex v[4] = {
         {0, 0, 0, 1, c, c, c, c}, {px, 0, 1, 1, c, c, c, c}, {0, py, 0, 0, c, c, c, c}, {px, py, 1, 0, c, c, c, c}};
     queue(&m.smooth, v, 1, blend, ColorMask{}, nullptr);
   };
-  quad(255, BlendFunc{});       // an untinted picture
-  quad(255, kReplace);          // its opaque boxes
-  quad(254, BlendFunc{});       // a tinted or faded one
-  quad(254, {GL_ONE, GL_ONE});  // added particles
-  flush();
+  // Each drawn smooth, and texel for pixel (sampled nearest).
+  for (float pixel : {0.5f, 1.0f}) {
+    px = pixel / m.pixelsPerUnitX, py = pixel / m.pixelsPerUnitY;
+    quad(255, BlendFunc{});       // an untinted picture
+    quad(255, kReplace);          // its opaque boxes
+    quad(254, BlendFunc{});       // a tinted or faded one
+    quad(254, {GL_ONE, GL_ONE});  // added particles
+    flush();
+  }
 }
 
 bool Renderer::prepare(Node& root, bool finish) {
@@ -713,6 +742,7 @@ bool Renderer::upload(Texture& t) {
   const GLint filter = t.antialias ? GL_LINEAR : GL_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  t.glFilter = filter;
   // Pictures of any size: no mipmaps, clamped edges (all WebGL 1 allows).
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -762,6 +792,14 @@ void Renderer::flush() {
     if (m.boundTexture != b.texture->glName) {
       glBindTexture(GL_TEXTURE_2D, b.texture->glName);
       m.boundTexture = b.texture->glName;
+    }
+    if (b.texture->antialias) {
+      const int filter = b.exact ? GL_NEAREST : GL_LINEAR;
+      if (b.texture->glFilter != filter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        b.texture->glFilter = filter;
+      }
     }
     if (!(m.blend == b.blend)) {
       if (b.blend == kReplace)

@@ -114,6 +114,7 @@ void Texture::decodeSoon(const std::shared_ptr<Texture>& texture) {
 void Texture::forgetCard() {
   if (!glName) return;  // never on the card, or a worker is still decoding it
   glName = 0;
+  glFilter = 0;
   if (path.empty()) return;  // made in memory: nothing to read again
   pixels.clear();
   bands.clear();

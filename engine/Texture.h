@@ -49,6 +49,7 @@ struct Texture {
   bool blank = false;  // decoded, and not one pixel shows
   bool decoded = false;
   unsigned glName = 0;  // the renderer's texture object, 0 while not uploaded
+  int glFilter = 0;     // the sampling it is set to (0: not known)
   bool antialias = true;
 
   Size size() const { return {float(width), float(height)}; }
