@@ -223,23 +223,27 @@ struct Renderer::Impl {
     }
   }
 
-  // Whether an upright quad puts each texel of `texture` on one pixel, edges
-  // on edges: every pixel's centre then falls on a texel's centre, where
-  // smooth sampling reads that texel alone. Sampling the nearest texel gives
-  // the same picture and costs a software rasteriser a good deal less.
+  // Whether an upright quad lays the texels of `texture` on the pixels one
+  // for one: each pixel's centre then falls on a texel's centre, where smooth
+  // sampling reads that texel alone (wherever the quad's own edges are).
+  // Sampling the nearest texel gives the same picture and costs a software
+  // rasteriser a good deal less.
   bool texelPerPixel(const QuadVertex* c, const Texture& texture) const {
     if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[2].x || c[1].x != c[3].x) return false;
     if (c[0].u != c[2].u || c[1].u != c[3].u || c[0].v != c[1].v || c[2].v != c[3].v) return false;
     const float px0 = (c[0].x - origin.x) * pixelsPerUnitX, px1 = (c[1].x - origin.x) * pixelsPerUnitX;
     const float py0 = (c[0].y - origin.y) * pixelsPerUnitY, py1 = (c[2].y - origin.y) * pixelsPerUnitY;
+    if (px1 == px0 || py1 == py0) return false;
     const float tw = float(texture.storedWidth()), th = float(texture.storedHeight());
-    const float tx0 = c[0].u * tw, tx1 = c[1].u * tw, ty0 = c[0].v * th, ty1 = c[2].v * th;
-    // A thousandth of a pixel moves a smooth sample by less than a colour step.
+    // Texels along each axis as pixels go: one each way, and whole texels
+    // where the pixels' edges are.
+    const float ax = (c[1].u - c[0].u) * tw / (px1 - px0), ay = (c[2].v - c[0].v) * th / (py1 - py0);
+    const float bx = c[0].u * tw - ax * px0, by = c[0].v * th - ay * py0;
+    // A thousandth of a texel moves a smooth sample by less than a colour step.
     constexpr float kClose = 1e-3f;
     auto whole = [](float a) { return std::fabs(a - std::round(a)) < kClose; };
-    return whole(px0) && whole(px1) && whole(py0) && whole(py1) && whole(tx0) && whole(ty0) &&
-           std::fabs(std::fabs(px1 - px0) - std::fabs(tx1 - tx0)) < kClose &&
-           std::fabs(std::fabs(py1 - py0) - std::fabs(ty1 - ty0)) < kClose;
+    return std::fabs(std::fabs(ax) - 1) < kClose * 1e-2f && std::fabs(std::fabs(ay) - 1) < kClose * 1e-2f &&
+           whole(bx) && whole(by);
   }
 
   bool outsideView(const QuadVertex v[4]) const {
