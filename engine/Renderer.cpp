@@ -139,6 +139,7 @@ struct Renderer::Impl {
   // walk leaves out what a later one hides. `order` checks both walks meet
   // the same pictures; if they ever do not, nothing more is left out.
   bool occlusion = true, gathering = false, orderBroken = false;
+  bool nearestWhereExact = true;
   int sequence = 0;
   std::vector<const Sprite*> order;
   std::vector<Occluder> occluders;
@@ -349,6 +350,8 @@ void Renderer::gatherOccluders(Node& root) {
 }
 
 void Renderer::setOcclusion(bool on) { impl_->occlusion = on; }
+
+void Renderer::setNearestWhereExact(bool on) { impl_->nearestWhereExact = on; }
 
 // The opaque boxes of an upright picture shown whole at full opacity under
 // blend factors where it replaces what is beneath.
@@ -618,7 +621,7 @@ void Renderer::queue(Texture* texture, const QuadVertex* v, int count, BlendFunc
   m.setup();
   if (!texture) texture = &m.white;
   if (m.vertices.size() / 4 + size_t(count) > kMaxQuads) flush();
-  bool tinted = false, exact = texture->antialias;
+  bool tinted = false, exact = texture->antialias && m.nearestWhereExact;
   for (int q = 0; q < count; ++q) {
     // Pixels this quad covers (a parallelogram: every quad here is one).
     const QuadVertex* c = v + 4 * q;

@@ -56,6 +56,10 @@ class Renderer {
   void gatherOccluders(Node& root);
   // On by default; off draws every picture whole (for comparisons).
   void setOcclusion(bool on);
+  // A smooth picture whose texels land on the pixels one for one is sampled
+  // at its nearest texel, which gives the same pixels for less work. On by
+  // default; off samples such pictures smoothly too (for comparisons).
+  void setNearestWhereExact(bool on);
   void drawSprite(const Sprite& sprite, const Transform& toWorld);
   // A sprite drawn as a quad of the given size (design units) rather than its frame's.
   void drawSprite(const Sprite& sprite, const Transform& toWorld, Size quadSize);

@@ -360,3 +360,57 @@ TEST(FrameCost, AClaimingListenerDestroyedMidTouchHearsNoMoreAndTheOthersGoOn) {
 }
 
 }  // namespace
+
+// A smooth picture whose texels land on the pixels one for one is sampled
+// nearest, and the frame is the one smooth sampling draws; any other
+// placement keeps smooth sampling.
+TEST_F(FrameCostPixels, APictureLaidTexelForPixelIsSampledNearestAndLooksTheSame) {
+  // Neighbouring texels differ strongly, so a sample between them would show.
+  std::vector<uint8_t> checks;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 50; ++x) {
+      const bool on = (x + y) % 2 == 0;
+      checks.insert(checks.end(), {uint8_t(on ? 250 : 10), uint8_t(x * 5), uint8_t(y * 6), uint8_t(x < 3 ? 100 : 255)});
+    }
+  stbi_write_png(dir.file("checks.png").c_str(), 50, 40, 4, checks.data(), 50 * 4);
+  struct Case {
+    const char* name;
+    float x, y, scale;
+    bool flip;
+    float rotation;
+    bool nearest;
+  } cases[] = {
+      {"on whole pixels", 300, 500, 1, false, 0, true},
+      {"flipped on whole pixels", 301, 421, 1, true, 0, true},
+      {"half a pixel off", 300.5f, 500, 1, false, 0, false},
+      {"a tenth of a pixel off", 300, 500.1f, 1, false, 0, false},
+      {"scaled", 300, 500, 2, false, 0, false},
+      {"turned a quarter", 300, 500, 1, false, 90, false},
+  };
+  auto frame = [&](const Case& c, bool nearest, int& filter) {
+    auto s = Sprite::create("checks.png");
+    s->setPosition(c.x, c.y);
+    s->setScale(c.scale);
+    s->setFlipX(c.flip);
+    s->setFlipY(c.flip);
+    s->setRotation(c.rotation);
+    Texture* t = s->texture();
+    h.renderer()->setNearestWhereExact(nearest);
+    Image shown = draw(std::move(s));
+    filter = t ? t->glFilter : 0;
+    return shown;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int filter = 0, smoothFilter = 0;
+    const Image shown = frame(c, true, filter);
+    const Image smooth = frame(c, false, smoothFilter);
+    h.renderer()->setNearestWhereExact(true);
+    EXPECT_EQ(filter, c.nearest ? 0x2600 /* GL_NEAREST */ : 0x2601 /* GL_LINEAR */);
+    EXPECT_EQ(smoothFilter, 0x2601);
+    ASSERT_EQ(shown.rgba.size(), smooth.rgba.size());
+    int worst = 0;
+    for (size_t i = 0; i < shown.rgba.size(); ++i) worst = std::max(worst, std::abs(int(shown.rgba[i]) - int(smooth.rgba[i])));
+    EXPECT_LE(worst, 1);
+  }
+}
