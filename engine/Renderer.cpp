@@ -225,26 +225,30 @@ struct Renderer::Impl {
   }
 
   // Whether an upright quad lays the texels of `texture` on the pixels one
-  // for one: each pixel's centre then falls on a texel's centre, where smooth
-  // sampling reads that texel alone (wherever the quad's own edges are).
-  // Sampling the nearest texel gives the same picture and costs a software
-  // rasteriser a good deal less.
+  // for one, either way round: each pixel's centre then falls on a texel's
+  // centre, where smooth sampling reads that texel alone (wherever the quad's
+  // own edges are). Sampling the nearest texel gives the same picture and
+  // costs a software rasteriser a good deal less. The mapping is affine, so
+  // it holds inside the quad when it holds at its corners; a sliver of a cut
+  // picture is judged as well as the whole.
   bool texelPerPixel(const QuadVertex* c, const Texture& texture) const {
     if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[2].x || c[1].x != c[3].x) return false;
     if (c[0].u != c[2].u || c[1].u != c[3].u || c[0].v != c[1].v || c[2].v != c[3].v) return false;
-    const float px0 = (c[0].x - origin.x) * pixelsPerUnitX, px1 = (c[1].x - origin.x) * pixelsPerUnitX;
-    const float py0 = (c[0].y - origin.y) * pixelsPerUnitY, py1 = (c[2].y - origin.y) * pixelsPerUnitY;
-    if (px1 == px0 || py1 == py0) return false;
     const float tw = float(texture.storedWidth()), th = float(texture.storedHeight());
-    // Texels along each axis as pixels go: one each way, and whole texels
-    // where the pixels' edges are.
-    const float ax = (c[1].u - c[0].u) * tw / (px1 - px0), ay = (c[2].v - c[0].v) * th / (py1 - py0);
-    const float bx = c[0].u * tw - ax * px0, by = c[0].v * th - ay * py0;
     // A thousandth of a texel moves a smooth sample by less than a colour step.
     constexpr float kClose = 1e-3f;
-    auto whole = [](float a) { return std::fabs(a - std::round(a)) < kClose; };
-    return std::fabs(std::fabs(ax) - 1) < kClose * 1e-2f && std::fabs(std::fabs(ay) - 1) < kClose * 1e-2f &&
-           whole(bx) && whole(by);
+    // Texel minus pixel (or plus, mirrored) is one whole number at every corner.
+    auto lines = [&](float p0, float p1, float t0, float t1) {
+      for (float way : {1.0f, -1.0f}) {
+        const float offset = std::round(t0 - way * p0);
+        if (std::fabs(t0 - way * p0 - offset) < kClose && std::fabs(t1 - way * p1 - offset) < kClose) return true;
+      }
+      return false;
+    };
+    return lines((c[0].x - origin.x) * pixelsPerUnitX, (c[1].x - origin.x) * pixelsPerUnitX, c[0].u * tw,
+                 c[1].u * tw) &&
+           lines((c[0].y - origin.y) * pixelsPerUnitY, (c[2].y - origin.y) * pixelsPerUnitY, c[0].v * th,
+                 c[2].v * th);
   }
 
   bool outsideView(const QuadVertex v[4]) const {
