@@ -136,6 +136,7 @@ std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int heig
   o.width = width, o.height = height;
   o.graphics = true;
   o.attributes = game->contextAttributes();
+  o.firstPictures = GameApp::firstPictures();
   auto h = std::make_unique<platform::Harness>(o);
   platform::registerRecordingHost(h->host(), false);
   ok = h->renderer() && h->launch(std::move(game));
