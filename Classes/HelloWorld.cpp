@@ -47,8 +47,15 @@ std::unique_ptr<HelloWorld> HelloWorld::create() { return make<HelloWorld>(); }
 std::unique_ptr<Scene> HelloWorld::createScene() { return sceneOf<HelloWorld>("HelloWorld"); }
 
 std::vector<std::string> HelloWorld::pictures() {
-  return {kBackground,         kBubble,         kGirl.built.picture, kTitle.built.picture, kPlay.built.picture,
-          kMore.built.picture, kRate.built.picture, kSoundOn,            kSoundOff};
+  return {kBackground,
+          kBubble,
+          kGirl.built.picture,
+          kTitle.built.picture,
+          kPlay.built.picture,
+          kMore.built.picture,
+          kRate.built.picture,
+          kSoundOn,
+          kSoundOff};
 }
 
 bool HelloWorld::init() {

@@ -83,7 +83,7 @@ struct Case {
   std::function<Bytes(const Bytes&)> damage;  // empty: the file is removed
   const char* said;                           // what the one log line says
   const char* endsOn = "HairSpa";             // where the walk through the game ends
-  bool early = false;  // the title's pictures named before the window opens, as the game starts
+  bool early = false;                         // the title's pictures named before the window opens, as the game starts
 };
 
 const std::vector<Case>& cases() {

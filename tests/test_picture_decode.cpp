@@ -117,9 +117,9 @@ TEST(PictureDecode, PixelsBoxBandsAndOpaqueBoxesMatchWhatThePictureShows) {
       if (!t->bands.empty())
         for (int y = 0; y < h; ++y)
           for (int x = 0; x < w; ++x)
-            if (image.pixel(x, y)[3] &&
-                std::none_of(t->bands.begin(), t->bands.end(),
-                             [&](const auto& b) { return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1; }))
+            if (image.pixel(x, y)[3] && std::none_of(t->bands.begin(), t->bands.end(), [&](const auto& b) {
+                  return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1;
+                }))
               ++uncovered;
       EXPECT_EQ(uncovered, 0);
       // An opaque box holds only opaque texels.

@@ -140,8 +140,8 @@ TEST_F(Startup, AFirstLaunchNeverWritesItsDefaultsOverSavedValues) {
 // without its pictures named before the window opened.
 struct FirstFrame {
   size_t namedBeforeLaunch = 0;
-  std::vector<std::string> shown;     // the pictures its sprites show
-  std::vector<std::string> decoded;   // per picture: blank, kept box, bands, opaque boxes
+  std::vector<std::string> shown;    // the pictures its sprites show
+  std::vector<std::string> decoded;  // per picture: blank, kept box, bands, opaque boxes
   engine::Image frame;
 };
 
@@ -165,8 +165,7 @@ FirstFrame firstTitleFrame(bool early) {
     if (!t || t->path.empty() || std::count(out.shown.begin(), out.shown.end(), t->name)) continue;
     out.shown.push_back(t->name);
     std::string d = t->name + (t->blank ? " blank" : "") + " kept " + std::to_string(t->keptX) + "," +
-                    std::to_string(t->keptY) + " " + std::to_string(t->keptWidth) + "x" +
-                    std::to_string(t->keptHeight);
+                    std::to_string(t->keptY) + " " + std::to_string(t->keptWidth) + "x" + std::to_string(t->keptHeight);
     for (const auto& b : t->bands)
       d += " band " + std::to_string(b.x0) + "," + std::to_string(b.y0) + "-" + std::to_string(b.x1) + "," +
            std::to_string(b.y1);
