@@ -81,6 +81,8 @@ void GameApp::applicationWillEnterForeground() {
   engine::audio().resumeAllEffects();
 }
 
+std::vector<std::string> GameApp::firstPictures() { return HelloWorld::pictures(); }
+
 engine::ContextAttributes GameApp::contextAttributes() {
   return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 }

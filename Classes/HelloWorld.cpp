@@ -28,6 +28,7 @@ constexpr TitlePiece kSound{{"music_on.png", {384, -100}, 5}, {{384, 70}, 2.0, E
 constexpr const char* kSoundOn = "music_on.png";
 constexpr const char* kSoundOff = "music_off.png";
 constexpr const char* kClick = "Click_1.mp3";
+constexpr const char* kBubble = "particle_bubble.png";  // the bubbles' picture (their effect names it)
 
 constexpr double kGirlEnters = 0.5;
 constexpr double kButtonsEnter = 1.0;
@@ -44,6 +45,18 @@ constexpr double kToSelection = 0.5;
 std::unique_ptr<HelloWorld> HelloWorld::create() { return make<HelloWorld>(); }
 
 std::unique_ptr<Scene> HelloWorld::createScene() { return sceneOf<HelloWorld>("HelloWorld"); }
+
+std::vector<std::string> HelloWorld::pictures() {
+  return {kBackground,
+          kBubble,
+          kGirl.built.picture,
+          kTitle.built.picture,
+          kPlay.built.picture,
+          kMore.built.picture,
+          kRate.built.picture,
+          kSoundOn,
+          kSoundOff};
+}
 
 bool HelloWorld::init() {
   listenToBackKey();

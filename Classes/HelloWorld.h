@@ -4,6 +4,8 @@
 // buttons glide in from the edges. Play leads to the choice of girl; the back
 // key is the host's to answer.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "GameScreen.h"
 #include "GirlBlink.h"
@@ -12,6 +14,8 @@ class HelloWorld : public GameScreen {
  public:
   static std::unique_ptr<HelloWorld> create();
   static std::unique_ptr<engine::Scene> createScene();
+  // The pictures the screen shows as it opens (the bubbles' included).
+  static std::vector<std::string> pictures();
   bool init() override;
 
   // Timers: the girl's entrance, the buttons' entrance, the idle bob, the blink.

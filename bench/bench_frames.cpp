@@ -11,6 +11,7 @@
 // in (the stall of a new screen's first frames) and the texture memory held.
 // Then start-up to the first drawn title frame and the peak memory, against
 // a run that only decodes the title's pictures.
+// With --startup-only, only those start-up figures (no frame holds).
 //
 // The parent runs each measurement in a child process of its own (Mesa's
 // llvmpipe takes its thread count from LP_NUM_THREADS when it starts).
@@ -135,6 +136,7 @@ std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int heig
   o.width = width, o.height = height;
   o.graphics = true;
   o.attributes = game->contextAttributes();
+  o.firstPictures = GameApp::firstPictures();
   auto h = std::make_unique<platform::Harness>(o);
   platform::registerRecordingHost(h->host(), false);
   ok = h->renderer() && h->launch(std::move(game));
@@ -301,22 +303,9 @@ std::vector<Screen> parseScreens(const std::string& output) {
 
 const char* verdict(bool met) { return met ? "met" : "NOT MET"; }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::string script = std::string(BLOOM_BENCH_DIR) + "/frames.script";
-  if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
-    const std::string mode = argv[2];
-    if (mode == "frames") return runFrames(argv[3], argc >= 5 ? argv[4] : "576x1024");
-    if (mode == "startup") return runStartup(argv[3]);
-    if (mode == "decode") return runDecode(argv[3]);
-    return 2;
-  }
-  const char* self = "/proc/self/exe";
-  char path[4096] = {};
-  const ssize_t got = readlink(self, path, sizeof path - 1);
-  if (got > 0) self = path;
-
+// Every screen held at both sizes, one line each, and the goals; false when
+// the screens could not be reached.
+bool holdFrames(const char* self, const std::string& script) {
   std::vector<Segment> held = segments(readFile(script));
   std::printf(
       "frames: each screen at its busiest, %u threads; CPU with one GL thread (median of %d runs of frames),"
@@ -336,7 +325,7 @@ int main(int argc, char** argv) {
     if (one.empty() || one.size() != held.size() || (wallToo && one.size() != many.size())) {
       std::fprintf(stderr, "bench_frames: the screens could not be reached at %s (status %d, %d)\n", size,
                    single.status, all.status);
-      return 1;
+      return false;
     }
     std::printf("frames: at %s\n", size);
     std::printf("frames: %-18s %9s %7s %8s %8s %6s %8s %8s %9s %13s %9s\n", "screen", "cpu ms", "budget", "wall ms",
@@ -376,7 +365,11 @@ int main(int argc, char** argv) {
       "frames: process memory back on the title %.0f MB, at a fresh start %.0f MB, at most %.0f MB on the way\n",
       back.resident, fresh.resident, largest);
 
-  // Start-up: the game to its first drawn title frame, against decoding the title's pictures alone.
+  return true;
+}
+
+// Start-up: the game to its first drawn title frame, against decoding the title's pictures alone.
+int measureStartup(const char* self) {
   char names[] = "/tmp/bloom_bench_titleXXXXXX";
   const int fd = mkstemp(names);
   if (fd >= 0) close(fd);
@@ -401,4 +394,26 @@ int main(int argc, char** argv) {
   // code alone is some 55 MB) and the sound device.
   std::printf("startup: peak memory %.1f MB / decode alone %.1f MB = %.2f (no goal set: tracked)\n", gm, dm, gm / dm);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string script = std::string(BLOOM_BENCH_DIR) + "/frames.script";
+  if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
+    const std::string mode = argv[2];
+    if (mode == "frames") return runFrames(argv[3], argc >= 5 ? argv[4] : "576x1024");
+    if (mode == "startup") return runStartup(argv[3]);
+    if (mode == "decode") return runDecode(argv[3]);
+    return 2;
+  }
+  const char* self = "/proc/self/exe";
+  char path[4096] = {};
+  const ssize_t got = readlink(self, path, sizeof path - 1);
+  if (got > 0) self = path;
+
+  // --startup-only: the start-up figures alone, without the frame holds.
+  const bool startupOnly = argc >= 2 && std::strcmp(argv[1], "--startup-only") == 0;
+  if (!startupOnly && !holdFrames(self, script)) return 1;
+  return measureStartup(self);
 }

@@ -1,6 +1,7 @@
 #include "engine/Image.h"
 
 #include <GLES2/gl2.h>
+#include <sys/stat.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -84,6 +85,12 @@ bool validDepth(unsigned colourType, unsigned depth) {
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
+  // One read of the size the file has; a file that grows meanwhile is read to its end.
+  struct stat info {};
+  if (fstat(fileno(f), &info) == 0 && info.st_size > 0 && size_t(info.st_size) <= kMaxPngBytes + 1) {
+    bytes.resize(size_t(info.st_size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  }
   uint8_t buffer[65536];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
@@ -93,18 +100,27 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+// Eight bytes a step, through eight tables (each byte's share of the
+// checksum eight, seven, ... one bytes on).
 uint32_t pngChecksum(const uint8_t* p, size_t n) {
-  static const auto table = [] {
-    std::array<uint32_t, 256> t{};
+  static const auto tables = [] {
+    std::array<std::array<uint32_t, 256>, 8> t{};
     for (uint32_t i = 0; i < 256; ++i) {
       uint32_t c = i;
       for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
+      t[0][i] = c;
     }
+    for (uint32_t i = 0; i < 256; ++i)
+      for (size_t k = 1; k < 8; ++k) t[k][i] = t[0][t[k - 1][i] & 0xff] ^ (t[k - 1][i] >> 8);
     return t;
   }();
   uint32_t c = 0xffffffffu;
-  for (size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xff] ^ (c >> 8);
+  for (; n >= 8; n -= 8, p += 8) {
+    const uint32_t lo = c ^ (uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+    c = tables[7][lo & 0xff] ^ tables[6][(lo >> 8) & 0xff] ^ tables[5][(lo >> 16) & 0xff] ^ tables[4][lo >> 24] ^
+        tables[3][p[4]] ^ tables[2][p[5]] ^ tables[1][p[6]] ^ tables[0][p[7]];
+  }
+  for (; n > 0; --n, ++p) c = tables[0][(c ^ *p) & 0xff] ^ (c >> 8);
   return c ^ 0xffffffffu;
 }
 
@@ -168,18 +184,27 @@ PngCheck checkPngFile(const std::string& path, int& width, int& height, std::str
   return check;
 }
 
-bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& problem) {
+void DecodedPixels::Free::operator()(uint8_t* p) const { stbi_image_free(p); }
+
+bool decodeCheckedPng(const uint8_t* data, size_t size, DecodedPixels& out, std::string& problem) {
   int w = 0, h = 0, channels = 0;
-  if (checkPng(data, size, w, h, problem) != PngCheck::Good) return false;
-  unsigned char* rgba = stbi_load_from_memory(data, int(size), &w, &h, &channels, 4);
-  if (!rgba) {
+  out.rgba.reset(stbi_load_from_memory(data, int(size), &w, &h, &channels, 4));
+  if (!out.rgba) {
     // The decoder does not always leave a reason.
     const char* reason = stbi_failure_reason();
     return problem = std::string("the picture data is damaged (") + (reason ? reason : "no reason given") + ")", false;
   }
   out.width = w, out.height = h;
-  out.rgba.assign(rgba, rgba + size_t(w) * size_t(h) * 4);
-  stbi_image_free(rgba);
+  return true;
+}
+
+bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& problem) {
+  int w = 0, h = 0;
+  if (checkPng(data, size, w, h, problem) != PngCheck::Good) return false;
+  DecodedPixels decoded;
+  if (!decodeCheckedPng(data, size, decoded, problem)) return false;
+  out.width = decoded.width, out.height = decoded.height;
+  out.rgba.assign(decoded.rgba.get(), decoded.rgba.get() + size_t(out.width) * size_t(out.height) * 4);
   return true;
 }
 

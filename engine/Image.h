@@ -3,6 +3,7 @@
 // or a render target, and saved as PNG with or without its alpha; and the
 // one way the game reads picture files: PNG only, checked before decoding.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,16 @@ uint32_t pngChecksum(const uint8_t* data, size_t size);
 // Checks and decodes a PNG into straight (not premultiplied) RGBA.
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& problem);
 bool decodePngFile(const std::string& path, Image& out, std::string& problem);
+
+// Straight RGBA pixels, top row first, in the decoder's own buffer (no copy).
+struct DecodedPixels {
+  struct Free {
+    void operator()(uint8_t* p) const;
+  };
+  int width = 0, height = 0;
+  std::unique_ptr<uint8_t[], Free> rgba;
+};
+// Decodes bytes that checkPng has already passed (they are not checked again).
+bool decodeCheckedPng(const uint8_t* data, size_t size, DecodedPixels& out, std::string& problem);
 
 }  // namespace engine

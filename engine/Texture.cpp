@@ -25,6 +25,14 @@ namespace {
 constexpr int kBandRows = 32;
 constexpr int kOpaqueRows = 8;
 
+// The alpha bytes of two RGBA pixels read as one 64-bit word (on any byte order).
+const uint64_t kAlphaBytes = [] {
+  const uint8_t bytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+  uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}();
+
 #if defined(__GLIBC__)
 // Decoded pictures come from the heap (a block mapped for each would cost
 // the system a fresh page for every byte, and every thread a flush when it
@@ -136,12 +144,19 @@ void Texture::decodeIfIdle() {
 }
 
 // Decodes the file, premultiplies the colours and finds the box of visible
-// pixels in one pass over them; keeps only that box.
+// pixels in one pass over the decoder's own buffer; keeps only that box.
 void Texture::decodeFile() {
-  Image image;
-  // Read again only after the card lost the picture (the bytes are gone by then).
-  const bool ok =
-      file.empty() ? decodePngFile(path, image, problem_) : decodePng(file.data(), file.size(), image, problem_);
+  // Read (and checked) again only after the card lost the picture: the bytes
+  // checked when it was first named are gone by then.
+  if (file.empty()) {
+    int w = 0, h = 0;
+    if (checkPngFile(path, w, h, problem_, &file) != PngCheck::Good) {
+      failed_ = true;
+      return;
+    }
+  }
+  DecodedPixels image;
+  const bool ok = decodeCheckedPng(file.data(), file.size(), image, problem_);
   std::vector<uint8_t>().swap(file);
   if (!ok) {
     failed_ = true;
@@ -154,7 +169,8 @@ void Texture::decodeFile() {
   std::vector<uint8_t> shown(size_t(bandCount) * size_t(w));
   // Which columns of each band of kOpaqueRows rows are opaque in all of them.
   std::vector<uint8_t> solid(size_t((h + kOpaqueRows - 1) / kOpaqueRows) * size_t(w), 1);
-  uint8_t* p = image.rgba.data();
+  uint8_t* const rgba = image.rgba.get();
+  uint8_t* p = rgba;
   for (int y = 0; y < h; ++y) {
     int rowMin = w, rowMax = -1;
     const int band = y / kBandRows;
@@ -163,6 +179,28 @@ void Texture::decodeFile() {
     uint8_t* below = (y % kBandRows == kBandRows - 1 && band + 1 < bandCount) ? mine + w : nullptr;
     uint8_t* solidRow = &solid[size_t(y / kOpaqueRows) * size_t(w)];
     for (int x = 0; x < w; ++x, p += 4) {
+      // Eight pixels at a time where all are opaque (nothing to change in
+      // them) or all clear, as most of a picture is.
+      if ((x & 7) == 0 && x + 8 <= w) {
+        uint64_t q[4];
+        std::memcpy(q, p, sizeof q);
+        const uint64_t all = q[0] & q[1] & q[2] & q[3] & kAlphaBytes, any = (q[0] | q[1] | q[2] | q[3]) & kAlphaBytes;
+        if (all == kAlphaBytes) {
+          std::memset(mine + x, 1, 8);
+          if (above) std::memset(above + x, 1, 8);
+          if (below) std::memset(below + x, 1, 8);
+          if (rowMin == w) rowMin = x;
+          rowMax = x + 7;
+          x += 7, p += 28;
+          continue;
+        }
+        if (any == 0) {
+          std::memset(p, 0, 32);
+          std::memset(solidRow + x, 0, 8);
+          x += 7, p += 28;
+          continue;
+        }
+      }
       const unsigned a = p[3];
       if (a == 0) {
         p[0] = p[1] = p[2] = 0;
@@ -192,13 +230,17 @@ void Texture::decodeFile() {
   const int kw = x1 - x0 + 1, kh = y1 - y0 + 1;
   findBands(shown, w, x0, x1 + 1, y0, y1 + 1);
   findOpaque(solid, w, h);
+  // The kept rows straight from the decoder's buffer: the one copy made.
   if (kw == w && kh == h) {
-    pixels = std::move(image.rgba);
+    pixels.assign(rgba, rgba + size_t(w) * size_t(h) * 4);
     return;
   }
-  pixels.resize(size_t(kw) * size_t(kh) * 4);
-  for (int y = 0; y < kh; ++y)
-    std::memcpy(&pixels[size_t(y) * size_t(kw) * 4], image.pixel(x0, y0 + y), size_t(kw) * 4);
+  pixels.clear();
+  pixels.reserve(size_t(kw) * size_t(kh) * 4);
+  for (int y = y0; y <= y1; ++y) {
+    const uint8_t* row = rgba + (size_t(y) * size_t(w) + size_t(x0)) * 4;
+    pixels.insert(pixels.end(), row, row + size_t(kw) * 4);
+  }
   keptX = x0, keptY = y0, keptWidth = kw, keptHeight = kh;
 }
 

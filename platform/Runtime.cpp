@@ -54,6 +54,9 @@ Runtime::Runtime(const RuntimeOptions& o)
   // The game's design space from the start (the game sets it again as it launches).
   director_->view().setDesignResolution(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedHeight);
   engine::TextureCache::shared().setRoot(o.assetDir);
+  // Held by the cache until the first screen takes them (or the next screen's
+  // clean-up drops what it did not take).
+  for (const std::string& picture : o.firstPictures) engine::TextureCache::shared().get(picture);
   if (o.graphics) surface_ = backend::openSurface(o.width, o.height, o.headless, o.attributes);
   if (surface_) {
     surface_->pixelSize(shapeWidth_, shapeHeight_);

@@ -41,6 +41,10 @@ struct RuntimeOptions {
   // Whether the frame is drawn at the size it is shown (the browser: the
   // canvas covers the page) rather than at its size at launch, scaled.
   bool frameFollowsWindow = false;
+  // The pictures of the game's first screen: they are named (and start
+  // decoding on the worker threads) before the surface opens, so that their
+  // decoding runs while the graphics context is made.
+  std::vector<std::string> firstPictures;
 };
 
 class Runtime {

@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
   auto game = std::make_unique<GameApp>();
   platform::RuntimeOptions ro;
   ro.attributes = game->contextAttributes();
+  if (!o.demo && o.start <= 0) ro.firstPictures = GameApp::firstPictures();
   ro.headless = o.headless;
   ro.graphics = !o.headless || !o.script.empty() || o.monkey >= 0;  // the monkey draws every event
   ro.seed = o.seed;

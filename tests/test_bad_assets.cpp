@@ -83,6 +83,7 @@ struct Case {
   std::function<Bytes(const Bytes&)> damage;  // empty: the file is removed
   const char* said;                           // what the one log line says
   const char* endsOn = "HairSpa";             // where the walk through the game ends
+  bool early = false;                         // the title's pictures named before the window opens, as the game starts
 };
 
 const std::vector<Case>& cases() {
@@ -97,6 +98,10 @@ const std::vector<Case>& cases() {
       {"picture whose data begins with an empty chunk", "more.png", emptyFirstData, "begins with an empty chunk"},
       // The level button's picture: without it level 1 cannot be opened, and
       // above all it must not become a screen-wide button that opens it.
+      // The same when the game names the title's pictures before its window opens.
+      {"title picture missing, named early", "mainscreen_charector_1.png", nullptr, "missing picture", "HairSpa",
+       true},
+      {"title picture truncated, named early", "star.png", firstHalf, "truncated", "HairSpa", true},
       {"level button with a huge declared size", "Level_1.png", hugeHeader, "more than 4096", "Level_Screen"},
       {"effect missing", "puzzleExplosion.plist", nullptr, "missing file"},
       {"effect of zero bytes", "puzzleExplosion.plist", nothing, "the file is empty"},
@@ -163,6 +168,7 @@ TEST_P(BadAssetsPixels, TheGameSaysSoOnceAndGoesOn) {
     platform::HarnessOptions o;
     o.assetDir = assets_->path();
     o.graphics = true;
+    if (c.early) o.firstPictures = GameApp::firstPictures();
     platform::Harness h(o);
     ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
     // Every step draws, so that each picture is decoded and drawn.

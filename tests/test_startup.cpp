@@ -3,6 +3,7 @@
 // background and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +11,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AdCall_Jni.h"
 #include "GameApp.h"
 #include "GameState.h"
 #include "engine/Audio.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
 #include "engine/Store.h"
+#include "engine/Texture.h"
 #include "platform/Harness.h"
 
 namespace {
@@ -128,6 +134,70 @@ TEST_F(Startup, AFirstLaunchNeverWritesItsDefaultsOverSavedValues) {
   expected["CHAR_1_UNLOCK_LVL_5_KEY"] = 1;
   expected["CHAR_2_UNLOCK_LVL_1_KEY"] = 0;
   EXPECT_EQ(savedKeys(dir.path()), expected);
+}
+
+// The title's first frame, and what each of its pictures became, with or
+// without its pictures named before the window opened.
+struct FirstFrame {
+  size_t namedBeforeLaunch = 0;
+  std::vector<std::string> shown;    // the pictures its sprites show
+  std::vector<std::string> decoded;  // per picture: blank, kept box, bands, opaque boxes
+  engine::Image frame;
+};
+
+FirstFrame firstTitleFrame(bool early) {
+  FirstFrame out;
+  platform::HarnessOptions o;
+  o.graphics = true;
+  if (early) o.firstPictures = GameApp::firstPictures();
+  platform::Harness h(o);
+  out.namedBeforeLaunch = engine::TextureCache::shared().count();
+  if (!h.renderer() || !h.launch(std::make_unique<GameApp>())) return out;
+  h.director().drawFrame(*h.renderer());
+  out.frame = engine::readFramebuffer(576, 1024);
+  std::vector<engine::Node*> todo{h.scene()};
+  while (!todo.empty()) {
+    engine::Node* n = todo.back();
+    todo.pop_back();
+    for (engine::Node* c : n->children()) todo.push_back(c);
+    auto* s = dynamic_cast<engine::Sprite*>(n);
+    engine::Texture* t = s ? s->texture() : nullptr;
+    if (!t || t->path.empty() || std::count(out.shown.begin(), out.shown.end(), t->name)) continue;
+    out.shown.push_back(t->name);
+    std::string d = t->name + (t->blank ? " blank" : "") + " kept " + std::to_string(t->keptX) + "," +
+                    std::to_string(t->keptY) + " " + std::to_string(t->keptWidth) + "x" + std::to_string(t->keptHeight);
+    for (const auto& b : t->bands)
+      d += " band " + std::to_string(b.x0) + "," + std::to_string(b.y0) + "-" + std::to_string(b.x1) + "," +
+           std::to_string(b.y1);
+    for (const auto& b : t->opaque)
+      d += " opaque " + std::to_string(b.x0) + "," + std::to_string(b.y0) + "-" + std::to_string(b.x1) + "," +
+           std::to_string(b.y1);
+    out.decoded.push_back(d);
+  }
+  std::sort(out.decoded.begin(), out.decoded.end());
+  return out;
+}
+
+// Draws through the GL driver (see tests/CMakeLists.txt for the name).
+class StartupPixels : public ::testing::Test {
+ protected:
+  void SetUp() override { resetGameState(); }
+};
+
+TEST_F(StartupPixels, TheTitlesPicturesNamedBeforeTheWindowOpensAreTheOnesItShowsAndDecodeTheSame) {
+  const std::vector<std::string> named = GameApp::firstPictures();
+  const FirstFrame early = firstTitleFrame(true);
+  resetGameState();
+  const FirstFrame late = firstTitleFrame(false);
+
+  EXPECT_EQ(early.namedBeforeLaunch, named.size());
+  EXPECT_EQ(late.namedBeforeLaunch, 0u);
+  ASSERT_FALSE(early.shown.empty());
+  for (const std::string& picture : early.shown)
+    EXPECT_NE(std::find(named.begin(), named.end(), picture), named.end()) << picture << " is not named early";
+  EXPECT_EQ(early.decoded, late.decoded);
+  ASSERT_EQ(early.frame.rgba.size(), late.frame.rgba.size());
+  EXPECT_TRUE(early.frame.rgba == late.frame.rgba) << "the first title frame differs";
 }
 
 // The visible width follows the screen's shape; the height is always 1024.
