@@ -251,6 +251,24 @@ struct Renderer::Impl {
                  c[2].v * th);
   }
 
+  // An occluding box as it is worth cutting by: shrunk to the edges of the
+  // pixel grid's blocks of kOccluderGrid within it, and nothing unless it is
+  // still kSmallestOccluder pixels each way. A software rasteriser shades by
+  // blocks of 4 x 4 pixels and bins by tiles: a block a piece covers only in
+  // part costs as much as a whole one, and every piece costs its own setup,
+  // so small holes and ragged edges cost more than the pixels they save.
+  Box onBlockGrid(const Box& b) const {
+    constexpr float kOccluderGrid = 8, kSmallestOccluder = 48;
+    const float gx = kOccluderGrid / pixelsPerUnitX, gy = kOccluderGrid / pixelsPerUnitY;
+    auto up = [](float v, float o, float g) { return o + std::ceil((v - o) / g - 1e-4f) * g; };
+    auto down = [](float v, float o, float g) { return o + std::floor((v - o) / g + 1e-4f) * g; };
+    const Box grid{up(b.x0, origin.x, gx), up(b.y0, origin.y, gy), down(b.x1, origin.x, gx), down(b.y1, origin.y, gy)};
+    if ((grid.x1 - grid.x0) * pixelsPerUnitX < kSmallestOccluder ||
+        (grid.y1 - grid.y0) * pixelsPerUnitY < kSmallestOccluder)
+      return {0, 0, 0, 0};
+    return grid;
+  }
+
   bool outsideView(const QuadVertex v[4]) const {
     float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
     for (int i = 1; i < 4; ++i) {
@@ -379,7 +397,8 @@ void Renderer::gatherOccluder(const Sprite& sprite, const Transform& t, Size siz
     if (sprite.flipX()) sx0 = size.width - sx0, sx1 = size.width - sx1;
     if (sprite.flipY()) sy0 = size.height - sy0, sy1 = size.height - sy1;
     const Vec2 a = t.apply(Vec2{sx0, sy0}), c = t.apply(Vec2{sx1, sy1});
-    const Box box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+    const Box box =
+        impl_->onBlockGrid({std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
     if (box.x1 > box.x0 && box.y1 > box.y0) impl_->occluders.push_back({box, sequence});
   }
 }
