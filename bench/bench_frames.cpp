@@ -38,6 +38,7 @@
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "platform/DesktopHost.h"
+#include "platform/DesktopLog.h"
 #include "platform/Harness.h"
 #include "platform/Script.h"
 #include "platform/Window.h"
@@ -131,6 +132,9 @@ std::vector<Segment> segments(const std::string& script) {
 }
 
 std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int height = 1024) {
+  // As quiet as the game itself: warnings still reach standard error, the
+  // screens' own diagnostic lines (touch points, slider values) do not.
+  platform::startLog("", false);
   auto game = std::make_unique<GameApp>();
   platform::HarnessOptions o;
   o.width = width, o.height = height;
