@@ -110,7 +110,8 @@ struct Renderer::Impl {
   // A box of the window that a picture drawn later (the `sequence`-th)
   // covers with opaque texels: what is drawn before it there cannot show.
   struct Occluder {
-    Box box;
+    Box box;    // what it hides of the pictures beneath
+    Box split;  // the part of its own picture drawn without blending
     int sequence;
   };
   struct SavedTarget {
@@ -251,7 +252,7 @@ struct Renderer::Impl {
                  c[2].v * th);
   }
 
-  // An occluding box as it is worth cutting by: shrunk to the edges of the
+  // An opaque box as it is worth splitting its picture by: shrunk to the edges of the
   // pixel grid's blocks of kOccluderGrid within it, and nothing unless it is
   // still kSmallestOccluder pixels each way. A software rasteriser shades by
   // blocks of 4 x 4 pixels and bins by tiles: a block a piece covers only in
@@ -397,9 +398,8 @@ void Renderer::gatherOccluder(const Sprite& sprite, const Transform& t, Size siz
     if (sprite.flipX()) sx0 = size.width - sx0, sx1 = size.width - sx1;
     if (sprite.flipY()) sy0 = size.height - sy0, sy1 = size.height - sy1;
     const Vec2 a = t.apply(Vec2{sx0, sy0}), c = t.apply(Vec2{sx1, sy1});
-    const Box box =
-        impl_->onBlockGrid({std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)});
-    if (box.x1 > box.x0 && box.y1 > box.y0) impl_->occluders.push_back({box, sequence});
+    const Box box{std::min(a.x, c.x), std::min(a.y, c.y), std::max(a.x, c.x), std::max(a.y, c.y)};
+    if (box.x1 > box.x0 && box.y1 > box.y0) impl_->occluders.push_back({box, impl_->onBlockGrid(box), sequence});
   }
 }
 
@@ -443,7 +443,7 @@ bool Renderer::cutQuads(const QuadVertex* quads, int count, const void* fromOccl
     };
     m.work.assign(1, whole);
     for (const auto* o = from; o != to; ++o) {
-      const Box& h = o->box;
+      const Box& h = inside ? o->split : o->box;
       if (!h.overlaps(whole)) continue;
       for (size_t i = 0, n = m.work.size(); i < n; ++i) {
         const Box w = m.work[i];
