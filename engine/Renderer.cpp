@@ -682,8 +682,9 @@ void Renderer::drawVeil(float alpha) {
 void Renderer::endFrame() {
   flush();
 #if defined(__GLIBC__)
-  // Memory the driver freed with the pictures goes back to the system too.
-  if (g_texturesReleased) malloc_trim(0);
+  // Memory freed with the pictures that went (theirs, and the driver's) goes
+  // back to the system once the frame is drawn.
+  if (TextureCache::shared().takeMemoryToGiveBack() || g_texturesReleased) malloc_trim(0);
 #endif
   g_texturesReleased = false;
   impl_->lastFrameDrawCalls = impl_->drawCalls;

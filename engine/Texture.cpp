@@ -398,11 +398,7 @@ void TextureCache::removeUnused() {
     else
       ++it;
   }
-#if defined(__GLIBC__)
-  // Giving memory back walks the whole heap: only when pictures went (the
-  // paint level asks before every stamp).
-  if (removed) malloc_trim(0);
-#endif
+  memoryToGiveBack_ |= removed;
 }
 
 size_t TextureCache::memoryBytes() const {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -102,9 +103,12 @@ class TextureCache {
   const std::string& root() const { return root_; }
   // The texture of a picture file; nullptr (logged once per name) when missing.
   std::shared_ptr<Texture> get(const std::string& name);
-  // Forgets every texture that no node uses any more, and hands the freed
-  // memory back to the system.
+  // Forgets every texture that no node uses any more. The freed memory goes
+  // back to the system after the next frame is drawn (walking the heap for it
+  // is no work for a screen being built or a brush stroke).
   void removeUnused();
+  // Whether pictures went since the last call: memory to hand back.
+  bool takeMemoryToGiveBack() { return std::exchange(memoryToGiveBack_, false); }
   void clear() { textures_.clear(); }
   // After a lost graphics context: every picture goes to the card again.
   void forgetCard() {
@@ -121,6 +125,7 @@ class TextureCache {
   std::string root_ = ".";
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, bool> reportedMissing_;
+  bool memoryToGiveBack_ = false;
 };
 
 // Named frames, looked up before picture files when a sprite changes picture.
