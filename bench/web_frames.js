@@ -42,7 +42,10 @@ function median(values) {
 // The desktop's CPU a frame for a held screen, at 576 x 1024 (the first table).
 function desktopMs(name) {
   if (!desktopOutput || !fs.existsSync(desktopOutput)) return null;
-  const line = fs.readFileSync(desktopOutput, 'utf8').split('\n').find((l) => l.startsWith(`frames: ${name} `));
+  // The table's rows come after its heading (the lines above only say what each hold shows).
+  const lines = fs.readFileSync(desktopOutput, 'utf8').split('\n');
+  const table = lines.indexOf('frames: at 576x1024');
+  const line = lines.slice(table + 1).find((l) => l.startsWith(`frames: ${name} `));
   return line ? parseFloat(line.split(/\s+/)[2]) : null;
 }
 
