@@ -61,6 +61,14 @@ void releaseLateTextures() {
   g_texturesReleased = true;
 }
 
+// Sets the sampling of the bound texture `t`, unless it is set so already.
+void setFilter(Texture& t, GLint filter) {
+  if (t.glFilter == filter) return;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  t.glFilter = filter;
+}
+
 uint8_t scaled(unsigned channel, unsigned factor) { return uint8_t((channel * factor + 127) / 255); }
 
 // Column-major orthographic projection of (x0..x0 + w, y0..y0 + h) onto the
@@ -252,12 +260,14 @@ struct Renderer::Impl {
                  c[2].v * th);
   }
 
-  // An opaque box as it is worth splitting its picture by: shrunk to the edges of the
-  // pixel grid's blocks of kOccluderGrid within it, and nothing unless it is
-  // still kSmallestOccluder pixels each way. A software rasteriser shades by
-  // blocks of 4 x 4 pixels and bins by tiles: a block a piece covers only in
-  // part costs as much as a whole one, and every piece costs its own setup,
-  // so small holes and ragged edges cost more than the pixels they save.
+  // An opaque box as it is worth splitting its own picture by (into the part
+  // drawn without blending and the rest): shrunk to the edges of the pixel
+  // grid's blocks of kOccluderGrid within it, and nothing unless it is still
+  // kSmallestOccluder pixels each way. A software rasteriser shades by blocks
+  // of 4 x 4 pixels: a block a piece covers only in part costs as much as a
+  // whole one, and every piece costs its own setup, so small or ragged pieces
+  // cost more than blending them would. (What the box hides beneath is cut
+  // by the exact box: those pixels are not drawn at all.)
   Box onBlockGrid(const Box& b) const {
     constexpr float kOccluderGrid = 8, kSmallestOccluder = 48;
     const float gx = kOccluderGrid / pixelsPerUnitX, gy = kOccluderGrid / pixelsPerUnitY;
@@ -770,10 +780,7 @@ bool Renderer::upload(Texture& t) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   impl_->boundTexture = name;
-  const GLint filter = t.antialias ? GL_LINEAR : GL_NEAREST;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  t.glFilter = filter;
+  setFilter(t, t.antialias ? GL_LINEAR : GL_NEAREST);
   // Pictures of any size: no mipmaps, clamped edges (all WebGL 1 allows).
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -824,14 +831,7 @@ void Renderer::flush() {
       glBindTexture(GL_TEXTURE_2D, b.texture->glName);
       m.boundTexture = b.texture->glName;
     }
-    if (b.texture->antialias) {
-      const int filter = b.exact ? GL_NEAREST : GL_LINEAR;
-      if (b.texture->glFilter != filter) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        b.texture->glFilter = filter;
-      }
-    }
+    if (b.texture->antialias) setFilter(*b.texture, b.exact ? GL_NEAREST : GL_LINEAR);
     if (!(m.blend == b.blend)) {
       if (b.blend == kReplace)
         glDisable(GL_BLEND);
