@@ -95,6 +95,7 @@ void RenderTarget::clear(float r, float g, float b, float a) {
   renderer.invalidateState();
   glClearColor(r, g, b, a);
   glClear(GL_COLOR_BUFFER_BIT);
+  texture_->contentChanged();
   if (outside) renderer.popTarget();
 }
 
@@ -116,6 +117,7 @@ void RenderTarget::drawNode(Node& node) {
 void RenderTarget::end() {
   if (!active_) return;
   active_ = false;
+  texture_->contentChanged();
   if (Renderer* renderer = Renderer::current()) renderer->popTarget();
 }
 

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/Log.h"
 #include "engine/Shader.h"
@@ -101,7 +103,50 @@ bool opaqueReplaces(BlendFunc b) {
 struct Box {
   float x0, y0, x1, y1;
   bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool holds(const Box& o) const {
+    constexpr float kClose = 1e-3f;
+    return x0 <= o.x0 + kClose && y0 <= o.y0 + kClose && o.x1 <= x1 + kClose && o.y1 <= y1 + kClose;
+  }
 };
+
+// A fingerprint of everything that decides how a picture is drawn.
+struct Mark {
+  uint64_t value = 0xcbf29ce484222325ull;
+  template <class T>
+  Mark& operator<<(const T& field) {
+    const auto* b = reinterpret_cast<const uint8_t*>(&field);
+    for (size_t i = 0; i < sizeof field; ++i) value = (value ^ b[i]) * 0x100000001b3ull;
+    return *this;
+  }
+  // Pictures and program states by what they hold now, not only by name.
+  Mark& picture(const Texture* texture) {
+    return *this << static_cast<const void*>(texture) << (texture ? texture->contentSerial : 0);
+  }
+  Mark& program(const ProgramState* state) {
+    return *this << static_cast<const void*>(state) << (state ? state->fingerprint() : 0);
+  }
+  Mark& drawing(BlendFunc b, ColorMask c) { return *this << b.src << b.dst << c.r << c.g << c.b << c.a; }
+};
+
+uint64_t markOf(const Sprite& sprite, const Transform& t, Size size) {
+  const SpriteFrame& f = sprite.frame();
+  const Color3 c = sprite.color();
+  Mark m;
+  m.picture(sprite.texture());
+  m << f.rect.minX() << f.rect.minY() << f.rect.size.width << f.rect.size.height << f.rotated;
+  m << t.a << t.b << t.c << t.d << t.tx << t.ty << size.width << size.height;
+  m << sprite.displayedOpacity() << c.r << c.g << c.b << sprite.flipX() << sprite.flipY();
+  m.drawing(sprite.blendFunc(), sprite.colorMask()).program(sprite.programState());
+  return m.value;
+}
+
+uint64_t markOf(const Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask,
+                const ProgramState* state) {
+  Mark m;
+  m.picture(texture).drawing(blend, mask).program(state);
+  for (int i = 0; i < 4; ++i) m << v[i].x << v[i].y << v[i].u << v[i].v << v[i].r << v[i].g << v[i].b << v[i].a;
+  return m.value;
+}
 
 }  // namespace
 
@@ -153,6 +198,35 @@ struct Renderer::Impl {
   std::vector<const Sprite*> order;
   std::vector<Occluder> occluders;
   std::vector<SavedTarget> targets;
+  // The backdrop (see setBackdrop): the frame as its first `items` pictures
+  // left it, copied in a frame marked `frame`. Where opaque pictures above
+  // those hid them then (`missing`), they were not drawn.
+  struct Backdrop {
+    Texture picture;
+    uint64_t context = 0, frame = 0;
+    bool valid = false;
+    size_t items = 0;
+    std::vector<Box> missing;
+  } backdrop;
+  bool backdropOn = true, planned = false;
+  // Fingerprints of the window's pictures in drawing order (taken by the
+  // walk that gathers occluders), the last frame's, and for each the number
+  // of sprites before it (one more at the end: all of them).
+  std::vector<uint64_t> marks, lastMarks;
+  std::vector<int> marksSequence;
+  std::vector<size_t> sequenceItem;  // the picture each sprite is
+  uint64_t lastFrameMark = 0;
+  size_t lastSame = 0;  // how many were drawn as in the frame before the last
+  // What each of the window's pictures cost when last drawn: pixels, and
+  // pixels weighted by their sampling (texel for pixel costs about half).
+  std::vector<float> itemPixels, itemCost;
+  // The picture of the window being drawn; those below skipBelow come from
+  // the backdrop, which is copied again when picture takeAt is reached.
+  size_t item = 0, current = SIZE_MAX, skipBelow = 0, takeAt = SIZE_MAX, lastBackdropItems = 0;
+  // Until the backdrop is copied, the pictures below it are left out only
+  // where those above them that stood still since the last frame hide them.
+  std::vector<Occluder> steadyOccluders;
+  const std::vector<Occluder>& hiding() const { return takeAt != SIZE_MAX ? steadyOccluders : occluders; }
   unsigned framebuffer = 0;
   float projection[16] = {};
   uint64_t projectionSerial = 1;
@@ -167,7 +241,7 @@ struct Renderer::Impl {
   // Pixels covered by queued quads this frame and the last, and the frame's own pixels.
   double filled = 0, lastFrameFilled = 0, framePixels = 1;
   // The frame's place in the window, and the colour around it.
-  GLint present[4] = {0, 0, 0, 0};
+  GLint present[4] = {0, 0, 0, 0}, place[4] = {0, 0, 0, 0};
   float border[3] = {0, 0, 0};
 
   // What GL is known to hold; ~0 means unknown.
@@ -310,6 +384,9 @@ Renderer::~Renderer() {
       t->glName = 0;
     }
   if (g_current == this) g_current = nullptr;
+  if (Texture& b = impl_->backdrop.picture; b.glName && impl_->backdrop.context == graphicsContextSerial())
+    releaseTexture(b.glName);
+  impl_->backdrop.picture.glName = 0;
   // Textures that outlive every renderer outlive their context too.
   if (--g_renderers == 0) TextureCache::releaseGpu = nullptr;
 }
@@ -326,6 +403,8 @@ void Renderer::beginFrame(const View& view) {
   m.order.clear();
   m.occluders.clear();
   m.sequence = 0;
+  m.item = 0, m.current = m.takeAt = SIZE_MAX, m.skipBelow = 0;
+  m.planned = false;
   m.drawCalls = 0;
   m.framebuffer = 0;
   m.invalidate();
@@ -334,6 +413,7 @@ void Renderer::beginFrame(const View& view) {
   m.visible = view.visibleSize();
   GLint place[4] = {0, 0, GLint(frame.width), GLint(frame.height)};
   if (m.present[2] > 0) std::copy(m.present, m.present + 4, place);
+  std::copy(place, place + 4, m.place);
   m.setProjection({0, 0}, m.visible.width, m.visible.height, false);
   m.setPixelScale(place[2], place[3]);
   m.filled = 0;
@@ -373,13 +453,183 @@ void Renderer::gatherOccluders(Node& root) {
   Impl& m = *impl_;
   m.order.clear();
   m.occluders.clear();
+  m.marks.clear();
+  m.marksSequence.clear();
+  m.sequenceItem.clear();
   m.sequence = 0;
   m.orderBroken = false;
   if (!m.occlusion || !m.targets.empty()) return;
   m.gathering = true;
   root.visit(*this, Transform{});
   m.gathering = false;
+  m.marksSequence.push_back(m.sequence);
   m.sequence = 0;
+  planBackdrop();
+}
+
+void Renderer::setBackdrop(bool on) { impl_->backdropOn = on; }
+
+size_t Renderer::lastFrameBackdropItems() const { return impl_->lastBackdropItems; }
+
+// Decides, once the screen's pictures are known, what this frame draws from
+// the backdrop, or whether it copies the backdrop anew.
+void Renderer::planBackdrop() {
+  Impl& m = *impl_;
+  m.planned = true;
+  Mark frameMark;
+  for (GLint p : m.place) frameMark << p;
+  frameMark << m.visible.width << m.visible.height << graphicsContextSerial();
+  // The pictures drawn just as in the last frame, from the bottom up.
+  size_t same = 0;
+  if (frameMark.value == m.lastFrameMark)
+    while (same < m.marks.size() && same < m.lastMarks.size() && m.marks[same] == m.lastMarks[same]) ++same;
+  const size_t steady = std::min(same, m.lastSame);  // and in the frame before
+  // This frame's marks are the last frame's from now on (the last frame's are
+  // kept beside them while this frame is planned).
+  m.lastMarks.swap(m.marks);
+  const std::vector<uint64_t>&now = m.lastMarks, &before = m.marks;
+  const bool sameFrame = frameMark.value == m.lastFrameMark;
+  m.lastFrameMark = frameMark.value;
+  m.lastSame = same;
+  m.itemPixels.resize(now.size());
+  m.itemCost.resize(now.size());
+  Impl::Backdrop& b = m.backdrop;
+  if (b.context != graphicsContextSerial()) {
+    // Made on a context that is gone: its name means nothing any more.
+    b.picture.glName = 0;
+    b.picture.width = b.picture.height = 0;
+    b.valid = false;
+    b.context = graphicsContextSerial();
+  }
+  if (!m.backdropOn) return;
+  auto firstAbove = [&](size_t item) {
+    const int sequence = m.marksSequence[item];
+    return size_t(std::find_if(m.occluders.begin(), m.occluders.end(),
+                               [&](const Impl::Occluder& o) { return o.sequence >= sequence; }) -
+                  m.occluders.begin());
+  };
+  bool usable = b.valid && b.frame == frameMark.value && b.items > 0 && b.items <= same;
+  if (usable) {
+    // What it lacks must still be hidden by what is drawn above it.
+    const size_t above = firstAbove(b.items);
+    usable = std::all_of(b.missing.begin(), b.missing.end(), [&](const Box& gap) {
+      return std::any_of(m.occluders.begin() + long(above), m.occluders.end(),
+                         [&](const Impl::Occluder& o) { return o.box.holds(gap); });
+    });
+  }
+  if (!usable) b.valid = false;
+  const size_t kept = usable ? b.items : 0;
+  // Drawing the backdrop costs what an opaque picture laid texel for pixel
+  // over the frame does (less what later pictures hide). It is copied anew
+  // when what it would stand for costs more and fills no fewer pixels, or
+  // (kept already) when a good deal more has stood still above it; that
+  // frame draws everything itself and copies the frame on the way.
+  if (sameFrame && steady > kept) {
+    double pixels = 0, cost = 0;
+    for (size_t i = kept; i < steady; ++i) pixels += m.itemPixels[i], cost += m.itemCost[i];
+    bool worth;
+    if (kept > 0) {
+      worth = cost >= 0.05 * m.framePixels;
+    } else {
+      backdropQuad(steady, m.uncovered);
+      double shows = 0;
+      for (size_t q = 0; q < m.uncovered.size(); q += 4)
+        shows += double(m.uncovered[q + 1].x - m.uncovered[q].x) * (m.uncovered[q + 2].y - m.uncovered[q].y) *
+                 m.pixelsPerSquareUnit;
+      worth = pixels >= shows * 0.98 && cost >= shows * 0.65;
+    }
+    if (worth) {
+      m.takeAt = steady;
+      // Pictures above it that move must not leave holes in it.
+      const int from = m.marksSequence[steady];
+      m.steadyOccluders.clear();
+      for (const Impl::Occluder& o : m.occluders) {
+        const size_t item = m.sequenceItem[size_t(o.sequence)];
+        if (o.sequence < from || std::find(before.begin(), before.end(), now[item]) != before.end())
+          m.steadyOccluders.push_back(o);
+      }
+      return;
+    }
+  }
+  if (kept > 0) {
+    m.skipBelow = kept;
+    backdropQuad(kept, m.uncovered);
+    queue(&b.picture, m.uncovered.data(), int(m.uncovered.size() / 4), kReplace, {}, nullptr);
+  }
+}
+
+// The backdrop as quads over the frame, less what the occluders of the
+// pictures from the `item`-th on hide.
+void Renderer::backdropQuad(size_t item, std::vector<QuadVertex>& out) {
+  Impl& m = *impl_;
+  const float w = m.visible.width, h = m.visible.height;
+  const QuadVertex whole[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
+                               {w, 0, 1, 0, 255, 255, 255, 255},
+                               {0, h, 0, 1, 255, 255, 255, 255},
+                               {w, h, 1, 1, 255, 255, 255, 255}};
+  const int sequence = m.marksSequence[item];
+  const Impl::Occluder* const end = m.occluders.data() + m.occluders.size();
+  const Impl::Occluder* const from = std::find_if(static_cast<const Impl::Occluder*>(m.occluders.data()), end,
+                                                  [&](const Impl::Occluder& o) { return o.sequence >= sequence; });
+  if (!cutQuads(whole, 1, from, end, out, nullptr)) out.assign(whole, whole + 4);
+}
+
+// Copies the frame as the pictures below takeAt have left it.
+void Renderer::takeBackdrop(bool whole) {
+  Impl& m = *impl_;
+  Impl::Backdrop& b = m.backdrop;
+  const size_t items = m.takeAt;
+  m.takeAt = SIZE_MAX;
+  b.valid = false;
+  const GLsizei w = m.place[2], h = m.place[3];
+  if (!whole || w <= 0 || h <= 0) return;
+  flush();
+  if (!b.picture.glName || b.picture.width != w || b.picture.height != h) {
+    if (b.picture.glName) releaseTexture(b.picture.glName);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // A copy holds no channel the window lacks.
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    const GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), w, h, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    b.picture.name = "backdrop";
+    b.picture.glName = name;
+    b.picture.glFilter = GL_NEAREST;
+    b.picture.antialias = false;
+    b.picture.decoded = true;
+    b.picture.width = w, b.picture.height = h;
+  } else {
+    glBindTexture(GL_TEXTURE_2D, b.picture.glName);
+  }
+  m.boundTexture = b.picture.glName;
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m.place[0], m.place[1], w, h);
+  b.picture.contentChanged();
+  b.valid = true;
+  b.items = items;
+  b.frame = m.lastFrameMark;
+  b.missing.clear();
+  const int from = m.marksSequence[items];
+  for (const Impl::Occluder& o : m.steadyOccluders)
+    if (o.sequence >= from) b.missing.push_back(o.box);
+}
+
+bool Renderer::reachItem() {
+  Impl& m = *impl_;
+  const size_t item = m.item++;
+  if (item == m.takeAt) takeBackdrop(true);
+  if (item < m.skipBelow) {
+    m.current = SIZE_MAX;
+    return false;
+  }
+  m.current = item;
+  if (item < m.itemPixels.size()) m.itemPixels[item] = m.itemCost[item] = 0;
+  return true;
 }
 
 void Renderer::setOcclusion(bool on) { impl_->occlusion = on; }
@@ -485,11 +735,15 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
     sequence = m.sequence++;
     if (m.gathering) {
       m.order.push_back(&sprite);
+      m.sequenceItem.push_back(m.marks.size());
+      m.marks.push_back(markOf(sprite, t, size));
+      m.marksSequence.push_back(sequence);
       gatherOccluder(sprite, t, size, sequence);
       return;
     }
     if (size_t(sequence) >= m.order.size() || m.order[size_t(sequence)] != &sprite) m.orderBroken = true;
   }
+  if (m.targets.empty() && !reachItem()) return;
   Texture* texture = sprite.texture();
   if (!texture || texture->width <= 0 || texture->height <= 0) return;
   const unsigned opacity = sprite.displayedOpacity();
@@ -581,20 +835,20 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   const QuadVertex* drawn = quads.data();
   int count = pieces;
   if (sequence >= 0 && !m.orderBroken && t.b == 0 && t.c == 0 && !f.rotated) {
-    const auto own = std::find_if(m.occluders.begin(), m.occluders.end(),
-                                  [&](const Impl::Occluder& o) { return o.sequence >= sequence; });
-    const auto later =
-        std::find_if(own, m.occluders.end(), [&](const Impl::Occluder& o) { return o.sequence > sequence; });
+    const std::vector<Impl::Occluder>& hiding = m.hiding();
+    const Impl::Occluder* const end = hiding.data() + hiding.size();
+    const Impl::Occluder* const own = std::find_if(
+        static_cast<const Impl::Occluder*>(hiding.data()), end, [&](const Impl::Occluder& o) { return o.sequence >= sequence; });
+    const Impl::Occluder* const later =
+        std::find_if(own, end, [&](const Impl::Occluder& o) { return o.sequence > sequence; });
     // What later pictures hide is left out.
-    if (later != m.occluders.end() &&
-        cutQuads(drawn, count, &*later, m.occluders.data() + m.occluders.size(), m.uncovered, nullptr)) {
+    if (later != end && cutQuads(drawn, count, later, end, m.uncovered, nullptr)) {
       drawn = m.uncovered.data();
       count = int(m.uncovered.size() / 4);
     }
     // The picture's own opaque boxes replace what is beneath them: drawn
     // without blending, which costs a software rasteriser less.
-    if (own != later && count > 0 &&
-        cutQuads(drawn, count, &*own, m.occluders.data() + (later - m.occluders.begin()), m.blended, &m.opaqueParts)) {
+    if (own != later && count > 0 && cutQuads(drawn, count, own, later, m.blended, &m.opaqueParts)) {
       if (!m.opaqueParts.empty())
         queue(texture, m.opaqueParts.data(), int(m.opaqueParts.size() / 4), kReplace, {}, nullptr);
       drawn = m.blended.data();
@@ -606,7 +860,15 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
 }
 
 void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask, ProgramState* state) {
-  if (impl_->gathering && impl_->targets.empty()) return;
+  Impl& m = *impl_;
+  if (m.targets.empty()) {
+    if (m.gathering) {
+      m.marks.push_back(markOf(texture, v, blend, mask, state));
+      m.marksSequence.push_back(m.sequence);
+      return;
+    }
+    if (!reachItem()) return;
+  }
   if (texture && !texture->ensureDecoded()) return;
   const bool whole = v[0].u == 0 && v[0].v == 1 && v[1].u == 1 && v[1].v == 1 && v[2].u == 0 && v[2].v == 0 &&
                      v[3].u == 1 && v[3].v == 0 && std::fabs(v[1].x + v[2].x - v[0].x - v[3].x) < 0.01f &&
@@ -655,13 +917,19 @@ void Renderer::queue(Texture* texture, const QuadVertex* v, int count, BlendFunc
   if (!texture) texture = &m.white;
   if (m.vertices.size() / 4 + size_t(count) > kMaxQuads) flush();
   bool tinted = false, exact = texture->antialias && m.nearestWhereExact;
+  double pixels = 0;
   for (int q = 0; q < count; ++q) {
     // Pixels this quad covers (a parallelogram: every quad here is one).
     const QuadVertex* c = v + 4 * q;
     const float ax = c[1].x - c[0].x, ay = c[1].y - c[0].y, bx = c[2].x - c[0].x, by = c[2].y - c[0].y;
-    m.filled += std::fabs(double(ax) * by - double(ay) * bx) * m.pixelsPerSquareUnit;
+    pixels += std::fabs(double(ax) * by - double(ay) * bx) * m.pixelsPerSquareUnit;
     for (int i = 0; i < 4; ++i) tinted |= (c[i].r & c[i].g & c[i].b & c[i].a) != 255;
     exact = exact && m.texelPerPixel(c, *texture);
+  }
+  m.filled += pixels;
+  if (m.targets.empty() && m.current < m.itemPixels.size()) {
+    m.itemPixels[m.current] += float(pixels);
+    m.itemCost[m.current] += float(exact || !texture->antialias ? pixels / 2 : pixels);
   }
   const size_t quad = m.vertices.size() / 4;
   m.vertices.insert(m.vertices.end(), v, v + 4 * count);
@@ -690,6 +958,13 @@ void Renderer::drawVeil(float alpha) {
 }
 
 void Renderer::endFrame() {
+  Impl& m = *impl_;
+  // The screen's pictures all went into the backdrop: the window gets it now.
+  // (Walks that did not meet the same pictures leave nothing to trust.)
+  if (m.takeAt != SIZE_MAX) takeBackdrop(m.item == m.takeAt && !m.orderBroken);
+  if (m.orderBroken || (m.planned && m.item < m.lastMarks.size())) m.backdrop.valid = false;
+  if (!m.planned) m.lastMarks.clear();
+  m.lastBackdropItems = m.skipBelow;
   flush();
 #if defined(__GLIBC__)
   // Memory freed with the pictures that went (theirs, and the driver's) goes
@@ -788,6 +1063,7 @@ bool Renderer::upload(Texture& t) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.storedWidth(), t.storedHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                t.pixels.data());
   t.glName = name;
+  t.contentChanged();
   t.pixels.clear();
   t.pixels.shrink_to_fit();
   return true;

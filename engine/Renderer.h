@@ -60,6 +60,16 @@ class Renderer {
   // at its nearest texel, which gives the same pixels for less work. On by
   // default; off samples such pictures smoothly too (for comparisons).
   void setNearestWhereExact(bool on);
+  // The backdrop: the screen's bottom pictures that are drawn just as they
+  // were in the last frame are kept as one copy of the frame, which the next
+  // frames draw texel for pixel in their place (one opaque picture instead
+  // of a background, a girl and all that lies on her). What later pictures
+  // hid when it was taken must still be hidden for it to be used. On by
+  // default; off draws every picture each frame (for comparisons) and leaves
+  // what is kept alone.
+  void setBackdrop(bool on);
+  // How many of the last frame's pictures were drawn from the backdrop.
+  size_t lastFrameBackdropItems() const;
   void drawSprite(const Sprite& sprite, const Transform& toWorld);
   // A sprite drawn as a quad of the given size (design units) rather than its frame's.
   void drawSprite(const Sprite& sprite, const Transform& toWorld, Size quadSize);
@@ -100,6 +110,11 @@ class Renderer {
 
  private:
   void gatherOccluder(const Sprite& sprite, const Transform& toWorld, Size size, int sequence);
+  // Whether the next picture of the window is drawn now (not in the backdrop).
+  bool reachItem();
+  void planBackdrop();
+  void backdropQuad(size_t item, std::vector<QuadVertex>& out);
+  void takeBackdrop(bool whole);
   bool cutQuads(const QuadVertex* quads, int count, const void* fromOccluder, const void* toOccluder,
                 std::vector<QuadVertex>& outside, std::vector<QuadVertex>* inside);
   // Queues `count` quads (4 corners each) drawn alike.

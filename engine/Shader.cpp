@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -171,13 +172,29 @@ std::shared_ptr<ShaderProgram> standardSpriteProgram() {
   return program;
 }
 
-ProgramState::ProgramState(std::shared_ptr<ShaderProgram> program) : program_(std::move(program)) {}
+namespace {
+uint64_t nextStateSerial() {
+  static std::atomic<uint64_t> serial{0};
+  return ++serial;
+}
+}  // namespace
+
+ProgramState::ProgramState(std::shared_ptr<ShaderProgram> program)
+    : serial_(nextStateSerial()), program_(std::move(program)) {}
+
+uint64_t ProgramState::fingerprint() const {
+  uint64_t f = serial_;
+  for (const Uniform& u : uniforms_)
+    if (u.texture) f = (f ^ u.texture->contentSerial) * 0x100000001b3ull + uint64_t(u.unit);
+  return f;
+}
 
 std::shared_ptr<ProgramState> ProgramState::create(std::shared_ptr<ShaderProgram> program) {
   return std::make_shared<ProgramState>(std::move(program));
 }
 
 ProgramState::Uniform& ProgramState::slot(const std::string& name, Kind kind) {
+  serial_ = nextStateSerial();
   auto it = std::find_if(uniforms_.begin(), uniforms_.end(), [&](const Uniform& u) { return u.name == name; });
   if (it == uniforms_.end()) {
     uniforms_.push_back(Uniform{});

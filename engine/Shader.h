@@ -106,6 +106,10 @@ class ProgramState {
 
   // Uploads every value and runs every callback; the program must be in use.
   void apply();
+  // Changes whenever anything the state would upload may have changed: a
+  // value or callback set, a picture it reads drawn into. (A callback's
+  // owner sets it again when what it uploads changes.)
+  uint64_t fingerprint() const;
 
  private:
   enum class Kind { Float, Vec2, Vec3, Vec4, Mat3, Callback, Texture };
@@ -120,6 +124,7 @@ class ProgramState {
     uint64_t locationSerial = 0;
   };
   Uniform& slot(const std::string& name, Kind kind);
+  uint64_t serial_;
   void setValues(const std::string& name, Kind kind, const float* values, int count);
 
   std::shared_ptr<ShaderProgram> program_;

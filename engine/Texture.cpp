@@ -111,6 +111,11 @@ class DecodePool {
 
 }  // namespace
 
+uint64_t Texture::nextContentSerial() {
+  static std::atomic<uint64_t> serial{0};
+  return ++serial;
+}
+
 Texture::~Texture() {
   if (glName && TextureCache::releaseGpu) TextureCache::releaseGpu(glName);
 }

@@ -52,6 +52,12 @@ struct Texture {
   unsigned glName = 0;  // the renderer's texture object, 0 while not uploaded
   int glFilter = 0;     // the sampling it is set to (0: not known)
   bool antialias = true;
+  // Changes whenever what the picture shows may have changed (uploaded, drawn
+  // into). Numbers are never reused, so a texture made where an old one was
+  // is never taken for it.
+  uint64_t contentSerial = nextContentSerial();
+  void contentChanged() { contentSerial = nextContentSerial(); }
+  static uint64_t nextContentSerial();
 
   Size size() const { return {float(width), float(height)}; }
   bool trimmed() const { return keptWidth > 0; }

@@ -6,13 +6,16 @@
 #include <stb_image_write.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/Image.h"
+#include "engine/RenderTarget.h"
 #include "engine/Renderer.h"
+#include "engine/Shader.h"
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "platform/Harness.h"
@@ -412,5 +415,113 @@ TEST_F(FrameCostPixels, APictureLaidTexelForPixelIsSampledNearestAndLooksTheSame
     int worst = 0;
     for (size_t i = 0; i < shown.rgba.size(); ++i) worst = std::max(worst, std::abs(int(shown.rgba[i]) - int(smooth.rgba[i])));
     EXPECT_LE(worst, 1);
+  }
+}
+
+// A screen whose bottom pictures stand still is drawn from a copy of them
+// (its backdrop) while what lies above changes; whatever changes beneath,
+// the frame is the one drawing every picture gives.
+TEST_F(FrameCostPixels, AScreenThatStandsStillIsDrawnFromItsBackdropAndLooksTheSame) {
+  std::vector<uint8_t> ground, figure, other;
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x) ground.insert(ground.end(), {uint8_t(x * 2), uint8_t(y * 2), uint8_t(x + y), 255});
+  // An opaque middle inside a soft rim, on a clear canvas.
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const int edge = std::min(std::min(x, 63 - x), std::min(y, 63 - y));
+      const uint8_t a = uint8_t(edge < 4 ? 0 : edge < 7 ? 140 : 255);
+      figure.insert(figure.end(), {uint8_t(200 - x), 90, uint8_t(y * 3), a});
+      other.insert(other.end(), {30, uint8_t(160 + x), 60, a});
+    }
+  stbi_write_png(dir.file("ground.png").c_str(), 96, 96, 4, ground.data(), 96 * 4);
+  stbi_write_png(dir.file("figure.png").c_str(), 64, 64, 4, figure.data(), 64 * 4);
+  stbi_write_png(dir.file("other.png").c_str(), 64, 64, 4, other.data(), 64 * 4);
+  auto gain = ShaderProgram::create(standardSpriteVertexShader(),
+                                    "#ifdef GL_ES\nprecision mediump float;\n#endif\n"
+                                    "varying vec2 v_texCoord;\nvarying vec4 v_color;\n"
+                                    "uniform sampler2D u_texture;\nuniform float u_gain;\n"
+                                    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color * u_gain; }\n");
+  // From the bottom: the ground over the whole frame, a figure, a figure
+  // drawn through its own program, a small canvas; then a spark that moves
+  // every frame and an opaque cover that stands still.
+  struct Screen {
+    Sprite *ground, *figure, *tinted, *cover, *spark;
+    RenderTarget* canvas;
+    std::shared_ptr<ProgramState> state;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Screen&)> change;
+  } cases[] = {
+      {"nothing", [](Screen&) {}},
+      {"the figure moves", [](Screen& s) { s.figure->setPosition(s.figure->position() + Vec2{3, -2}); }},
+      {"the figure fades", [](Screen& s) { s.figure->setOpacity(200); }},
+      {"the figure is tinted", [](Screen& s) { s.figure->setColor({255, 120, 40}); }},
+      {"the figure turns its back", [](Screen& s) { s.figure->setFlipX(true); }},
+      {"the figure goes", [](Screen& s) { s.figure->setVisible(false); }},
+      {"the figure shows another picture", [](Screen& s) { s.figure->setPicture("other.png"); }},
+      {"the figure comes above the spark", [](Screen& s) { s.figure->setZOrder(5); }},
+      {"its program's value changes", [](Screen& s) { s.state->setUniform("u_gain", 0.5f); }},
+      {"the canvas is drawn into", [](Screen& s) { s.canvas->clear(0.2f, 0.7f, 0.1f, 1); }},
+      {"the cover moves away", [](Screen& s) { s.cover->setPosition(s.cover->position() + Vec2{-120, 0}); }},
+      {"a picture comes beneath all", [](Screen& s) {
+         auto under = Sprite::create("other.png");
+         under->setPosition(200, 300);
+         s.ground->parent()->addChild(std::move(under), -5);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto scene = Scene::create();
+    Screen s{};
+    auto g = Sprite::create("ground.png");
+    g->setPosition(288, 512);
+    g->setScale(12.5f);
+    s.ground = scene->addChild(std::move(g), 0);
+    auto f = Sprite::create("figure.png");
+    f->setPosition(250, 560);
+    f->setScale(3.3f);
+    s.figure = scene->addChild(std::move(f), 1);
+    auto t = Sprite::create("figure.png");
+    t->setPosition(330, 400);
+    t->setScale(3);
+    s.state = ProgramState::create(gain);
+    s.state->setUniform("u_gain", 0.9f);
+    t->setProgramState(s.state);
+    s.tinted = scene->addChild(std::move(t), 2);
+    auto canvas = RenderTarget::create(200, 160, h.director().view().scale());
+    canvas->setPosition(150, 250);
+    s.canvas = scene->addChild(std::move(canvas), 3);
+    s.canvas->clear(0.5f, 0.1f, 0.4f, 1);
+    auto spark = Sprite::create("other.png");
+    spark->setScale(0.7f);
+    s.spark = scene->addChild(std::move(spark), 4);
+    auto cover = Sprite::create("figure.png");
+    cover->setPosition(270, 600);
+    cover->setScale(2.5f);
+    s.cover = scene->addChild(std::move(cover), 6);
+    h.run(std::move(scene));
+    h.frame();
+    float x = 100;
+    auto draw = [&] {
+      s.spark->setPosition(x += 7, 700);
+      h.director().drawFrame(*h.renderer());
+      return readFramebuffer(576, 1024);
+    };
+    for (int i = 0; i < 4; ++i) draw();
+    EXPECT_GE(h.renderer()->lastFrameBackdropItems(), 4u) << "the still pictures were drawn each frame";
+    c.change(s);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      const Image shown = draw();
+      h.renderer()->setBackdrop(false);
+      x -= 7;
+      const Image whole = draw();
+      h.renderer()->setBackdrop(true);
+      ASSERT_EQ(shown.rgba.size(), whole.rgba.size());
+      size_t differ = 0;
+      for (size_t p = 0; p < shown.rgba.size(); ++p) differ += shown.rgba[p] != whole.rgba[p];
+      EXPECT_EQ(differ, 0u);
+    }
   }
 }
