@@ -521,7 +521,7 @@ void Renderer::planBackdrop() {
   const size_t kept = usable ? b.items : 0;
   // Drawing the backdrop costs what an opaque picture laid texel for pixel
   // over the frame does (less what later pictures hide). It is copied anew
-  // when what it would stand for costs more and fills no fewer pixels, or
+  // when what it would stand for costs more and fills about as many pixels, or
   // (kept already) when a good deal more has stood still above it; that
   // frame draws everything itself and copies the frame on the way.
   if (sameFrame && steady > kept) {
@@ -536,7 +536,7 @@ void Renderer::planBackdrop() {
       for (size_t q = 0; q < m.uncovered.size(); q += 4)
         shows += double(m.uncovered[q + 1].x - m.uncovered[q].x) * (m.uncovered[q + 2].y - m.uncovered[q].y) *
                  m.pixelsPerSquareUnit;
-      worth = pixels >= shows * 0.98 && cost >= shows * 0.65;
+      worth = pixels >= shows * 0.8 && cost >= shows * 0.55;
     }
     if (worth) {
       m.takeAt = steady;
@@ -571,7 +571,9 @@ void Renderer::backdropQuad(size_t item, std::vector<QuadVertex>& out) {
   const Impl::Occluder* const end = m.occluders.data() + m.occluders.size();
   const Impl::Occluder* const from = std::find_if(static_cast<const Impl::Occluder*>(m.occluders.data()), end,
                                                   [&](const Impl::Occluder& o) { return o.sequence >= sequence; });
-  if (!cutQuads(whole, 1, from, end, out, nullptr)) out.assign(whole, whole + 4);
+  // Cut on the block grid only: a picture laid texel for pixel costs little
+  // a pixel, the pieces a ragged cut makes cost more.
+  if (!cutQuads(whole, 1, from, end, out, nullptr, true)) out.assign(whole, whole + 4);
 }
 
 // Copies the frame as the pictures below takeAt have left it.
@@ -668,7 +670,7 @@ void Renderer::gatherOccluder(const Sprite& sprite, const Transform& t, Size siz
 // parts inside one to `inside` when it is given. Each part keeps the mapping
 // of the quad it comes from. False when no box touches the quads.
 bool Renderer::cutQuads(const QuadVertex* quads, int count, const void* fromOccluder, const void* toOccluder,
-                        std::vector<QuadVertex>& outside, std::vector<QuadVertex>* inside) {
+                        std::vector<QuadVertex>& outside, std::vector<QuadVertex>* inside, bool coarse) {
   Impl& m = *impl_;
   const auto* from = static_cast<const Impl::Occluder*>(fromOccluder);
   const auto* to = static_cast<const Impl::Occluder*>(toOccluder);
@@ -703,7 +705,7 @@ bool Renderer::cutQuads(const QuadVertex* quads, int count, const void* fromOccl
     };
     m.work.assign(1, whole);
     for (const auto* o = from; o != to; ++o) {
-      const Box& h = inside ? o->split : o->box;
+      const Box& h = inside || coarse ? o->split : o->box;
       if (!h.overlaps(whole)) continue;
       for (size_t i = 0, n = m.work.size(); i < n; ++i) {
         const Box w = m.work[i];

@@ -115,8 +115,9 @@ class Renderer {
   void planBackdrop();
   void backdropQuad(size_t item, std::vector<QuadVertex>& out);
   void takeBackdrop(bool whole);
+  // Cuts by the occluders' exact boxes, or (inside given, or coarse) by their boxes on the block grid.
   bool cutQuads(const QuadVertex* quads, int count, const void* fromOccluder, const void* toOccluder,
-                std::vector<QuadVertex>& outside, std::vector<QuadVertex>* inside);
+                std::vector<QuadVertex>& outside, std::vector<QuadVertex>* inside, bool coarse = false);
   // Queues `count` quads (4 corners each) drawn alike.
   void queue(Texture* texture, const QuadVertex* v, int count, BlendFunc blend, ColorMask mask, ProgramState* state);
   struct Impl;
