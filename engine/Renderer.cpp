@@ -29,6 +29,9 @@ namespace {
 constexpr size_t kMaxQuads = 8192;
 // Quads one sprite is drawn with at most (the bands of a tall picture).
 constexpr size_t kMaxPieces = 256;
+// What a software rasteriser spends on each quad beyond its pixels (setting
+// it up, the blocks along its edges), in pixels sampled smoothly.
+constexpr double kPieceCost = 1500;
 
 Renderer* g_current = nullptr;
 int g_renderers = 0;
@@ -218,7 +221,8 @@ struct Renderer::Impl {
   uint64_t lastFrameMark = 0;
   size_t lastSame = 0;  // how many were drawn as in the frame before the last
   // What each of the window's pictures cost when last drawn: pixels, and
-  // pixels weighted by their sampling (texel for pixel costs about half).
+  // pixels weighted by their sampling (texel for pixel costs about half),
+  // with what each of its pieces costs besides.
   std::vector<float> itemPixels, itemCost;
   // The picture of the window being drawn; those below skipBelow come from
   // the backdrop, which is copied again when picture takeAt is reached.
@@ -536,7 +540,8 @@ void Renderer::planBackdrop() {
       for (size_t q = 0; q < m.uncovered.size(); q += 4)
         shows += double(m.uncovered[q + 1].x - m.uncovered[q].x) * (m.uncovered[q + 2].y - m.uncovered[q].y) *
                  m.pixelsPerSquareUnit;
-      worth = pixels >= shows * 0.8 && cost >= shows * 0.55;
+      const double backdropCost = shows / 2 + double(m.uncovered.size() / 4) * kPieceCost;
+      worth = pixels >= shows * 0.8 && cost >= backdropCost * 1.1;
     }
     if (worth) {
       m.takeAt = steady;
@@ -931,7 +936,7 @@ void Renderer::queue(Texture* texture, const QuadVertex* v, int count, BlendFunc
   m.filled += pixels;
   if (m.targets.empty() && m.current < m.itemPixels.size()) {
     m.itemPixels[m.current] += float(pixels);
-    m.itemCost[m.current] += float(exact || !texture->antialias ? pixels / 2 : pixels);
+    m.itemCost[m.current] += float((exact || !texture->antialias ? pixels / 2 : pixels) + count * kPieceCost);
   }
   const size_t quad = m.vertices.size() / 4;
   m.vertices.insert(m.vertices.end(), v, v + 4 * count);
