@@ -1044,11 +1044,18 @@ bool Renderer::prepare(Node& root, bool finish) {
       return true;
     });
     if (!finish) break;
-    // Nothing came ready: decode one here rather than wait for workers that
-    // may not exist (a single core, a browser page without threads).
     if (waiting.size() == before) {
-      upload(*waiting.front());
-      waiting.erase(waiting.begin());
+      // Nothing came ready: decode here one that no worker has taken (there
+      // may be no workers: a single core, a browser page without threads).
+      // With every one taken, look again in a moment, so that the pictures
+      // that finish meanwhile go to the card while the big ones still decode.
+      const auto idle = std::find_if(waiting.begin(), waiting.end(), [](Texture* t) { return !t->decodingElsewhere(); });
+      if (idle == waiting.end()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        continue;
+      }
+      upload(**idle);
+      waiting.erase(idle);
     }
   }
   return waiting.empty();
