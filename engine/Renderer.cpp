@@ -368,6 +368,17 @@ struct Renderer::Impl {
   }
 };
 
+unsigned makeCardTexture(int filter) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return name;
+}
+
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   newGraphicsContext();
   g_drawingThread = std::this_thread::get_id();
@@ -593,13 +604,7 @@ void Renderer::takeBackdrop(bool whole) {
   flush();
   if (!b.picture.glName || b.picture.width != w || b.picture.height != h) {
     if (b.picture.glName) releaseTexture(b.picture.glName);
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLuint name = makeCardTexture(GL_NEAREST);
     // A copy holds no channel the window lacks.
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
@@ -1065,14 +1070,11 @@ bool Renderer::upload(Texture& t) {
   if (t.glName) return true;
   if (!t.ensureDecoded() || t.glName) return t.glName != 0;
   if (t.pixels.size() < t.bytes() || t.storedWidth() <= 0 || t.storedHeight() <= 0) return false;
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  impl_->boundTexture = name;
-  setFilter(t, t.antialias ? GL_LINEAR : GL_NEAREST);
   // Pictures of any size: no mipmaps, clamped edges (all WebGL 1 allows).
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const GLint filter = t.antialias ? GL_LINEAR : GL_NEAREST;
+  const GLuint name = makeCardTexture(filter);
+  impl_->boundTexture = name;
+  t.glFilter = filter;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.storedWidth(), t.storedHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                t.pixels.data());

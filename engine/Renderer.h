@@ -32,6 +32,10 @@ struct QuadVertex {
   uint8_t r, g, b, a;
 };
 
+// A new texture object on unit 0, bound, sampled with `filter` (a GL filter
+// constant) and clamped at its edges; its pixels are for the caller to give.
+unsigned makeCardTexture(int filter);
+
 class Renderer {
  public:
   // Needs the graphics context current; the newest renderer is current().
