@@ -1069,7 +1069,7 @@ bool Renderer::prepare(Node& root, bool finish) {
 bool Renderer::upload(Texture& t) {
   if (t.glName) return true;
   if (!t.ensureDecoded() || t.glName) return t.glName != 0;
-  if (t.pixels.size() < t.bytes() || t.storedWidth() <= 0 || t.storedHeight() <= 0) return false;
+  if (t.storedPixelBytes() < t.bytes() || t.storedWidth() <= 0 || t.storedHeight() <= 0) return false;
   // Pictures of any size: no mipmaps, clamped edges (all WebGL 1 allows).
   const GLint filter = t.antialias ? GL_LINEAR : GL_NEAREST;
   const GLuint name = makeCardTexture(filter);
@@ -1077,11 +1077,10 @@ bool Renderer::upload(Texture& t) {
   t.glFilter = filter;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.storedWidth(), t.storedHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               t.pixels.data());
+               t.storedPixels());
   t.glName = name;
   t.contentChanged();
-  t.pixels.clear();
-  t.pixels.shrink_to_fit();
+  t.dropPixels();
   return true;
 }
 

@@ -61,6 +61,17 @@ class DecodePool {
     wake_.notify_one();
   }
 
+  // Frees a decoded picture's buffer on a worker (here when there are none).
+  void release(DecodedPixels pixels) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!started_) start();
+      if (workers_.empty()) return;  // freed as `pixels` goes
+      frees_.push_back(std::move(pixels));
+    }
+    wake_.notify_one();
+  }
+
   ~DecodePool() {
     {
       std::lock_guard<std::mutex> lock(mutex_);
@@ -90,10 +101,17 @@ class DecodePool {
   void work() {
     for (;;) {
       std::weak_ptr<Texture> next;
+      DecodedPixels done;
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || !queue_.empty() || !frees_.empty(); });
         if (stop_) return;
+        // Pictures waiting to be decoded come before buffers waiting to be freed.
+        if (queue_.empty()) {
+          done = std::move(frees_.front());
+          frees_.pop_front();
+          continue;  // freed here, outside the lock
+        }
         next = std::move(queue_.front());
         queue_.pop_front();
       }
@@ -105,6 +123,7 @@ class DecodePool {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::weak_ptr<Texture>> queue_;
+  std::deque<DecodedPixels> frees_;
   std::vector<std::thread> workers_;
   bool started_ = false, stop_ = false;
 };
@@ -124,12 +143,19 @@ void Texture::decodeSoon(const std::shared_ptr<Texture>& texture) {
   if (texture && !texture->path.empty() && !texture->decoded) DecodePool::shared().add(texture);
 }
 
+void Texture::dropPixels() {
+  std::vector<uint8_t>().swap(pixels);
+  if (decodedPixels.rgba) DecodePool::shared().release(std::move(decodedPixels));
+  decodedPixels = {};
+}
+
 void Texture::forgetCard() {
   if (!glName) return;  // never on the card, or a worker is still decoding it
   glName = 0;
   glFilter = 0;
   if (path.empty()) return;  // made in memory: nothing to read again
   pixels.clear();
+  decodedPixels = {};
   bands.clear();
   opaque.clear();
   keptX = keptY = keptWidth = keptHeight = 0;
@@ -149,7 +175,8 @@ void Texture::decodeIfIdle() {
 }
 
 // Decodes the file, premultiplies the colours and finds the box of visible
-// pixels in one pass over the decoder's own buffer; keeps only that box.
+// pixels in one pass over the decoder's own buffer; keeps only that box, in
+// the same buffer.
 void Texture::decodeFile() {
   // Read (and checked) again only after the card lost the picture: the bytes
   // checked when it was first named are gone by then.
@@ -235,18 +262,16 @@ void Texture::decodeFile() {
   const int kw = x1 - x0 + 1, kh = y1 - y0 + 1;
   findBands(shown, w, x0, x1 + 1, y0, y1 + 1);
   findOpaque(solid, w, h);
-  // The kept rows straight from the decoder's buffer: the one copy made.
-  if (kw == w && kh == h) {
-    pixels.assign(rgba, rgba + size_t(w) * size_t(h) * 4);
-    return;
+  // The kept rows moved up to the start of the buffer, each to no later
+  // place than it was, so none is overwritten before it moves.
+  if (kw != w || kh != h) {
+    for (int y = y0; y <= y1; ++y)
+      std::memmove(rgba + size_t(y - y0) * size_t(kw) * 4, rgba + (size_t(y) * size_t(w) + size_t(x0)) * 4,
+                   size_t(kw) * 4);
+    keptX = x0, keptY = y0, keptWidth = kw, keptHeight = kh;
   }
-  pixels.clear();
-  pixels.reserve(size_t(kw) * size_t(kh) * 4);
-  for (int y = y0; y <= y1; ++y) {
-    const uint8_t* row = rgba + (size_t(y) * size_t(w) + size_t(x0)) * 4;
-    pixels.insert(pixels.end(), row, row + size_t(kw) * 4);
-  }
-  keptX = x0, keptY = y0, keptWidth = kw, keptHeight = kh;
+  image.width = kw, image.height = kh;
+  decodedPixels = std::move(image);
 }
 
 // Each band of rows is cut into at most kRunsPerBand runs of columns that
@@ -340,7 +365,7 @@ void Texture::findOpaque(const std::vector<uint8_t>& solid, int w, int h) {
 }
 
 bool Texture::ensureDecoded() {
-  if (decoded) return !pixels.empty() || glName != 0;
+  if (decoded) return hasPixels() || glName != 0;
   if (!path.empty()) {
     int s = kIdle;
     if (state_.compare_exchange_strong(s, kBusy)) {
@@ -353,7 +378,7 @@ bool Texture::ensureDecoded() {
     if (failed_) logLine("picture \"%s\" cannot be decoded: %s", name.c_str(), problem_.c_str());
   }
   decoded = true;
-  return !pixels.empty() || glName != 0;
+  return hasPixels() || glName != 0;
 }
 
 TextureCache& TextureCache::shared() {
@@ -409,7 +434,7 @@ void TextureCache::removeUnused() {
 size_t TextureCache::memoryBytes() const {
   size_t total = 0;
   for (auto& [name, t] : textures_)
-    if (t->decodeFinished() && (t->glName || !t->pixels.empty())) total += t->bytes();
+    if (t->decodeFinished() && (t->glName || t->hasPixels())) total += t->bytes();
   return total;
 }
 

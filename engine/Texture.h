@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/Image.h"
 
 namespace engine {
 
@@ -30,9 +31,22 @@ struct Texture {
   // The PNG's bytes as they were read and checked when the picture was first
   // named, so that decoding does not read the file again; dropped once decoded.
   std::vector<uint8_t> file;
-  // Premultiplied RGBA, top row first; empty until decoded or once on the card.
-  // They cover the kept box, or the whole canvas when keptWidth is 0.
+  // Premultiplied RGBA, top row first, covering the kept box (or the whole
+  // canvas when keptWidth is 0); none until decoded, none once on the card.
+  // A picture made in memory has them in `pixels`. A decoded file keeps them
+  // in the decoder's own buffer, premultiplied and trimmed where they lie:
+  // a background's three megabytes are never copied on their way to the card.
   std::vector<uint8_t> pixels;
+  DecodedPixels decodedPixels;
+  const uint8_t* storedPixels() const { return decodedPixels.rgba ? decodedPixels.rgba.get() : pixels.data(); }
+  size_t storedPixelBytes() const {
+    return decodedPixels.rgba ? size_t(decodedPixels.width) * size_t(decodedPixels.height) * 4 : pixels.size();
+  }
+  bool hasPixels() const { return storedPixelBytes() > 0; }
+  // Once on the card: the pixels go. A decoded file's buffer is freed by a
+  // decoding thread, since handing megabytes back to the system takes a
+  // millisecond or two that the drawing thread has better uses for.
+  void dropPixels();
   // The kept box, in canvas pixels from the top-left (set by decoding a file).
   int keptX = 0, keptY = 0, keptWidth = 0, keptHeight = 0;
   // Pieces of the kept box in bands of rows, each band cut to the runs of

@@ -96,11 +96,11 @@ TEST(PictureDecode, PixelsBoxBandsAndOpaqueBoxesMatchWhatThePictureShows) {
       EXPECT_EQ(ky, y0);
       ASSERT_EQ(t->storedWidth(), x1 - x0 + 1);
       ASSERT_EQ(t->storedHeight(), y1 - y0 + 1);
-      ASSERT_EQ(t->pixels.size(), t->bytes());
+      ASSERT_EQ(t->storedPixelBytes(), t->bytes());
 
       // Canvas texel (x, y) as stored.
       auto stored = [&](int x, int y) {
-        return &t->pixels[(size_t(y - ky) * size_t(t->storedWidth()) + size_t(x - kx)) * 4];
+        return &t->storedPixels()[(size_t(y - ky) * size_t(t->storedWidth()) + size_t(x - kx)) * 4];
       };
       int wrong = 0;
       for (int y = y0; y <= y1; ++y)

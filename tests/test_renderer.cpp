@@ -407,7 +407,7 @@ TEST_F(RendererPixels, TexturesGoToTheCardOnceAndDropTheirPixels) {
   h.run(std::move(scene));
   screen();
   EXPECT_NE(t->glName, 0u);
-  EXPECT_TRUE(t->pixels.empty());
+  EXPECT_FALSE(t->hasPixels());
   const unsigned name = t->glName;
   const Image image = screen();
   EXPECT_EQ(t->glName, name);
