@@ -44,6 +44,11 @@ const bool g_heapForPictures = [] {
 #endif
 
 // Worker threads that decode pictures as soon as they are named.
+//
+// Waking a sleeping thread costs the waker tens of microseconds on some
+// systems, and a level names a hundred pictures or more while it is built. So
+// the game's thread wakes a worker only when no wake is already on its way;
+// a worker that takes a picture and sees more waiting wakes the next one.
 class DecodePool {
  public:
   static DecodePool& shared() {
@@ -52,24 +57,29 @@ class DecodePool {
   }
 
   void add(const std::shared_ptr<Texture>& texture) {
+    bool wake = false;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (!started_) start();
       if (workers_.empty()) return;  // no threads here: pictures decode when first drawn
       queue_.push_back(texture);
+      wake = shouldWake();
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
   }
 
   // Frees a decoded picture's buffer on a worker (here when there are none).
+  // Nothing waits on it, so a worker is woken for it only when none is up.
   void release(DecodedPixels pixels) {
+    bool wake = false;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (!started_) start();
       if (workers_.empty()) return;  // freed as `pixels` goes
       frees_.push_back(std::move(pixels));
+      wake = sleeping_ == workers_.size() && shouldWake();
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
   }
 
   ~DecodePool() {
@@ -82,6 +92,13 @@ class DecodePool {
   }
 
  private:
+  // With the lock held: whether to wake a worker (and count the wake as on its way).
+  bool shouldWake() {
+    if (sleeping_ == 0 || waking_ > 0) return false;
+    ++waking_;
+    return true;
+  }
+
   void start() {
     started_ = true;
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -102,9 +119,13 @@ class DecodePool {
     for (;;) {
       std::weak_ptr<Texture> next;
       DecodedPixels done;
+      bool wake = false;
       {
         std::unique_lock<std::mutex> lock(mutex_);
+        ++sleeping_;
         wake_.wait(lock, [this] { return stop_ || !queue_.empty() || !frees_.empty(); });
+        --sleeping_;
+        if (waking_ > 0) --waking_;
         if (stop_) return;
         // Pictures waiting to be decoded come before buffers waiting to be freed.
         if (queue_.empty()) {
@@ -114,7 +135,9 @@ class DecodePool {
         }
         next = std::move(queue_.front());
         queue_.pop_front();
+        wake = !queue_.empty() && shouldWake();
       }
+      if (wake) wake_.notify_one();
       // A picture dropped before its turn is not decoded at all.
       if (std::shared_ptr<Texture> t = next.lock()) t->decodeIfIdle();
     }
@@ -125,6 +148,7 @@ class DecodePool {
   std::deque<std::weak_ptr<Texture>> queue_;
   std::deque<DecodedPixels> frees_;
   std::vector<std::thread> workers_;
+  size_t sleeping_ = 0, waking_ = 0;  // workers waiting for work; wakes on their way to them
   bool started_ = false, stop_ = false;
 };
 
