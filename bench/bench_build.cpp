@@ -102,14 +102,16 @@ int main() {
       glFinish();
       const double cold = seconds() - t0;
       if (files.empty()) pictureFiles(*scene, files);
-      scene.reset();
-      // Warm: the same screen again, its pictures cached.
+      // Warm: the same screen again, its pictures cached, built as the game
+      // builds a screen again (a level restarted): while the one it replaces
+      // still shows.
       t0 = seconds();
-      scene = screen.create();
-      renderer.prepare(*scene, true);
+      auto again = screen.create();
+      renderer.prepare(*again, true);
       glFinish();
       const double warm = seconds() - t0;
       scene.reset();
+      again.reset();
       h.frame();  // whatever the screens left with the director goes
       const double decode = decodeAlone(files, threads);
       if (round == 0) continue;  // the files are in the page cache for everyone from here on

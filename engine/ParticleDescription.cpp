@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "engine/Image.h"
@@ -270,21 +269,15 @@ BlendFunc ParticleDescription::drawBlend() const {
   return {blendSource == kGlSrcAlpha ? kGlOne : blendSource, blendDestination};
 }
 
-std::optional<ParticleDescription> ParticleDescription::read(const std::string& fileName, std::string& problem) {
-  const fs::path path =
-      fs::path(fileName).is_absolute() ? fs::path(fileName) : fs::path(TextureCache::shared().resolve(fileName));
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return problem = "missing file", std::nullopt;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  std::string text = buffer.str();
-  if (text.empty()) return problem = "the file is empty", std::nullopt;
-  if (text.size() > kMaxDescriptionBytes) return problem = "larger than 16 MiB", std::nullopt;
-  return parse(text, path, problem);
-}
+namespace {
 
-std::optional<ParticleDescription> ParticleDescription::parse(std::string text, const fs::path& path,
-                                                              std::string& problem) {
+// What a description's text says, before its picture is looked up.
+struct Settings {
+  ParticleDescription description;  // no texture yet
+  std::string imageData;            // the embedded picture, base64 of its packed bytes
+};
+
+std::optional<Settings> parseSettings(std::string text, std::string& problem) {
   rapidxml::xml_document<> doc;
   try {
     doc.parse<0>(text.data());
@@ -332,7 +325,13 @@ std::optional<ParticleDescription> ParticleDescription::parse(std::string text, 
   d.blendDestination = unsigned(whole.blendDestination);
   d.yCoordFlipped = d.yCoordFlipped < 0 ? -1.0f : 1.0f;
   if (d.emissionRate <= 0) d.emissionRate = d.life > 0 ? float(d.maxParticles) / d.life : 0;
+  return Settings{std::move(d), std::move(imageData)};
+}
 
+// The picture the settings name or embed.
+std::optional<ParticleDescription> withPicture(Settings settings, const fs::path& path, std::string& problem) {
+  ParticleDescription& d = settings.description;
+  const std::string& imageData = settings.imageData;
   // Effects made with other tools often name their picture with the folder
   // it was drawn in ("images/star.png"). Such a name is never looked up (it
   // could reach outside the game's files); an embedded picture is used
@@ -359,7 +358,59 @@ std::optional<ParticleDescription> ParticleDescription::parse(std::string text, 
                                         : "missing picture \"" + d.textureFileName + "\" and none embedded";
     return std::nullopt;
   }
-  return d;
+  return std::move(d);
+}
+
+// Effects are read again whenever a screen that shows them is built. The
+// settings of each file are kept with its text, and used again while the
+// file holds the same text: only the picture is looked up afresh (the
+// texture cache may have let it go). Used from the game's thread only.
+struct KeptSettings {
+  std::string text;
+  Settings settings;
+};
+std::map<std::string, KeptSettings>& keptSettings() {
+  static std::map<std::string, KeptSettings> kept;
+  return kept;
+}
+constexpr size_t kMostKeptFiles = 64;
+
+// The file's text, up to one byte past the most a description may have.
+bool readText(const fs::path& path, std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buffer[16384];
+  size_t n;
+  while (text.size() <= kMaxDescriptionBytes && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+std::optional<ParticleDescription> ParticleDescription::read(const std::string& fileName, std::string& problem) {
+  const fs::path path =
+      fs::path(fileName).is_absolute() ? fs::path(fileName) : fs::path(TextureCache::shared().resolve(fileName));
+  std::string text;
+  if (!readText(path, text)) return problem = "missing file", std::nullopt;
+  if (text.empty()) return problem = "the file is empty", std::nullopt;
+  if (text.size() > kMaxDescriptionBytes) return problem = "larger than 16 MiB", std::nullopt;
+  auto& kept = keptSettings();
+  const std::string key = path.string();
+  if (auto it = kept.find(key); it != kept.end() && it->second.text == text)
+    return withPicture(it->second.settings, path, problem);
+  std::optional<Settings> settings = parseSettings(text, problem);
+  if (!settings) return std::nullopt;
+  if (kept.size() >= kMostKeptFiles) kept.clear();
+  kept[key] = KeptSettings{std::move(text), *settings};
+  return withPicture(std::move(*settings), path, problem);
+}
+
+std::optional<ParticleDescription> ParticleDescription::parse(std::string text, const fs::path& path,
+                                                              std::string& problem) {
+  std::optional<Settings> settings = parseSettings(std::move(text), problem);
+  if (!settings) return std::nullopt;
+  return withPicture(std::move(*settings), path, problem);
 }
 
 }  // namespace engine

@@ -289,6 +289,26 @@ TEST(ParticleFile, BrokenFilesGiveEmptyEmittersAndOneLogLine) {
   }
 }
 
+// Screens read their effects again each time they are built: what the file
+// says now is what the emitter gets, and its picture is looked up afresh.
+TEST(ParticleFile, AnEffectReadAgainFollowsItsFileAndItsPicture) {
+  platform::Harness h;
+  EffectDir dir;
+  const std::string path = dir.effect("fx.plist", with(stillEffect(), {{"maxParticles", "<integer>50</integer>"}}));
+  EXPECT_EQ(ParticleEmitter::create(path)->description().maxParticles, 50);
+  EXPECT_EQ(ParticleEmitter::create(path)->description().maxParticles, 50);
+  // The same length of text, another count.
+  dir.effect("fx.plist", with(stillEffect(), {{"maxParticles", "<integer>60</integer>"}}));
+  EXPECT_EQ(ParticleEmitter::create(path)->description().maxParticles, 60);
+  // The picture went from the texture cache and was redrawn meanwhile.
+  engine::TextureCache::shared().removeUnused();
+  dir.dir.write("dot.png", pngBytes(8, 2, 255, 255, 255, 255));
+  auto emitter = ParticleEmitter::create(path);
+  ASSERT_TRUE(emitter->description().texture);
+  EXPECT_EQ(emitter->description().texture->width, 8);
+  EXPECT_EQ(emitter->description().maxParticles, 60);
+}
+
 TEST(ParticleFile, EveryShippedEffectLoadsWithoutComplaint) {
   platform::Harness h;
   std::error_code ec;
