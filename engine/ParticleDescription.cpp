@@ -1,6 +1,7 @@
 #include "engine/ParticleDescription.h"
 
 #include <rapidxml/rapidxml.hpp>
+#include <sys/stat.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -365,10 +367,19 @@ std::optional<ParticleDescription> withPicture(Settings settings, const fs::path
 // settings of each file are kept with its text, and used again while the
 // file holds the same text: only the picture is looked up afresh (the
 // texture cache may have let it go). Used from the game's thread only.
+//
+// A file whose size and time of last change are those it had when it was
+// read, and which had changed well before that reading, is not read again:
+// file times come from a coarse clock, so a file changed just before it was
+// read could be written again within the same tick, and is always read.
 struct KeptSettings {
   std::string text;
   Settings settings;
+  off_t size = 0;
+  timespec changed{};
+  bool settled = false;
 };
+constexpr time_t kSettledSeconds = 2;
 std::map<std::string, KeptSettings>& keptSettings() {
   static std::map<std::string, KeptSettings> kept;
   return kept;
@@ -391,18 +402,34 @@ bool readText(const fs::path& path, std::string& text) {
 std::optional<ParticleDescription> ParticleDescription::read(const std::string& fileName, std::string& problem) {
   const fs::path path =
       fs::path(fileName).is_absolute() ? fs::path(fileName) : fs::path(TextureCache::shared().resolve(fileName));
+  auto& kept = keptSettings();
+  const std::string key = path.string();
+  const auto it = kept.find(key);
+  struct stat info {};
+  const bool stated = ::stat(key.c_str(), &info) == 0;
+  if (stated && it != kept.end() && it->second.settled && it->second.size == info.st_size &&
+      it->second.changed.tv_sec == info.st_mtim.tv_sec && it->second.changed.tv_nsec == info.st_mtim.tv_nsec)
+    return withPicture(it->second.settings, path, problem);
   std::string text;
   if (!readText(path, text)) return problem = "missing file", std::nullopt;
   if (text.empty()) return problem = "the file is empty", std::nullopt;
   if (text.size() > kMaxDescriptionBytes) return problem = "larger than 16 MiB", std::nullopt;
-  auto& kept = keptSettings();
-  const std::string key = path.string();
-  if (auto it = kept.find(key); it != kept.end() && it->second.text == text)
-    return withPicture(it->second.settings, path, problem);
-  std::optional<Settings> settings = parseSettings(text, problem);
-  if (!settings) return std::nullopt;
-  if (kept.size() >= kMostKeptFiles) kept.clear();
-  kept[key] = KeptSettings{std::move(text), *settings};
+  std::optional<Settings> settings;
+  if (it != kept.end() && it->second.text == text) {
+    settings = it->second.settings;
+  } else {
+    settings = parseSettings(text, problem);
+    if (!settings) return std::nullopt;
+  }
+  if (kept.size() >= kMostKeptFiles && it == kept.end()) kept.clear();
+  KeptSettings& entry = kept[key];
+  if (entry.text != text) entry.text = std::move(text);
+  entry.settings = *settings;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  entry.size = stated ? info.st_size : -1;
+  entry.changed = stated ? info.st_mtim : timespec{};
+  entry.settled = stated && info.st_mtim.tv_sec + kSettledSeconds < now.tv_sec;
   return withPicture(std::move(*settings), path, problem);
 }
 

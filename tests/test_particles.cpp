@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -300,13 +301,19 @@ TEST(ParticleFile, AnEffectReadAgainFollowsItsFileAndItsPicture) {
   // The same length of text, another count.
   dir.effect("fx.plist", with(stillEffect(), {{"maxParticles", "<integer>60</integer>"}}));
   EXPECT_EQ(ParticleEmitter::create(path)->description().maxParticles, 60);
+  // A file last changed long ago, known by its size and time, then written again.
+  fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+  EXPECT_EQ(ParticleEmitter::create(path)->description().maxParticles, 60);
+  EXPECT_EQ(ParticleEmitter::create(path)->description().maxParticles, 60);
+  dir.effect("fx.plist", with(stillEffect(), {{"maxParticles", "<integer>70</integer>"}}));
+  EXPECT_EQ(ParticleEmitter::create(path)->description().maxParticles, 70);
   // The picture went from the texture cache and was redrawn meanwhile.
   engine::TextureCache::shared().removeUnused();
   dir.dir.write("dot.png", pngBytes(8, 2, 255, 255, 255, 255));
   auto emitter = ParticleEmitter::create(path);
   ASSERT_TRUE(emitter->description().texture);
   EXPECT_EQ(emitter->description().texture->width, 8);
-  EXPECT_EQ(emitter->description().maxParticles, 60);
+  EXPECT_EQ(emitter->description().maxParticles, 70);
 }
 
 TEST(ParticleFile, EveryShippedEffectLoadsWithoutComplaint) {
