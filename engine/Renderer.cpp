@@ -182,6 +182,7 @@ struct Renderer::Impl {
   GLuint vbo = 0, ibo = 0;
   Texture white, smooth;
   uint64_t warmedContext = 0;
+  uint64_t drawnContext = 0;  // the context a whole frame was last drawn in
   // The standard program, and its twin for untinted opaque quads that
   // skips the colour (a good part of a software rasteriser's work).
   std::shared_ptr<ShaderProgram> standard, plain;
@@ -978,6 +979,7 @@ void Renderer::endFrame() {
   if (!m.planned) m.lastMarks.clear();
   m.lastBackdropItems = m.skipBelow;
   flush();
+  m.drawnContext = graphicsContextSerial();
 #if defined(__GLIBC__)
   // Memory freed with the pictures that went (theirs, and the driver's) goes
   // back to the system once the frame is drawn.
@@ -1003,12 +1005,14 @@ void collectTextures(Node& node, std::vector<Texture*>& out) {
 
 // A software driver compiles the code of each program and blend the first
 // time it draws with them: a pixel drawn with each of those a screen uses
-// most, while the first screen's pictures are still decoding on the workers,
-// takes that off its first frame. The pixel is in the corner of whatever is
-// bound, and the next frame clears it.
+// most, while the next screen's pictures are still decoding on the workers,
+// takes that off its first frame. The first frame a context draws is not
+// kept waiting for it (it compiles just what it draws): the warm-up comes
+// with the screen after it. The pixel is in the corner of whatever is bound,
+// and the next frame clears it.
 void Renderer::warmUp() {
   Impl& m = *impl_;
-  if (m.warmedContext == graphicsContextSerial()) return;
+  if (m.warmedContext == graphicsContextSerial() || m.drawnContext != graphicsContextSerial()) return;
   m.warmedContext = graphicsContextSerial();
   m.setup();
   if (m.smooth.width == 0) {
