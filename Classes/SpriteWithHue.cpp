@@ -160,7 +160,11 @@ void SpriteWithHue::initShader() {
     program = engine::ShaderProgram::create(engine::standardSpriteVertexShader(), shaderBody());
     cache.add("hue_program", program);
   }
-  setProgramState(engine::ProgramState::create(program));
+  auto state = engine::ProgramState::create(program);
+  // A turned colour keeps a texel's alpha (times the opacity, 1 when whole):
+  // an opaque dress hides the girl beneath it.
+  state->setKeepsOpaque(true);
+  setProgramState(std::move(state));
   updateDisplayedColor();
 }
 

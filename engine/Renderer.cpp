@@ -650,14 +650,16 @@ void Renderer::setOcclusion(bool on) { impl_->occlusion = on; }
 void Renderer::setNearestWhereExact(bool on) { impl_->nearestWhereExact = on; }
 
 // The opaque boxes of an upright picture shown whole at full opacity under
-// blend factors where it replaces what is beneath.
+// blend factors where it replaces what is beneath (through a program only
+// when that keeps opaque texels opaque).
 void Renderer::gatherOccluder(const Sprite& sprite, const Transform& t, Size size, int sequence) {
   Texture* texture = sprite.texture();
   const SpriteFrame& f = sprite.frame();
   const Rect& r = f.rect;
   // Decoded now if it is not yet, as the drawing walk would in this frame.
   if (!texture || f.rotated || !texture->ensureDecoded() || texture->opaque.empty()) return;
-  if (t.b != 0 || t.c != 0 || sprite.displayedOpacity() != 255 || sprite.programState() ||
+  if (t.b != 0 || t.c != 0 || sprite.displayedOpacity() != 255 ||
+      (sprite.programState() && !sprite.programState()->keepsOpaque()) ||
       !opaqueReplaces(sprite.blendFunc()) || !(sprite.colorMask() == ColorMask{}))
     return;
   if (r.minX() != 0 || r.minY() != 0 || r.size.width != float(texture->width) ||
@@ -863,7 +865,7 @@ void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
     // without blending, which costs a software rasteriser less.
     if (own != later && count > 0 && cutQuads(drawn, count, own, later, m.blended, &m.opaqueParts)) {
       if (!m.opaqueParts.empty())
-        queue(texture, m.opaqueParts.data(), int(m.opaqueParts.size() / 4), kReplace, {}, nullptr);
+        queue(texture, m.opaqueParts.data(), int(m.opaqueParts.size() / 4), kReplace, {}, sprite.programState());
       drawn = m.blended.data();
       count = int(m.blended.size() / 4);
     }

@@ -104,6 +104,13 @@ class ProgramState {
   std::vector<float> uniformValues(const std::string& name) const;
   bool hasCallback(const std::string& name) const;
 
+  // Whether drawing through this state keeps a fully opaque texel fully
+  // opaque, whatever lies beneath (a change of colour, say). Its pictures
+  // then hide what they cover where they are opaque, as plain ones do, and
+  // are drawn there without blending. Off unless set.
+  void setKeepsOpaque(bool on) { keepsOpaque_ = on; }
+  bool keepsOpaque() const { return keepsOpaque_; }
+
   // Uploads every value and runs every callback; the program must be in use.
   void apply();
   // Changes whenever anything the state would upload may have changed: a
@@ -129,6 +136,7 @@ class ProgramState {
 
   std::shared_ptr<ShaderProgram> program_;
   std::vector<Uniform> uniforms_;
+  bool keepsOpaque_ = false;
 };
 
 }  // namespace engine

@@ -247,21 +247,30 @@ TEST_F(FrameCostPixels, WhatAnOpaquePictureHidesIsNotDrawnAndTheFrameStaysTheSam
     }
   stbi_write_png(dir.file("ground.png").c_str(), 96, 96, 4, ground.data(), 96 * 4);
   stbi_write_png(dir.file("cover.png").c_str(), 64, 64, 4, cover.data(), 64 * 4);
+  // A program that turns the colours round and keeps alpha, said to or not.
+  auto swap = ShaderProgram::create(standardSpriteVertexShader(),
+                                    "#ifdef GL_ES\nprecision mediump float;\n#endif\n"
+                                    "varying vec2 v_texCoord;\nuniform sampler2D u_texture;\n"
+                                    "void main() { gl_FragColor = texture2D(u_texture, v_texCoord).brga; }\n");
+  enum Program { kNone, kKeepsOpaque, kMaybeNot };
   struct Case {
     const char* name;
     float scale, rotation;
     bool flip;
     int opacity, z;
     BlendFunc blend;
+    Program program;
     bool hides;
   } cases[] = {
-      {"opaque and upright", 2.5f, 0, false, 255, 1, {}, true},
-      {"scaled and flipped", 1.5f, 0, true, 255, 1, {}, true},
-      {"under source alpha", 2, 0, false, 255, 1, {0x0302, 0x0303}, true},
-      {"beneath the ground, which hides it", 2.5f, 0, false, 255, -1, {}, true},
-      {"faded", 2.5f, 0, false, 250, 1, {}, false},
-      {"added", 2.5f, 0, false, 255, 1, {1, 1}, false},
-      {"turned", 2.5f, 30, false, 255, 1, {}, false},
+      {"opaque and upright", 2.5f, 0, false, 255, 1, {}, kNone, true},
+      {"scaled and flipped", 1.5f, 0, true, 255, 1, {}, kNone, true},
+      {"under source alpha", 2, 0, false, 255, 1, {0x0302, 0x0303}, kNone, true},
+      {"beneath the ground, which hides it", 2.5f, 0, false, 255, -1, {}, kNone, true},
+      {"through a program that keeps opaque texels opaque", 2.5f, 0, false, 255, 1, {}, kKeepsOpaque, true},
+      {"through a program that may not", 2.5f, 0, false, 255, 1, {}, kMaybeNot, false},
+      {"faded", 2.5f, 0, false, 250, 1, {}, kNone, false},
+      {"added", 2.5f, 0, false, 255, 1, {1, 1}, kNone, false},
+      {"turned", 2.5f, 30, false, 255, 1, {}, kNone, false},
   };
   auto frame = [&](const Case& c, bool occlusion) {
     auto scene = Scene::create();
@@ -276,6 +285,11 @@ TEST_F(FrameCostPixels, WhatAnOpaquePictureHidesIsNotDrawnAndTheFrameStaysTheSam
     top->setFlipY(c.flip);
     top->setOpacity(uint8_t(c.opacity));
     top->setBlendFunc(c.blend);
+    if (c.program != kNone) {
+      auto state = ProgramState::create(swap);
+      state->setKeepsOpaque(c.program == kKeepsOpaque);
+      top->setProgramState(std::move(state));
+    }
     scene->addChild(std::move(g), 0);
     scene->addChild(std::move(top), c.z);
     h.run(std::move(scene));
