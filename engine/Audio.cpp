@@ -1,9 +1,9 @@
 #include "engine/Audio.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -101,14 +101,8 @@ std::string checkMp3(const unsigned char* data, size_t size) {
 std::string checkMp3File(const std::string& path) {
   const size_t n0 = path.size();
   if (n0 < 4 || (path.compare(n0 - 4, 4, ".mp3") != 0 && path.compare(n0 - 4, 4, ".MP3") != 0)) return {};
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return {};  // missing: the player says so
-  std::vector<unsigned char> bytes;
-  unsigned char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && bytes.size() < (size_t(64) << 20))
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  std::fclose(f);
+  std::vector<uint8_t> bytes;
+  if (!readFileHead(path, size_t(64) << 20, bytes)) return {};  // missing: the player says so
   return checkMp3(bytes.data(), bytes.size());
 }
 

@@ -1,15 +1,14 @@
 #include "engine/Image.h"
 
 #include <GLES2/gl2.h>
-#include <sys/stat.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 
+#include "engine/FileRead.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -80,22 +79,6 @@ bool validDepth(unsigned colourType, unsigned depth) {
     case 6: return depth == 8 || depth == 16;
     default: return false;
   }
-}
-
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  // One read of the size the file has; a file that grows meanwhile is read to its end.
-  struct stat info {};
-  if (fstat(fileno(f), &info) == 0 && info.st_size > 0 && size_t(info.st_size) <= kMaxPngBytes + 1) {
-    bytes.resize(size_t(info.st_size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-  }
-  uint8_t buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-  std::fclose(f);
-  return true;
 }
 
 }  // namespace
@@ -178,7 +161,7 @@ PngCheck checkPngFile(const std::string& path, int& width, int& height, std::str
                       std::vector<uint8_t>* kept) {
   std::vector<uint8_t> bytes;
   width = height = 0;
-  if (!readWholeFile(path, bytes)) return problem = "missing", PngCheck::Missing;
+  if (!readFileHead(path, kMaxPngBytes + 1, bytes)) return problem = "missing", PngCheck::Missing;
   const PngCheck check = checkPng(bytes.data(), bytes.size(), width, height, problem);
   if (kept && check == PngCheck::Good) *kept = std::move(bytes);
   return check;
@@ -210,7 +193,7 @@ bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& proble
 
 bool decodePngFile(const std::string& path, Image& out, std::string& problem) {
   std::vector<uint8_t> bytes;
-  if (!readWholeFile(path, bytes)) return problem = "missing", false;
+  if (!readFileHead(path, kMaxPngBytes + 1, bytes)) return problem = "missing", false;
   return decodePng(bytes.data(), bytes.size(), out, problem);
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -15,6 +14,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/FileRead.h"
 #include "engine/Image.h"
 
 namespace engine {
@@ -386,17 +386,6 @@ std::map<std::string, KeptSettings>& keptSettings() {
 }
 constexpr size_t kMostKeptFiles = 64;
 
-// The file's text, up to one byte past the most a description may have.
-bool readText(const fs::path& path, std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char buffer[16384];
-  size_t n;
-  while (text.size() <= kMaxDescriptionBytes && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  std::fclose(f);
-  return true;
-}
-
 }  // namespace
 
 std::optional<ParticleDescription> ParticleDescription::read(const std::string& fileName, std::string& problem) {
@@ -410,8 +399,9 @@ std::optional<ParticleDescription> ParticleDescription::read(const std::string& 
   if (stated && it != kept.end() && it->second.settled && it->second.size == info.st_size &&
       it->second.changed.tv_sec == info.st_mtim.tv_sec && it->second.changed.tv_nsec == info.st_mtim.tv_nsec)
     return withPicture(it->second.settings, path, problem);
-  std::string text;
-  if (!readText(path, text)) return problem = "missing file", std::nullopt;
+  std::vector<uint8_t> bytes;
+  if (!readFileHead(key, kMaxDescriptionBytes + 1, bytes)) return problem = "missing file", std::nullopt;
+  std::string text(bytes.begin(), bytes.end());
   if (text.empty()) return problem = "the file is empty", std::nullopt;
   if (text.size() > kMaxDescriptionBytes) return problem = "larger than 16 MiB", std::nullopt;
   std::optional<Settings> settings;
@@ -423,7 +413,7 @@ std::optional<ParticleDescription> ParticleDescription::read(const std::string& 
   }
   if (kept.size() >= kMostKeptFiles && it == kept.end()) kept.clear();
   KeptSettings& entry = kept[key];
-  if (entry.text != text) entry.text = std::move(text);
+  entry.text = std::move(text);
   entry.settings = *settings;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
