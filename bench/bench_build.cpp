@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "GameState.h"
-#include "HelloWorld.h"
-#include "Level_Screen.h"
-#include "Levels.h"
-#include "Select_Charactor.h"
+#include "Classes/GameState.h"
+#include "Classes/HelloWorld.h"
+#include "Classes/Level_Screen.h"
+#include "Classes/Levels.h"
+#include "Classes/Select_Charactor.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"

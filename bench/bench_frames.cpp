@@ -33,15 +33,15 @@
 #include <thread>
 #include <vector>
 
-#include "GameApp.h"
+#include "Classes/GameApp.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
-#include "platform/DesktopHost.h"
-#include "platform/DesktopLog.h"
 #include "platform/Harness.h"
 #include "platform/Script.h"
-#include "platform/Window.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopLog.h"
+#include "platform/desktop/Window.h"
 #include "BenchSupport.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/Texture.h"
 #include "engine/View.h"
-#include "platform/Window.h"
+#include "platform/desktop/Window.h"
 #include "BenchSupport.h"
 
 namespace {

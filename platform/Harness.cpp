@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "DesignSpace.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -59,8 +58,8 @@ void Harness::wait(double seconds) {
 
 engine::Vec2 Harness::toWindow(float x, float y) const {
   const engine::View& view = runtime_->director().view();
-  const engine::Size v = view.visibleSize();
-  return view.glToWindow({x * v.width / kDesignWidth, y * v.height / kDesignHeight});
+  const engine::Size v = view.visibleSize(), design = runtime_->designSize();
+  return view.glToWindow({x * v.width / design.width, y * v.height / design.height});
 }
 
 void Harness::down(float x, float y) {
@@ -120,8 +119,8 @@ engine::Node* Harness::screen() const {
   return s->children().front();
 }
 
-float Harness::sx() const { return runtime_->director().view().visibleSize().width / kDesignWidth; }
-float Harness::sy() const { return runtime_->director().view().visibleSize().height / kDesignHeight; }
+float Harness::sx() const { return runtime_->director().view().visibleSize().width / runtime_->designSize().width; }
+float Harness::sy() const { return runtime_->director().view().visibleSize().height / runtime_->designSize().height; }
 
 Placement Harness::placement(engine::Node* node) const {
   Placement p;

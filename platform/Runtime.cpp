@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "DesignSpace.h"
 #include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/Services.h"
@@ -41,7 +40,7 @@ void collect(engine::Node* node, const std::string& picture, std::vector<engine:
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& o)
-    : dataDir_(o.dataDir), frameFollowsWindow_(o.frameFollowsWindow), random_(o.seed) {
+    : dataDir_(o.dataDir), designSize_(o.designSize), frameFollowsWindow_(o.frameFollowsWindow), random_(o.seed) {
   if (dataDir_.empty()) {
     dataDir_ = makeTempDir();
     ownsDataDir_ = true;
@@ -52,7 +51,7 @@ Runtime::Runtime(const RuntimeOptions& o)
   shapeWidth_ = o.width, shapeHeight_ = o.height;
   director_ = std::make_unique<engine::Director>();
   // The game's design space from the start (the game sets it again as it launches).
-  director_->view().setDesignResolution(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::FixedHeight);
+  director_->view().setDesignResolution(designSize_.width, designSize_.height, engine::ResolutionPolicy::FixedHeight);
   engine::TextureCache::shared().setRoot(o.assetDir);
   // Held by the cache until the first screen takes them (or the next screen's
   // clean-up drops what it did not take).

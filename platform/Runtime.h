@@ -31,6 +31,9 @@ namespace platform {
 struct RuntimeOptions {
   // The frame's size in pixels (a surface on a dense screen may give more).
   int width = 576, height = 1024;
+  // The game's design space in units (Classes/DesignSpace.h): the view's
+  // until the game sets its own, and the units of the driver's touches.
+  engine::Size designSize{768, 1024};
   std::string dataDir;    // empty: a fresh temporary directory, removed afterwards
   uint32_t seed = 1;      // the game's random draws
   bool graphics = false;  // a drawing surface; without one nothing is drawn
@@ -110,6 +113,7 @@ class Runtime {
   engine::HostBridge& host() { return *host_; }
   engine::Application* app() const { return app_.get(); }
   const std::string& dataDir() const { return dataDir_; }
+  engine::Size designSize() const { return designSize_; }
   // Whether the game asked to end (the desktop host's answer to the title's back key).
   bool quitRequested() const { return quitRequested_; }
 
@@ -117,6 +121,7 @@ class Runtime {
   FramePoint toFrame(engine::Vec2 windowPixel) const;
 
   std::string dataDir_;
+  engine::Size designSize_;
   bool ownsDataDir_ = false;
   bool frameFollowsWindow_ = false;
   int shapeWidth_ = 0, shapeHeight_ = 0;  // the frame's size at launch

@@ -11,11 +11,9 @@
 #include <random>
 #include <sstream>
 
-#include "DesignSpace.h"
 #include "engine/Audio.h"
 #include "engine/Renderer.h"
 #include "engine/Store.h"
-#include "platform/DesktopHost.h"
 #include "platform/Harness.h"
 #include "platform/HostDialogs.h"
 
@@ -332,7 +330,8 @@ std::optional<std::string> answerGate(Harness& h, const std::string& how) {
 
 }  // namespace
 
-ScriptOutcome runScript(Harness& h, const std::vector<Command>& commands, const VariableReader& readVar) {
+ScriptOutcome runScript(Harness& h, const std::vector<Command>& commands, const VariableReader& readVar,
+                        const DrawnHost& useDrawnHost) {
   for (const Command& c : commands) {
     const auto& w = c.words;
     const std::string& op = w[0];
@@ -354,9 +353,11 @@ ScriptOutcome runScript(Harness& h, const std::vector<Command>& commands, const 
       h.background();
     else if (op == "foreground")
       h.foreground();
-    else if (op == "dialogs")
+    else if (op == "dialogs") {
+      if (!useDrawnHost)
+        return {1, "line " + std::to_string(c.line) + ": " + c.text + ": no drawn dialogs in this run"};
       useDrawnHost(h);
-    else if (op == "gate") {
+    } else if (op == "gate") {
       if (auto problem = answerGate(h, w[1]))
         return {1, "line " + std::to_string(c.line) + ": " + c.text + ": " + *problem};
     } else if (op == "shot") {
@@ -382,7 +383,8 @@ void runMonkey(Harness& h, long events, unsigned seed) {
   };
   draw();
   std::mt19937 rng(seed);
-  std::uniform_real_distribution<float> x(0, kDesignWidth), y(0, kDesignHeight), pause(0.02f, 0.6f);
+  const engine::Size design = h.runtime().designSize();
+  std::uniform_real_distribution<float> x(0, design.width), y(0, design.height), pause(0.02f, 0.6f);
   std::uniform_int_distribution<int> pick(0, 99), steps(1, 12);
   for (long i = 0; i < events; ++i) {
     int p = pick(rng);

@@ -33,8 +33,13 @@ struct ScriptOutcome {
   std::string message;
 };
 
+// What the `dialogs` command does: the host's drawn gate, question and
+// messages in place of the recording host (the desktop's useDrawnHost).
+using DrawnHost = std::function<void(Harness&)>;
+
 // Runs the commands on the harness; stops at the first expectation that fails.
-ScriptOutcome runScript(Harness& harness, const std::vector<Command>& commands, const VariableReader& readVar);
+ScriptOutcome runScript(Harness& harness, const std::vector<Command>& commands, const VariableReader& readVar,
+                        const DrawnHost& useDrawnHost = {});
 
 // Sends `events` random taps, drags and back keys with short waits between,
 // drawing the frame after each one when the harness has a drawing surface.

@@ -17,7 +17,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
-#include "platform/SdlAudio.h"
+#include "platform/desktop/SdlAudio.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;

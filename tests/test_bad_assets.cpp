@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "GameApp.h"
+#include "Classes/GameApp.h"
 #include "engine/Audio.h"
 #include "engine/Image.h"
-#include "GameState.h"
+#include "Classes/GameState.h"
 #include "TestSupport.h"
 #include "platform/Harness.h"
 

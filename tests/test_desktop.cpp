@@ -25,13 +25,13 @@
 #include "engine/Texture.h"
 #include "engine/Services.h"
 #include "engine/Store.h"
-#include "platform/DesktopHost.h"
-#include "platform/DesktopLog.h"
 #include "platform/Harness.h"
 #include "platform/HostDialogs.h"
-#include "platform/Options.h"
 #include "platform/ParentalGate.h"
 #include "platform/Presentation.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopLog.h"
+#include "platform/desktop/Options.h"
 #include "TestSupport.h"
 
 namespace {

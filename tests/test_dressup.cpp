@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "DressUpScene.h"
-#include "GameState.h"
-#include "SpriteWithHue.h"
+#include "Classes/DressUpScene.h"
+#include "Classes/GameState.h"
+#include "Classes/SpriteWithHue.h"
 #include "TestSupport.h"
 #include "engine/Director.h"
 #include "engine/Image.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
-#include "SpaScene.h"
+#include "Classes/GameState.h"
+#include "Classes/SpaScene.h"
 #include "engine/Audio.h"
 #include "engine/AudioBackend.h"
 #include "engine/Director.h"

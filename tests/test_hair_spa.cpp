@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
+#include "Classes/GameState.h"
 #include "TestSupport.h"
-#include "HairSpa.h"
+#include "Classes/HairSpa.h"
 #include "engine/Audio.h"
 #include "engine/AudioBackend.h"
 #include "engine/Director.h"

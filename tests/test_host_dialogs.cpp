@@ -13,20 +13,20 @@
 #include <memory>
 #include <string>
 
-#include "DressUpScene.h"
-#include "GameApp.h"
-#include "GameState.h"
-#include "HelloWorld.h"
+#include "Classes/DressUpScene.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
+#include "Classes/HelloWorld.h"
 #include "TestSupport.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
 #include "engine/Services.h"
-#include "platform/DesktopHost.h"
 #include "platform/Harness.h"
 #include "platform/HostDialogs.h"
 #include "platform/Script.h"
+#include "platform/desktop/DesktopHost.h"
 
 namespace {
 

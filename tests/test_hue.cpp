@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SpriteWithHue.h"
+#include "Classes/SpriteWithHue.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/RenderTarget.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "GameApp.h"
-#include "GameState.h"
-#include "HairSpa.h"
-#include "LevelFrame.h"
-#include "Level_Screen.h"
-#include "MakeUpScene.h"
-#include "Paint_Scene.h"
-#include "SpaScene.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
+#include "Classes/HairSpa.h"
+#include "Classes/LevelFrame.h"
+#include "Classes/Level_Screen.h"
+#include "Classes/MakeUpScene.h"
+#include "Classes/Paint_Scene.h"
+#include "Classes/SpaScene.h"
 #include "engine/Director.h"
 #include "engine/Services.h"
 #include "platform/Harness.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "GameApp.h"
-#include "GameState.h"
-#include "LevelFrame.h"
-#include "Levels.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
+#include "Classes/LevelFrame.h"
+#include "Classes/Levels.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "engine/Store.h"

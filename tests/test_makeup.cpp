@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "GameState.h"
-#include "MakeUpScene.h"
-#include "SpriteWithHue.h"
+#include "Classes/GameState.h"
+#include "Classes/MakeUpScene.h"
+#include "Classes/SpriteWithHue.h"
 #include "TestSupport.h"
 #include "engine/Director.h"
 #include "engine/Image.h"

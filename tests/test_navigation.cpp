@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "GameApp.h"
-#include "GameState.h"
-#include "HairSpa.h"
-#include "HelloWorld.h"
-#include "Level_Screen.h"
-#include "Select_Charactor.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
+#include "Classes/HairSpa.h"
+#include "Classes/HelloWorld.h"
+#include "Classes/Level_Screen.h"
+#include "Classes/Select_Charactor.h"
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "platform/Harness.h"

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "GameApp.h"
-#include "GameState.h"
-#include "Paint_Scene.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
+#include "Classes/Paint_Scene.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Menu.h"

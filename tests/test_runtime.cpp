@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GameApp.h"
+#include "Classes/GameApp.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Node.h"

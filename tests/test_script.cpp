@@ -1,7 +1,7 @@
 // The scripted driver: parsing, running, and how failures are reported.
 #include <gtest/gtest.h>
 
-#include "DemoScreen.h"
+#include "Classes/DemoScreen.h"
 #include "platform/Harness.h"
 #include "platform/Script.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "AdCall_Jni.h"
-#include "GameApp.h"
-#include "GameState.h"
+#include "Classes/AdCall_Jni.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
 #include "engine/Audio.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"

@@ -19,13 +19,13 @@
 #include <thread>
 #include <vector>
 
-#include "GameApp.h"
-#include "GameState.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
 #include "engine/Image.h"
 #include "engine/Snapshot.h"
 #include "engine/Store.h"
-#include "platform/DesktopLog.h"
 #include "platform/Harness.h"
+#include "platform/desktop/DesktopLog.h"
 #include "TestSupport.h"
 
 namespace {

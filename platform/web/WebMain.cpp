@@ -28,7 +28,8 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "GameApp.h"
+#include "Classes/DesignSpace.h"
+#include "Classes/GameApp.h"
 #include "engine/HostBridge.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
@@ -393,6 +394,7 @@ int main() {
 
   auto app = std::make_unique<GameApp>();
   platform::RuntimeOptions o;
+  o.designSize = {kDesignWidth, kDesignHeight};
   o.graphics = true;
   o.headless = false;
   o.attributes = app->contextAttributes();

@@ -20,8 +20,8 @@
 #include <random>
 #include <string>
 
-#include "GameApp.h"
-#include "GameState.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
 #include "engine/Log.h"
 #include "engine/Store.h"
 #include "platform/Harness.h"

@@ -23,7 +23,7 @@
 #include "dressup.h"
 #include <stdexcept>
 
-#include "../common/Parallel.h"
+#include "tools/common/Parallel.h"
 
 namespace fs = std::filesystem;
 using namespace art;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/Parallel.h"
+#include "tools/common/Parallel.h"
 #include "catalogue/MakeUp.h"
 #include "makeup_draw.h"
 #include "makeup_items.h"

@@ -17,7 +17,7 @@
 
 #include "emitters.h"
 #include "textures.h"
-#include "../common/Parallel.h"
+#include "tools/common/Parallel.h"
 
 namespace fs = std::filesystem;
 using namespace parts;

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "../common/Parallel.h"
+#include "tools/common/Parallel.h"
 #include "Closeness.h"
 
 namespace fs = std::filesystem;

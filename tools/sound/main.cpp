@@ -21,7 +21,7 @@
 #include "effects.h"
 #include "levels.h"
 #include "speech.h"
-#include "../common/Parallel.h"
+#include "tools/common/Parallel.h"
 
 namespace fs = std::filesystem;
 using namespace snd;

@@ -1,4 +1,4 @@
-#include "platform/Options.h"
+#include "platform/desktop/Options.h"
 
 #include <algorithm>
 #include <cerrno>

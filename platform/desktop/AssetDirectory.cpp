@@ -1,4 +1,4 @@
-#include "platform/AssetDirectory.h"
+#include "platform/desktop/AssetDirectory.h"
 
 #include <filesystem>
 #include <system_error>

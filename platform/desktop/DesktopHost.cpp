@@ -1,4 +1,4 @@
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,9 +14,9 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
-#include "platform/DesktopLog.h"
 #include "platform/Harness.h"
 #include "platform/HostDialogs.h"
+#include "platform/desktop/DesktopLog.h"
 
 extern char** environ;
 

@@ -1,13 +1,13 @@
-#include "platform/Desktop.h"
+#include "platform/desktop/Desktop.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
 #include "engine/Director.h"
-#include "platform/DesktopLog.h"
 #include "platform/Runtime.h"
-#include "platform/Window.h"
+#include "platform/desktop/DesktopLog.h"
+#include "platform/desktop/Window.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Window.h"
+#include "platform/desktop/Window.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "platform/Options.h"
+#include "platform/desktop/Options.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // bloom: the game on the Linux desktop, headless, or driven by a script.
-// `bloom --help` lists the options (platform/Options.cpp).
+// `bloom --help` lists the options (platform/desktop/Options.cpp).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -9,17 +9,19 @@
 #include <string>
 #include <thread>
 
-#include "DemoScreen.h"
-#include "GameApp.h"
-#include "GameState.h"
-#include "Levels.h"
+#include "Classes/DemoScreen.h"
+#include "Classes/DesignSpace.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
+#include "Classes/Levels.h"
 #include "engine/Log.h"
-#include "platform/AssetDirectory.h"
 #include "platform/Backend.h"
 #include "platform/Harness.h"
-#include "platform/Options.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"
+#include "platform/desktop/AssetDirectory.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/Options.h"
 
 namespace {
 
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
 
   auto game = std::make_unique<GameApp>();
   platform::RuntimeOptions ro;
+  ro.designSize = {kDesignWidth, kDesignHeight};
   ro.attributes = game->contextAttributes();
   if (!o.demo && o.start <= 0) ro.firstPictures = GameApp::firstPictures();
   ro.headless = o.headless;
@@ -142,7 +145,8 @@ int main(int argc, char** argv) {
   if (driven) {
     platform::Harness h(std::move(runtime), o.shots);
     if (!o.script.empty()) {
-      platform::ScriptOutcome outcome = platform::runScript(h, commands, readGameVariable);
+      platform::ScriptOutcome outcome = platform::runScript(
+          h, commands, readGameVariable, [](platform::Harness& harness) { platform::useDrawnHost(harness); });
       if (outcome.exitCode != 0) engine::logLine("bloom: %s: %s", o.script.c_str(), outcome.message.c_str());
       status = outcome.exitCode;
     } else {

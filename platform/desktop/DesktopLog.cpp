@@ -1,4 +1,4 @@
-#include "platform/DesktopLog.h"
+#include "platform/desktop/DesktopLog.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -8,12 +8,12 @@
 #include <cstdlib>
 
 #include "platform/Backend.h"
-#include "platform/Desktop.h"
-#include "platform/DesktopHost.h"
-#include "platform/DesktopLog.h"
 #include "platform/Runtime.h"
-#include "platform/SdlAudio.h"
-#include "platform/Window.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopLog.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/Window.h"
 
 namespace platform::backend {
 
