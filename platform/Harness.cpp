@@ -62,18 +62,20 @@ engine::Vec2 Harness::toWindow(float x, float y) const {
   return view.glToWindow({x * v.width / design.width, y * v.height / design.height});
 }
 
+// The runtime's one finger, as the desktop's and the browser's touches take
+// it: a finger held when the game goes to the background is lifted there.
 void Harness::down(float x, float y) {
-  director().touchBegan(toWindow(x, y));
+  runtime_->press(toWindow(x, y));
   frame();
 }
 
 void Harness::move(float x, float y) {
-  director().touchMoved(toWindow(x, y));
+  runtime_->slide(toWindow(x, y));
   frame();
 }
 
 void Harness::up(float x, float y) {
-  director().touchEnded(toWindow(x, y));
+  runtime_->lift(toWindow(x, y));
   frame();
 }
 
