@@ -3,8 +3,9 @@
 // shared: the runtime (Runtime.h) owns and wires the game's services, steps a
 // frame and restores a lost graphics context; the headless harness
 // (Harness.h) is that runtime on a virtual clock. The desktop fills the list
-// with SDL2 in DesktopBackend.cpp, the browser with emscripten's html5 API in
-// web/WebMain.cpp; BackendTemplate.cpp.in is the list to copy for a new one.
+// with SDL2 in desktop/DesktopBackend.cpp, the browser with emscripten's html5
+// API in web/WebMain.cpp; BackendTemplate.cpp.in is the list to copy for a new
+// one.
 // Each backend also has its own program entry (`main`), which reads what the
 // platform is asked (the desktop's command line, the page) and then uses
 // these functions and the runtime.
