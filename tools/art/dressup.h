@@ -18,53 +18,65 @@ inline constexpr double kCx = geo::kBodyCentreX;
 // The screen that names these pictures.
 inline constexpr const char* kSource = "Classes/DressUpScene.cpp";
 
-// Head: a round skull above full round cheeks and a broad round chin; the
-// face is drawn large (big eyes, a clear mouth) so that makeup reads on the
-// photo. The ears stand out at the sides of the cheeks, their lobes just
-// above the earrings' points.
-inline constexpr Pt kSkull{368, 862};
-inline constexpr double kSkullRx = 71, kSkullRy = geo::kBodyHeadTopY - 862;
-inline constexpr double kHairlineY = 900;
+// Head: a big round skull above full round cheeks and a broad round chin,
+// about a quarter of her height; the face is drawn large (the close-up's big
+// eyes, a clear smile) so that makeup reads on the photo. The ears stand out
+// at the sides of the cheeks, their lobes above the jaw where earrings hang.
+inline constexpr Pt kSkull{368, 866};
+inline constexpr double kSkullRx = (geo::kBodyFaceRight - geo::kBodyFaceLeft) / 2;
+inline constexpr double kSkullRy = geo::kBodyHeadTopY - 866;
+inline constexpr double kHairlineY = 912;
+// Eyes, lids, lashes and eye shadows are drawn in eye units round each eye's
+// centre (kEyeW wide) and shown kEyeScale times larger (eye_space).
 inline constexpr double kEyeW = 32, kEyeTop = 12.5, kEyeBottom = 9;
 inline constexpr double kIrisR = 9.5;
-inline constexpr Pt kBrowL{343, 878}, kBrowR{392, 878};
-inline constexpr Pt kEarL{303, 823}, kEarR{433, 823};
-inline constexpr double kEarRx = 9, kEarRy = 14;
-inline constexpr Pt kLobeL{305, 811}, kLobeR{431, 811};
-inline constexpr Pt kNoseTip{368, 824};
-inline constexpr Pt kCheekL{334, 818}, kCheekR{402, 818};
+inline constexpr double kEyeScale = 1.3;
+inline constexpr Pt kBrowL{336, 884}, kBrowR{400, 884};
+inline constexpr Pt kEarL = geo::kBodyEarL, kEarR = geo::kBodyEarR;
+inline constexpr double kEarRx = 12, kEarRy = 19;
+inline constexpr Pt kLobeL{282, 806}, kLobeR{454, 806};
+inline constexpr Pt kNoseTip{368, 820};
+inline constexpr Pt kCheekL{325, 813}, kCheekR{411, 813};
 
-// Neck and torso.
-inline constexpr double kNeckL = 345, kNeckR = 391, kNeckBottomY = 712;
-inline constexpr double kChestY = 680, kChestHalf = 60;
-inline constexpr double kWaistHalf = 44, kHipHalf = 56;
+// Neck and torso: a short neck under the chin.
+inline constexpr double kNeckL = 348, kNeckR = 388, kNeckBottomY = 712;
+inline constexpr double kChestY = 680, kChestHalf = 62;
+inline constexpr double kWaistHalf = 45, kHipHalf = 57;
 inline constexpr double kSlipTopY = 668, kSlipHemY = 352;
 
-// Arms: joints, widths. The left arm waves beside the head; the right hand
-// rests at the waist in front of the gown, where a bouquet is held.
+// Arms: joints, widths. Both arms hang relaxed with the elbows a little out,
+// and both mitten hands meet in front at the waist, round the bouquet's
+// stems.
 struct Arm {
   Pt shoulder, elbow, wrist, hand;
 };
-inline constexpr Arm kArmL{{304, 700}, {262, 624}, {238, 670}, {234, 695}};
-inline constexpr Arm kArmR{{432, 700}, {464, 612}, {420, 544}, {404, 532}};
-inline constexpr double kUpperArmW = 36, kForearmW = 32, kHandR = 18;
+inline constexpr Arm kArmL{{306, 700}, {280, 614}, {326, 560}, {346, 548}};
+inline constexpr Arm kArmR{{430, 700}, {456, 614}, {410, 560}, {390, 548}};
+inline constexpr double kUpperArmW = 42, kForearmW = 38, kHandR = 20;
 
-// Legs: hips to ankles, standing with the weight a little to one side.
+// Legs: hips to ankles, standing straight with round knees.
 struct Leg {
   Pt hip, knee, ankle;
 };
-inline constexpr Leg kLegL{{343, 480}, {350, 272}, {362, 88}};
-inline constexpr Leg kLegR{{392, 480}, {404, 272}, {426, 88}};
-inline constexpr double kThighW = 60, kKneeW = 44, kAnkleW = 30;
-inline constexpr Pt kFootL{356, 64}, kFootR{432, 64};
-// A foot is an oval kFootRx x kFootRy, kFootToe ahead of its point towards
-// the toes (outward), turned kFootTurn; shoes are drawn in the same frame.
-inline constexpr double kFootRx = 24, kFootRy = 12, kFootToe = 6, kFootTurn = 0.12;
+inline constexpr Leg kLegL{{344, 480}, {342, 282}, {342, 100}};
+inline constexpr Leg kLegR{{392, 480}, {394, 282}, {394, 100}};
+inline constexpr double kThighW = 62, kKneeW = 46, kAnkleW = 32;
+inline constexpr Pt kFootL{340, 62}, kFootR{396, 62};
+// A foot seen from the front: a round oval kFootRx x kFootRy at its point,
+// the toes at its lower edge; shoes are drawn in the same frame.
+inline constexpr double kFootRx = 21, kFootRy = 16;
+
+// Scales the drawing by k round c; eye_space is the eye units round an eye.
+void around(cairo_t* cr, Pt c, double k);
+inline void eye_space(cairo_t* cr, Pt c) { around(cr, c, kEyeScale); }
+// The lips, brows and blush are drawn at these scales round their centres.
+inline constexpr double kLipScale = 1.35, kBrowScale = 1.25, kBlushScale = 1.35;
 
 // Paths (not filled).
 void head_outline(cairo_t* cr);
 void eye_opening(cairo_t* cr, Pt c, double grow = 0);
 void forearm_path(cairo_t* cr, const Arm& a, double grow = 0);  // forearm and hand
+// A mitten hand closed round the stems, its thumb on top (path).
 void hand_path(cairo_t* cr, const Arm& a, double grow = 0);
 // A hand's thumb: an oval rx x ry turned `turn` round its centre.
 struct Thumb {
@@ -79,8 +91,8 @@ void closed_lids(cairo_t* cr, Rgb skin);
 void closed_lid_path(cairo_t* cr, Pt c);
 void closed_lid_line(cairo_t* cr, Pt c, bool backwards);
 inline constexpr double kClosedLidLow = 10.5;  // lowest point of that edge below the eye's centre
-// Garments in front of the body leave the right forearm uncovered: it lies
-// in front of them although the girl's picture is drawn beneath.
+// Garments in front of the body leave both forearms uncovered: they lie in
+// front of them although the girl's picture is drawn beneath.
 void cut_front_arm(cairo_t* cr);
 
 // Half-width of the body's outline at height y (torso and hips), to fit

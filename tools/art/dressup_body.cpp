@@ -21,9 +21,15 @@ void head_outline(cairo_t* cr) {
   cairo_restore(cr);
   // full round cheeks down to a broad round chin
   const double l = kSkull.x - kSkullRx, r = kSkull.x + kSkullRx;
-  cairo_curve_to(cr, l, 812, kCx - 50, kBodyChinY, kCx, kBodyChinY);
-  cairo_curve_to(cr, kCx + 50, kBodyChinY, r, 812, r, kSkull.y);
+  cairo_curve_to(cr, l - 2, 806, kCx - 66, kBodyChinY, kCx, kBodyChinY);
+  cairo_curve_to(cr, kCx + 66, kBodyChinY, r + 2, 806, r, kSkull.y);
   cairo_close_path(cr);
+}
+
+void around(cairo_t* cr, Pt c, double k) {
+  cairo_translate(cr, c.x, c.y);
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -c.x, -c.y);
 }
 
 // The full-length girl's small eye: corners nearly level.
@@ -46,18 +52,14 @@ void tube(cairo_t* cr, Pt a, Pt b, double wa, double wb) {
 }
 
 Thumb thumb_of(const Arm& a) {
-  if (a.hand.y > a.wrist.y) return {{a.hand.x + kHandR * 0.75, a.hand.y - 1}, 0.75, 5.5, 9.5};
-  return {{a.hand.x - 5, a.hand.y + kHandR * 0.6}, 0, 9.5, 5.5};
+  // the thumb lies on top of the closed hand, pointing to the middle
+  const double s = a.hand.x < kCx ? 1 : -1;
+  return {{a.hand.x + s * 5, a.hand.y + kHandR * 0.62}, -s * 0.22, 10.5, 6.5};
 }
 
 void hand_path(cairo_t* cr, const Arm& a, double grow) {
-  // the waving hand is an open mitten, the thumb standing out towards the
-  // head; the hand at the waist is a mitten closed round what it holds,
-  // the thumb on top
-  if (a.hand.y > a.wrist.y)
-    ellipse(cr, a.hand.x, a.hand.y + 3, kHandR * 0.82 + grow, kHandR * 1.05 + grow);
-  else
-    ellipse(cr, a.hand.x, a.hand.y, kHandR + grow, kHandR * 0.85 + grow);
+  // a mitten closed round the stems, a little wider than high
+  ellipse(cr, a.hand.x, a.hand.y, kHandR + grow, kHandR * 0.88 + grow);
   const Thumb t = thumb_of(a);
   cairo_save(cr);
   cairo_translate(cr, t.c.x, t.c.y);
@@ -77,12 +79,17 @@ void cut_front_arm(cairo_t* cr) {
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   set(cr, pal::kWhite);
-  // the forearm, from just past the elbow, and the hand
-  Pt from{kArmR.elbow.x - 2, kArmR.elbow.y - 4};
-  tube(cr, from, kArmR.wrist, kForearmW + 2, kForearmW * 0.85 + 2);
-  cairo_fill(cr);
-  hand_path(cr, kArmR, 1);
-  cairo_fill(cr);
+  // each forearm, from just past the elbow, and its hand
+  for (const Arm* a : {&kArmL, &kArmR}) {
+    const double s = a->hand.x < kCx ? 1 : -1;
+    Pt from{a->elbow.x + s * 3, a->elbow.y - 4};
+    tube(cr, from, a->wrist, kForearmW + 2, kForearmW * 0.85 + 2);
+    cairo_fill(cr);
+    tube(cr, a->wrist, a->hand, kForearmW * 0.85 + 2, kHandR + 2);
+    cairo_fill(cr);
+    hand_path(cr, *a, 1);
+    cairo_fill(cr);
+  }
   cairo_restore(cr);
 }
 
@@ -129,25 +136,20 @@ void legs(cairo_t* cr, Rgb skin) {
   std::vector<std::function<void(cairo_t*)>> parts;
   for (const Leg* l : {&kLegL, &kLegR}) {
     parts.push_back([l](cairo_t* c) { tube(c, l->hip, l->knee, kThighW, kKneeW); });
-    // a soft calf below the knee
+    // a soft round calf below the knee
     parts.push_back([l](cairo_t* c) {
-      const Pt calf{l->knee.x + (l->ankle.x - l->knee.x) * 0.35, l->knee.y + (l->ankle.y - l->knee.y) * 0.35};
-      tube(c, l->knee, calf, kKneeW, kKneeW + 5);
-      tube(c, calf, l->ankle, kKneeW + 5, kAnkleW);
+      const Pt calf{l->knee.x + (l->ankle.x - l->knee.x) * 0.3, l->knee.y + (l->ankle.y - l->knee.y) * 0.3};
+      tube(c, l->knee, calf, kKneeW, kKneeW + 4);
+      tube(c, calf, l->ankle, kKneeW + 4, kAnkleW);
     });
     // a round knee
     parts.push_back([l](cairo_t* c) { ellipse(c, l->knee.x, l->knee.y, kKneeW / 2 + 4, kKneeW / 2 + 3); });
   }
+  // feet seen from the front: the ankle widens into a round foot
   for (Pt f : {kFootL, kFootR}) {
-    const double s = f.x > kCx + 30 ? 1 : -1;
-    parts.push_back([f, s](cairo_t* c) {
-      cairo_save(c);
-      cairo_translate(c, f.x, f.y);
-      cairo_rotate(c, s * kFootTurn);
-      ellipse(c, s * kFootToe, 0, kFootRx, kFootRy);
-      cairo_restore(c);
-    });
-    parts.push_back([f](cairo_t* c) { tube(c, {f.x + (f.x > kCx + 30 ? -6 : 6), f.y + 22}, f, 24, 22); });
+    const Leg& l = f.x < kCx ? kLegL : kLegR;
+    parts.push_back([f, &l](cairo_t* c) { tube(c, l.ankle, {f.x, f.y + 6}, kAnkleW, kFootRx * 1.5); });
+    parts.push_back([f](cairo_t* c) { ellipse(c, f.x, f.y, kFootRx, kFootRy); });
   }
   silhouette(cr, parts, skin, outline_of(skin));
   // round knees and a soft shade on the inner leg
@@ -155,21 +157,19 @@ void legs(cairo_t* cr, Rgb skin) {
   cairo_set_line_width(cr, 2.2);
   for (const Leg* l : {&kLegL, &kLegR}) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, l->knee.x, l->knee.y + 2, 8, M_PI * 1.15, M_PI * 1.85);
+    cairo_arc(cr, l->knee.x, l->knee.y + 3, 10, M_PI * 1.15, M_PI * 1.85);
     cairo_stroke(cr);
     soft_spot(cr, l->knee.x + (l == &kLegL ? 12 : -12), (l->knee.y + l->ankle.y) / 2, 9, 60, shade(skin, 0.88), 0.2);
   }
-  // toes
+  // toes along the front of each foot
   set(cr, shade(skin, 0.72), 0.8);
   cairo_set_line_width(cr, 1.8);
-  for (Pt f : {kFootL, kFootR}) {
-    const double s = f.x > kCx + 30 ? 1 : -1;
-    for (int i = 0; i < 3; ++i) {
-      double x = f.x + s * (19 + i * 4);
-      cairo_move_to(cr, x, f.y + 3 - i);
-      cairo_line_to(cr, x + s * 1, f.y - 3 - i);
+  for (Pt f : {kFootL, kFootR})
+    for (int i = -1; i <= 1; ++i) {
+      double x = f.x + i * 8;
+      cairo_move_to(cr, x, f.y - kFootRy + 2);
+      cairo_line_to(cr, x + i * 0.8, f.y - kFootRy + 7);
     }
-  }
   cairo_stroke(cr);
 }
 
@@ -182,8 +182,8 @@ void torso_path(cairo_t* cr) {
   const double L = kCx - kChestHalf, R = kCx + kChestHalf;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, kNeckL, 790);
-  cairo_line_to(cr, kNeckL, 736);
-  cairo_curve_to(cr, kNeckL - 8, 722, 316, 718, 302, 712);
+  cairo_line_to(cr, kNeckL, 750);
+  cairo_curve_to(cr, kNeckL - 4, 730, 318, 724, 302, 715);
   cairo_curve_to(cr, 286, 706, 286, 690, L - 1, 672);
   cairo_curve_to(cr, L + 2, 640, kCx - kWaistHalf - 2, 600, kCx - kWaistHalf, 570);
   cairo_curve_to(cr, kCx - kWaistHalf, 540, kCx - kHipHalf, 524, kCx - kHipHalf, 496);
@@ -192,7 +192,7 @@ void torso_path(cairo_t* cr) {
   cairo_curve_to(cr, kCx + kHipHalf, 524, kCx + kWaistHalf, 540, kCx + kWaistHalf, 570);
   cairo_curve_to(cr, kCx + kWaistHalf + 2, 600, R - 2, 640, R + 1, 672);
   cairo_curve_to(cr, 450, 690, 450, 706, 434, 712);
-  cairo_curve_to(cr, 420, 718, kNeckR + 8, 722, kNeckR, 736);
+  cairo_curve_to(cr, 418, 724, kNeckR + 4, 730, kNeckR, 750);
   cairo_line_to(cr, kNeckR, 790);
   cairo_close_path(cr);
 }
@@ -260,42 +260,48 @@ void face(cairo_t* cr, const GirlLook& g) {
   cairo_save(cr);
   head_outline(cr);
   cairo_clip(cr);
-  soft_spot(cr, kCx, kHairlineY, 70, 20, shade(skin, 0.8), 0.3);
+  soft_spot(cr, kCx, kHairlineY, 84, 22, shade(skin, 0.8), 0.3);
+  // a warm glow on the cheeks, a soft shade round the chin
   Rgb blush = mix(skin, pal::kRose, 0.55);
-  soft_spot(cr, kCheekL.x, kCheekL.y, 12, 8, blush, 0.4);
-  soft_spot(cr, kCheekR.x, kCheekR.y, 12, 8, blush, 0.4);
-  soft_spot(cr, kBodyEyeL.x, kBodyEyeL.y + 3, 20, 13, shade(skin, 0.9), 0.35);
-  soft_spot(cr, kBodyEyeR.x, kBodyEyeR.y + 3, 20, 13, shade(skin, 0.9), 0.35);
-  // small nose
+  soft_spot(cr, kCheekL.x, kCheekL.y, 16, 10, blush, 0.45);
+  soft_spot(cr, kCheekR.x, kCheekR.y, 16, 10, blush, 0.45);
+  soft_spot(cr, kCx, kBodyChinY + 4, 44, 10, shade(skin, 0.9), 0.3);
+  for (Pt e : {kBodyEyeL, kBodyEyeR}) soft_spot(cr, e.x, e.y + 4, 26, 17, shade(skin, 0.9), 0.35);
+  // small nose: a soft curve with a light tip
   set(cr, shade(skin, 0.7), 0.85);
-  cairo_set_line_width(cr, 1.8);
-  cairo_move_to(cr, kNoseTip.x - 4, kNoseTip.y + 1);
-  cairo_curve_to(cr, kNoseTip.x - 2, kNoseTip.y - 2, kNoseTip.x + 2, kNoseTip.y - 2, kNoseTip.x + 4, kNoseTip.y + 1);
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, kNoseTip.x - 5, kNoseTip.y + 1.5);
+  cairo_curve_to(cr, kNoseTip.x - 2.5, kNoseTip.y - 2.5, kNoseTip.x + 2.5, kNoseTip.y - 2.5, kNoseTip.x + 5,
+                 kNoseTip.y + 1.5);
   cairo_stroke(cr);
-  soft_spot(cr, kNoseTip.x - 1, kNoseTip.y + 3, 2.2, 1.8, pal::kWhite, 0.5);
-  // a smile line where the lips sit; the lips cover it
-  cairo_move_to(cr, kBodyLips.x - 9, kBodyLips.y + 2);
-  cairo_curve_to(cr, kBodyLips.x - 4, kBodyLips.y - 3, kBodyLips.x + 4, kBodyLips.y - 3, kBodyLips.x + 9,
-                 kBodyLips.y + 2);
+  soft_spot(cr, kNoseTip.x - 1, kNoseTip.y + 4, 3, 2.4, pal::kWhite, 0.5);
+  // the close-up's smile where the lips sit: the lips cover it
+  const double hw = 15, lift = 4;
+  cairo_move_to(cr, kBodyLips.x - hw, kBodyLips.y + lift);
+  cairo_curve_to(cr, kBodyLips.x - hw * 0.5, kBodyLips.y - 2.5, kBodyLips.x + hw * 0.5, kBodyLips.y - 2.5,
+                 kBodyLips.x + hw, kBodyLips.y + lift);
   set(cr, shade(skin, 0.55));
-  cairo_set_line_width(cr, 1.8);
+  cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
   if (g.freckles) {
     set(cr, shade(skin, 0.72), 0.75);
     for (double dx : {-9.0, -4.0, 1.0, -6.0})
       for (int s : {-1, 1}) {
-        cairo_arc(cr, kCx + s * (26 - dx * 0.3) + dx * 0.7 * s, 823 + std::fmod(dx * 7, 5), 1.1, 0, 2 * M_PI);
+        cairo_arc(cr, kCx + s * (36 - dx * 0.4) + dx * 0.9 * s, 821 + std::fmod(dx * 7, 5), 1.3, 0, 2 * M_PI);
         cairo_fill(cr);
       }
   }
   if (g.beauty_spot) {
     set(cr, shade(skin, 0.45));
-    cairo_arc(cr, 391, 804, 1.7, 0, 2 * M_PI);
+    cairo_arc(cr, 394, 800, 2, 0, 2 * M_PI);
     cairo_fill(cr);
   }
   cairo_restore(cr);
   if (g.winged_eyes)
     for (Pt c : {kBodyEyeL, kBodyEyeR}) {
+      cairo_save(cr);
+      eye_space(cr, c);
       const double s = c.x > kCx ? 1 : -1, x0 = c.x + s * (kEyeW / 2 - 2);
       cairo_move_to(cr, x0, c.y + 4);
       cairo_curve_to(cr, x0 + s * 4, c.y + 4, x0 + s * 6, c.y + 6, x0 + s * 9, c.y + 9);
@@ -303,7 +309,31 @@ void face(cairo_t* cr, const GirlLook& g) {
       cairo_close_path(cr);
       set(cr, kLashes);
       cairo_fill(cr);
+      cairo_restore(cr);
     }
+}
+
+// The closed fingers' creases and the thumb's edge on a mitten hand.
+void hand_lines(cairo_t* cr, const Arm& a, Rgb c) {
+  const double s = a.hand.x < kCx ? 1 : -1;
+  set(cr, c, 0.8);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 2; ++i) {
+    const double y = a.hand.y - 4 - i * 6;
+    cairo_move_to(cr, a.hand.x + s * 8, y + 1);
+    cairo_curve_to(cr, a.hand.x + s * 12, y - 1, a.hand.x + s * 15, y - 1, a.hand.x + s * 17, y + 1);
+  }
+  cairo_stroke(cr);
+  const Thumb t = thumb_of(a);
+  cairo_save(cr);
+  cairo_translate(cr, t.c.x, t.c.y);
+  cairo_rotate(cr, t.turn);
+  ellipse(cr, 0, 0, t.rx, t.ry);
+  cairo_restore(cr);
+  set(cr, c, 0.55);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
 }
 
 void girl_figure(cairo_t* cr, int n) {
@@ -312,7 +342,7 @@ void girl_figure(cairo_t* cr, int n) {
   legs(cr, skin);
   {
     std::vector<std::function<void(cairo_t*)>> parts;
-    arm_parts(parts, kArmL, true, true);
+    arm_parts(parts, kArmL, true, false);
     arm_parts(parts, kArmR, true, false);
     silhouette(cr, parts, skin, line);
   }
@@ -332,30 +362,27 @@ void girl_figure(cairo_t* cr, int n) {
   cairo_restore(cr);
   slip(cr);
   face(cr, g);
-  // the front forearm lies on the slip
-  silhouette(cr, {[](cairo_t* c) { forearm_path(c, kArmR, 0); }}, skin, line);
-  // finger lines
-  set(cr, shade(skin, 0.72), 0.8);
-  cairo_set_line_width(cr, 1.5);
-  cairo_move_to(cr, kArmR.hand.x - 10, kArmR.hand.y + 1);
-  cairo_curve_to(cr, kArmR.hand.x - 4, kArmR.hand.y - 3, kArmR.hand.x + 4, kArmR.hand.y - 3, kArmR.hand.x + 9,
-                 kArmR.hand.y + 2);
-  cairo_move_to(cr, kArmL.hand.x - 6, kArmL.hand.y + 9);
-  cairo_line_to(cr, kArmL.hand.x - 5, kArmL.hand.y + 13);
-  cairo_move_to(cr, kArmL.hand.x, kArmL.hand.y + 10);
-  cairo_line_to(cr, kArmL.hand.x, kArmL.hand.y + 14);
-  cairo_stroke(cr);
+  // both forearms lie on the slip, the hands meeting in front
+  for (const Arm* a : {&kArmL, &kArmR}) {
+    silhouette(cr, {[a](cairo_t* c) { forearm_path(c, *a, 0); }}, skin, line);
+    hand_lines(cr, *a, shade(skin, 0.72));
+  }
 }
 
 void whites(cairo_t* cr) {
   for (Pt c : {kBodyEyeL, kBodyEyeR}) {
+    cairo_save(cr);
+    eye_space(cr, c);
     eye_opening(cr, c, 0.5);
     eye_white_fill(cr, c.y + kEyeTop, c.y - kEyeBottom, 0.4);
+    cairo_restore(cr);
   }
 }
 
 void liner_lines(cairo_t* cr) {
   for (Pt c : {kBodyEyeL, kBodyEyeR}) {
+    cairo_save(cr);
+    eye_space(cr, c);
     const double s = c.x > kCx ? 1 : -1, hw = kEyeW / 2;
     Pt inner{c.x - s * hw, c.y - 1}, outer{c.x + s * hw, c.y + 1};
     const double top = kEyeTop / 0.75;
@@ -375,6 +402,18 @@ void liner_lines(cairo_t* cr) {
     set(cr, kLashes, 0.5);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
+    // the close-up's three lashes fanning from the outer corner
+    for (int i = 0; i < 3; ++i) {
+      const double t = 0.62 + i * 0.15, bx = c.x + s * hw * (t * 2 - 1) * 0.98;
+      const double by = c.y + top - 2 - (t - 0.6) * 7 - i * 0.6, len = 4.2 + i * 0.9;
+      cairo_move_to(cr, bx - s * 1, by);
+      cairo_curve_to(cr, bx + s * 0.6, by + len * 0.7, bx + s * 2.5, by + len * 0.9, bx + s * 3.8, by + len);
+      cairo_curve_to(cr, bx + s * 1.3, by + len * 0.6, bx + s * 1.3, by + 0.6, bx + s * 1.6, by - 0.6);
+      cairo_close_path(cr);
+      set(cr, kLashes);
+      cairo_fill(cr);
+    }
+    cairo_restore(cr);
   }
 }
 
@@ -405,6 +444,8 @@ void closed_lid_line(cairo_t* cr, Pt c, bool backwards) {
 
 void closed_lids(cairo_t* cr, Rgb skin) {
   for (Pt c : {kBodyEyeL, kBodyEyeR}) {
+    cairo_save(cr);
+    eye_space(cr, c);
     const double s = c.x > kCx ? 1 : -1;
     closed_lid_path(cr, c);
     fill_gradient(cr, lighten(skin, 0.06), shade(skin, 0.95), shade(skin, 0.95), 0);
@@ -421,6 +462,7 @@ void closed_lids(cairo_t* cr, Rgb skin) {
     set(cr, kLashes);
     cairo_set_line_width(cr, 2.6);
     cairo_stroke(cr);
+    cairo_restore(cr);
   }
 }
 

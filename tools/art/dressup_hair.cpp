@@ -22,6 +22,19 @@ constexpr Pt kCapC{368, 858};
 constexpr double kCapRx = 74, kCapRy = 104;
 constexpr Pt kTempleL{295, 850}, kTempleR{441, 850};
 
+// The cuts are drawn for a head of kCapRx and set on the girl's head by one
+// stretch round (kCx, kFitY): wider to her round cheeks and ears, a little
+// taller to the top of her skull, the fringe kept above her brows.
+constexpr double kFitX = 1.16, kFitYScale = 1.03, kFitY = 486;
+void fit_to_head(cairo_t* cr, bool undo = false) {
+  cairo_translate(cr, kCx, kFitY);
+  if (undo)
+    cairo_scale(cr, 1 / kFitX, 1 / kFitYScale);
+  else
+    cairo_scale(cr, kFitX, kFitYScale);
+  cairo_translate(cr, -kCx, -kFitY);
+}
+
 enum class Fringe { Straight, Curtain, SweepRight, SweepLeft, Back, Pixie };
 
 // The hairline from the left temple to the right one (the path is at the
@@ -84,6 +97,7 @@ void cut_face(cairo_t* cr, Fringe f) {
   cairo_line_to(cr, 276, 850);
   cairo_close_path(cr);
   cairo_clip(cr);
+  fit_to_head(cr, true);  // the girl's own head, not the stretched cut's
   cairo_translate(cr, kCx, 850);
   cairo_scale(cr, 0.955, 0.97);
   cairo_translate(cr, -kCx, -850);
@@ -269,6 +283,7 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
   const Paint p = paint_of(h.colour);
   const Rgb acc = h.accent;
   cairo_push_group(cr);
+  fit_to_head(cr);
   Fringe f = Fringe::SweepRight;
   switch (h.cut) {
     case HairCut::Bob: {

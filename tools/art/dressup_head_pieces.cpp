@@ -221,25 +221,26 @@ void on_a_head(cairo_t* cr, const HeadPiece& h) {
   head_outline(cr);
   fill_gradient(cr, skin, shade(skin, 0.95), shade(skin, 0.62), 2.5);
   cairo_save(cr);
-  cairo_translate(cr, kCx, 858);
-  cairo_scale(cr, 74, 104);
+  const double rx = kSkullRx + 5, ry = kSkullRy + 8;
+  cairo_translate(cr, kCx, kSkull.y);
+  cairo_scale(cr, rx, ry);
   cairo_arc(cr, 0, 0, 1, -0.1, M_PI + 0.1);
   cairo_restore(cr);
-  cairo_curve_to(cr, 310, 890, 340, 908, kCx, 908);
-  cairo_curve_to(cr, 396, 908, 426, 890, kCx + 74 * std::cos(0.1), 858 - 104 * std::sin(0.1));
+  cairo_curve_to(cr, kCx - 66, 896, kCx - 34, 914, kCx, 914);
+  cairo_curve_to(cr, kCx + 34, 914, kCx + 66, 896, kCx + rx * std::cos(0.1), kSkull.y - ry * std::sin(0.1));
   cairo_close_path(cr);
   fill_gradient(cr, lighten(hair, 0.15), shade(hair, 0.85), shade(hair, 0.6), 2.5);
   // a happy face under it
   for (Pt e : {kBodyEyeL, kBodyEyeR}) {
-    ellipse(cr, e.x, e.y, 4.5, 6);
+    ellipse(cr, e.x, e.y, 6, 8);
     set(cr, kLashes);
     cairo_fill(cr);
     cairo_arc(cr, e.x - 1.4, e.y + 2, 1.6, 0, 2 * M_PI);
     set(cr, pal::kWhite);
     cairo_fill(cr);
   }
-  cairo_move_to(cr, kCx - 9, 804);
-  cairo_curve_to(cr, kCx - 4, 797, kCx + 4, 797, kCx + 9, 804);
+  cairo_move_to(cr, kCx - 12, kBodyLips.y + 4);
+  cairo_curve_to(cr, kCx - 5, kBodyLips.y - 4, kCx + 5, kBodyLips.y - 4, kCx + 12, kBodyLips.y + 4);
   set(cr, shade(skin, 0.5));
   cairo_set_line_width(cr, 2.4);
   cairo_stroke(cr);
@@ -259,7 +260,7 @@ void add_head_pieces(Catalog& cat) {
                                 .thumbs = catalogue::dressup::kCapThumbs,
                                 .rows = kHeadPieces,
                                 .draw = head_piece,
-                                .region = {280, 790, 456, 1004},
+                                .region = {262, 780, 474, 1008},
                                 .card = [](const HeadPiece&) { return pal::kLavender; },
                                 .thumb = on_a_head,
                                 .row_region = framed});

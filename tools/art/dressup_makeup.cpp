@@ -35,6 +35,7 @@ Pt upper_lid(Pt c, double t) {
 void irises(cairo_t* cr, const IrisItem& it) {
   for (Pt c : kEyes) {
     cairo_save(cr);
+    eye_space(cr, c);
     eye_opening(cr, c, 0.6);
     cairo_clip(cr);
     const Pt ic{c.x, c.y + 1};
@@ -109,6 +110,8 @@ constexpr double kBodyLashWidth = 2.1;
 void upper_lashes(cairo_t* cr, const LashItem& l) {
   const double len = std::max(3.6, l.length / 3.3);
   for (Pt c : kEyes) {
+    cairo_save(cr);
+    eye_space(cr, c);
     const double s = side_of(c);
     set(cr, l.colour);
     // a thicker line on top of the liner for the bold styles
@@ -145,6 +148,7 @@ void upper_lashes(cairo_t* cr, const LashItem& l) {
       Pt root{c.x + s * (t * 2 - 1) * kEyeW / 2 * 0.9, c.y - kEyeBottom * (1 - std::pow(t * 2 - 1, 2)) * 0.95 - 0.5};
       lash_stroke(cr, root, -M_PI / 2 - s * (0.2 + t * 0.5), len * 0.4, 0, kBodyLashWidth * 0.7);
     }
+    cairo_restore(cr);
   }
 }
 
@@ -152,6 +156,8 @@ void closed_lashes(cairo_t* cr, const LashItem& l) {
   // the same lashes hanging down from the closed lid's lower edge
   const double len = std::max(3.6, l.length / 3.3) + 2.5;
   for (Pt c : kEyes) {
+    cairo_save(cr);
+    eye_space(cr, c);
     const double s = side_of(c);
     set(cr, l.colour);
     const int n = std::max(3, std::min(l.count, 8));
@@ -171,13 +177,14 @@ void closed_lashes(cairo_t* cr, const LashItem& l) {
       cairo_close_path(cr);
       cairo_fill(cr);
     }
+    cairo_restore(cr);
   }
 }
 
 // ---------------------------------------------------------------- brows
-void brows(cairo_t* cr, const BrowItem& b) {
+void brow_one(cairo_t* cr, const BrowItem& b, Pt c) {
   const double k = 0.25;
-  for (Pt c : {du::kBrowL, du::kBrowR}) {
+  {
     const double s = side_of(c);
     const double hl = b.length * k / 2, th = std::max(2.0, b.thick * k), arch = b.arch * k, tilt = b.tilt * k;
     Pt inner{c.x - s * hl, c.y - tilt / 2}, outer{c.x + s * hl, c.y + tilt / 2};
@@ -197,7 +204,7 @@ void brows(cairo_t* cr, const BrowItem& b) {
         cairo_set_line_width(cr, 1.1);
         cairo_stroke(cr);
       }
-      continue;
+      return;
     }
     cairo_move_to(cr, inner.x, inner.y - th / 2);
     cairo_curve_to(cr, px - s * 3, py - th * 0.5, px + s * 1, py - th * 0.5, outer.x, outer.y - th * b.taper * 0.3);
@@ -208,8 +215,17 @@ void brows(cairo_t* cr, const BrowItem& b) {
   }
 }
 
+void brows(cairo_t* cr, const BrowItem& b) {
+  for (Pt c : {du::kBrowL, du::kBrowR}) {
+    cairo_save(cr);
+    around(cr, c, kBrowScale);
+    brow_one(cr, b, c);
+    cairo_restore(cr);
+  }
+}
+
 // ---------------------------------------------------------------- lips
-void lips(cairo_t* cr, const LipItem& l) {
+void lips_at_scale(cairo_t* cr, const LipItem& l) {
   const Pt m = kBodyLips;
   double hw = 12, up = 5.5, low = 6.5, bow = 1.2;
   switch (l.shape) {
@@ -264,11 +280,20 @@ void lips(cairo_t* cr, const LipItem& l) {
   if (l.shape == LipShape::Glossy) gloss(cr, m.x - hw * 0.4, m.y + up * 0.55, hw * 0.18, 0.9, 0.8);
 }
 
+void lips(cairo_t* cr, const LipItem& l) {
+  cairo_save(cr);
+  around(cr, kBodyLips, kLipScale);
+  lips_at_scale(cr, l);
+  cairo_restore(cr);
+}
+
 // ---------------------------------------------------------------- blush
 void blush(cairo_t* cr, const BlushItem& b) {
   const Rgb c = b.colour;
   for (Pt p : {du::kCheekL, du::kCheekR}) {
     const double s = side_of(p);
+    cairo_save(cr);
+    around(cr, p, kBlushScale);
     switch (b.look) {
       case BlushLook::Round: soft_spot(cr, p.x, p.y, 11, 9, c, 0.6); break;
       case BlushLook::Oval: soft_spot(cr, p.x, p.y, 14, 8, c, 0.6); break;
@@ -304,12 +329,15 @@ void blush(cairo_t* cr, const BlushItem& b) {
         soft_spot(cr, p.x, p.y, 7, 5, c, 0.6);
         break;
     }
+    cairo_restore(cr);
   }
 }
 
 // ---------------------------------------------------------------- eye shadow
 void eye_shadow(cairo_t* cr, const ShadowItem& e) {
   for (Pt c : kEyes) {
+    cairo_save(cr);
+    eye_space(cr, c);
     const double s = side_of(c);
     switch (e.look) {
       case ShadowLook::Lid: soft_spot(cr, c.x, c.y + 6, 19, 13, e.colour, 0.75); break;
@@ -345,6 +373,7 @@ void eye_shadow(cairo_t* cr, const ShadowItem& e) {
         soft_spot(cr, c.x + s * 13, c.y + 6, 8, 9, shade(e.colour, 0.8), 0.75);
         break;
     }
+    cairo_restore(cr);
   }
 }
 

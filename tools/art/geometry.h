@@ -113,14 +113,15 @@ inline constexpr Pt kDryerAirFromFinger{-120, 70};
 // Dress-up layers: 600 x 1000 canvases centred at (434, 512).
 inline constexpr Layer kBody{{434, 512}, 600, 1000};
 inline constexpr double kBodyCentreX = 368;
-inline constexpr double kBodyHeadTopY = 955, kBodyChinY = 775, kBodyFaceLeft = 313, kBodyFaceRight = 423;
-inline constexpr Pt kBodyEyeL{345, 849}, kBodyEyeR{390, 849};
+inline constexpr double kBodyHeadTopY = 965, kBodyChinY = 770, kBodyFaceLeft = 286, kBodyFaceRight = 450;
+inline constexpr Pt kBodyEyeL{338, 849}, kBodyEyeR{398, 849};
 inline constexpr Layer kBodyEyeLine{{367, 849}, 200, 80};
-inline constexpr Pt kBodyEarL{312, 815}, kBodyEarR{419, 815};
-inline constexpr Pt kBodyLips{368, 800};
-inline constexpr Pt kBodyNecklace{367, 737};
-inline constexpr double kBodyShoulderY = 720, kBodyShoulderLeft = 290, kBodyShoulderRight = 446;
+inline constexpr Pt kBodyEarL{278, 824}, kBodyEarR{458, 824};
+inline constexpr Pt kBodyLips{368, 795};
+inline constexpr Pt kBodyNecklace{368, 735};
+inline constexpr double kBodyShoulderY = 715, kBodyShoulderLeft = 282, kBodyShoulderRight = 454;
 inline constexpr double kBodyWaistY = 570, kBodyHipY = 500, kBodyHemY = 120;
-inline constexpr Pt kBodyLeftHand{234, 695}, kBodyBouquet{380, 520}, kBodyHairBand{374, 930}, kBodyFeet{395, 60};
+inline constexpr Pt kBodyHands[2] = {{346, 548}, {390, 548}};
+inline constexpr Pt kBodyBouquet{370, 560}, kBodyHairBand{368, 975}, kBodyFeet{368, 60};
 
 }  // namespace art::geo
