@@ -35,9 +35,9 @@
 //   eight categories in the order 1, 2, 3, 4, 5, 6, 8, 9 (hair styles,
 //   dresses, necklaces, earrings, flowers, hair bands, shoes, bottoms) with
 //   their thumbnail patterns; removing the strip keeps the category.
-// Both: slots (692, 700), (692, 520), (692, 340), the middle of the panel's
-// part on the screen, so that the widest cards (140 wide) end inside the
-// screen's right edge at every screen shape; thumbnails parked at
+// Both: slots (710, 700), (710, 520), (710, 340); the cards are at most 116
+// wide, so that they end inside the screen's right edge at every screen
+// shape; thumbnails parked at
 // (500000, 500000), z 10; "Slide.mp3" when the desk comes in or goes,
 // "Click_3.mp3" when a page is shown; the arrows have no sound of their own.
 //
@@ -70,7 +70,7 @@ struct StripCategory {
 struct SideDeskStyle {
   SideDeskPiece panel, upArrow, downArrow;
   std::vector<StripCategory> categories;  // in the order thumbnails are tested
-  engine::Vec2 slots[3] = {{692, 700}, {692, 520}, {692, 340}};
+  engine::Vec2 slots[3] = {{710, 700}, {710, 520}, {710, 340}};
   engine::Vec2 thumbParked{500000, 500000};
   int thumbZ = 10;
   bool removeForgetsCategory = true;

@@ -30,7 +30,7 @@ using L = DressUpScene;
 constexpr Vec2 kColumnUp{60, 850}, kColumnDown{60, 190};
 constexpr Vec2 kPlace[4] = {{65, 750}, {65, 600}, {65, 450}, {65, 300}};  // a column page, top to bottom
 constexpr Vec2 kDeskUp{709.465f, 820}, kDeskDown{709.465f, 223};
-constexpr Vec2 kSlot[3] = {{692, 700}, {692, 520}, {692, 340}};
+constexpr Vec2 kSlot[3] = {{710, 700}, {710, 520}, {710, 340}};
 constexpr Vec2 kDone{700, 60}, kCamera{700, 60}, kShare{590, 60}, kBackdrop{700, 180};
 constexpr Vec2 kSliderShown{640, 512};
 

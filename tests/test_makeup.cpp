@@ -31,7 +31,7 @@ using M = MakeUpScene;
 // Design places of the bar, the side desk and the slider.
 constexpr Vec2 kNextPhase{714, 75}, kPrevPhase{55, 75};
 constexpr Vec2 kUpArrow{709, 830}, kDownArrow{709, 210};
-constexpr Vec2 kSlots[3] = {{692, 700}, {692, 520}, {692, 340}};
+constexpr Vec2 kSlots[3] = {{710, 700}, {710, 520}, {710, 340}};
 constexpr Vec2 kSliderAt{100, 512};
 constexpr Vec2 kNextLevel{600, 850};
 

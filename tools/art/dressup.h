@@ -113,7 +113,9 @@ void thumbnail(cairo_t* cr, int w, int h, Region r, Rgb card, const std::functio
 // `thumb`, where the thumbnail shows something else) on a card.
 void add_worn_item(Catalog& cat, const char* pattern, const char* thumb_pattern, int n, Region r, Rgb card,
                    const std::function<void(cairo_t*)>& draw, const std::function<void(cairo_t*)>& thumb = nullptr);
-inline constexpr int kThumbW = 130, kThumbH = 150;
+// As narrow as the makeup level's cards, so that they end inside the screen
+// in the strip's slots.
+inline constexpr int kThumbW = 116, kThumbH = 150;
 
 // A wardrobe family drawn from a table of rows: item n is row n - 1, worn on
 // the full-body canvas and framed on its thumbnail card. Another item is

@@ -41,29 +41,65 @@ const Bouquet kBouquets[catalogue::dressup::kItems] = {
 };
 // clang-format on
 
-// The girl's right hand closes round the stems; the flower head stands above
-// it. Drawn a little larger than life (kLarger round the grip) so that it
-// reads on a phone.
-constexpr Pt kGrip = kArmR.hand;
-constexpr Pt kPosyC{kGrip.x - 18, kGrip.y + 36};  // centre of the flower head
+// Both hands close round the stems between them; the flower head stands
+// above them. Drawn a little larger than life (kLarger round the grip) so
+// that it reads on a phone.
+constexpr Pt kGrip{(kArmL.hand.x + kArmR.hand.x) / 2, kArmL.hand.y};
+constexpr Pt kPosyC{kGrip.x, kGrip.y + 34};  // centre of the flower head
 constexpr double kLarger = 1.4;
 // The bouquet is recoloured by the hue slider as a whole: its leaves and
-// stems are silver, which a change of hue leaves as they are, so that no
-// leaf ever turns blue or purple.
-constexpr Rgb kFoliage = hex(0xDCDCDC);
+// stems are a soft grey-green, green enough to read as leaves in the
+// picture's own colours and so little saturated that every hue leaves them
+// muted.
+constexpr Rgb kFoliage = hex(0x8DAE86), kStems = hex(0x6F8F66);
+
+void foliage_leaf(cairo_t* cr, Pt base, double len, double ang) {
+  leaf(cr, base, len, ang, kFoliage);
+  // a vein down the middle
+  cairo_save(cr);
+  cairo_translate(cr, base.x, base.y);
+  cairo_rotate(cr, ang);
+  cairo_move_to(cr, len * 0.12, 0);
+  cairo_curve_to(cr, len * 0.4, len * 0.03, len * 0.7, len * 0.02, len * 0.9, 0);
+  cairo_restore(cr);
+  set(cr, shade(kFoliage, 0.7), 0.8);
+  cairo_set_line_width(cr, 0.9);
+  cairo_stroke(cr);
+}
+
+// A rose of layered petals: an open outer ring, a second ring turned half a
+// petal, the furled heart.
+void layered_rose(cairo_t* cr, Pt c, double r, Rgb col) {
+  for (int ring = 0; ring < 2; ++ring) {
+    const double rr = r * (ring ? 0.72 : 1), turn = ring ? M_PI / 5 : 0;
+    for (int i = 0; i < 5; ++i) {
+      const double a = turn + M_PI / 2 + i * 2 * M_PI / 5;
+      ellipse(cr, c.x + std::cos(a) * rr * 0.5, c.y + std::sin(a) * rr * 0.5, rr * 0.5, rr * 0.5);
+      fill_gradient(cr, lighten(col, ring ? 0.15 : 0.3), ring ? col : lighten(col, 0.05), shade(col, 0.6), 1.1);
+    }
+  }
+  blossom(cr, Blossom::Rose, c, r * 0.48, shade(col, 0.92));
+}
+
+void bloom(cairo_t* cr, Blossom b, Pt c, double r, Rgb col) {
+  if (b == Blossom::Rose)
+    layered_rose(cr, c, r, col);
+  else
+    blossom(cr, b, c, r, col);
+}
 
 void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
-  // stems below the hand, then the wrap over it
-  set(cr, shade(kFoliage, 0.75));
+  // stems below the hands, then the wrap over them
+  set(cr, kStems);
   cairo_set_line_width(cr, 3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int k = -2; k <= 2; ++k) {
     cairo_move_to(cr, kGrip.x + k * 3, kGrip.y + 20);
-    cairo_line_to(cr, kGrip.x + 10 + k * 4, kGrip.y - 56);
+    cairo_line_to(cr, kGrip.x + k * 4.5, kGrip.y - 52);
   }
   cairo_stroke(cr);
   cairo_save(cr);
   cairo_translate(cr, kGrip.x, kGrip.y);
-  cairo_rotate(cr, 0.18);
   if (b.wrap == Wrap::Lace) {
     cairo_move_to(cr, -20, 26);
     cairo_line_to(cr, 20, 26);
@@ -90,8 +126,8 @@ void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
 
 void bouquet_at_scale(cairo_t* cr, const Bouquet& b);
 
-// The stems and their wrap pass through the girl's closed hand: the hand (or
-// the glove over it) shows in front of them.
+// The stems and their wrap pass through the girl's closed hands: the hands
+// (or the gloves over them) show in front of them.
 void held_in_hand(cairo_t* cr, const Bouquet& b) {
   cairo_push_group(cr);
   stems_and_wrap(cr, b);
@@ -101,6 +137,7 @@ void held_in_hand(cairo_t* cr, const Bouquet& b) {
   cairo_translate(cr, -kGrip.x, -kGrip.y);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  hand_path(cr, kArmL, 3.5);
   hand_path(cr, kArmR, 3.5);
   set(cr, pal::kWhite);
   cairo_fill(cr);
@@ -109,7 +146,7 @@ void held_in_hand(cairo_t* cr, const Bouquet& b) {
   cairo_paint(cr);
 }
 
-// Held in the right hand at the waist.
+// Held in both hands at the waist.
 void bouquet(cairo_t* cr, const Bouquet& b) {
   cairo_save(cr);
   cairo_translate(cr, kGrip.x, kGrip.y);
@@ -123,22 +160,29 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
   Dice d(uint32_t(b.colour.r * 255) * 31 + uint32_t(b.colour.b * 255));
   const Pt c = kPosyC;
   if (b.shape == Shape::Single) {
-    for (double a : {-2.4, -0.7}) leaf(cr, {c.x + 2, c.y - 14}, 24, a, kFoliage);
+    // one big rose on a leafy stem, with a few buds beside it
+    for (double a : {-2.5, -0.65, 0.3, 2.85}) foliage_leaf(cr, {c.x, c.y - 10}, 26, a);
     held_in_hand(cr, b);
-    blossom(cr, b.main, c, 22, b.colour);
+    for (int s : {-1, 1}) {
+      Pt bud{c.x + s * 22, c.y + 16};
+      foliage_leaf(cr, {bud.x, bud.y - 4}, 12, -M_PI / 2 - s * 0.5);
+      ellipse(cr, bud.x, bud.y, 6, 7.5);
+      fill_gradient(cr, lighten(b.colour, 0.2), b.colour, shade(b.colour, 0.6), 1.1);
+    }
+    layered_rose(cr, c, 24, b.colour);
     return;
   }
   // greenery behind
   for (int k = 0; k < 9; ++k) {
     double a = M_PI * 0.1 + k * M_PI * 0.22 + d.range(-0.1, 0.1);
-    leaf(cr, {c.x + std::cos(a) * 12, c.y + std::sin(a) * 10}, 26, a, kFoliage);
+    foliage_leaf(cr, {c.x + std::cos(a) * 12, c.y + std::sin(a) * 10}, 26, a);
   }
   if (b.shape == Shape::Cascade) {
     // a trail of blooms and leaves falling below the hand
     for (int k = 0; k < 7; ++k) {
       Pt p{c.x - 6 + d.range(-8, 8), c.y - 40 - k * 14};
-      leaf(cr, p, 16, -M_PI / 2 + d.range(-0.8, 0.8), kFoliage);
-      blossom(cr, b.extra, p, 9 - k * 0.5, k % 2 ? b.second : b.colour);
+      foliage_leaf(cr, p, 16, -M_PI / 2 + d.range(-0.8, 0.8));
+      bloom(cr, b.extra, p, 9 - k * 0.5, k % 2 ? b.second : b.colour);
     }
   }
   held_in_hand(cr, b);
@@ -175,7 +219,7 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
   for (size_t i = 0; i < spots.size(); ++i) {
     auto [p, r] = spots[i];
     bool second = (i % 3 == 2);
-    blossom(cr, second ? b.extra : b.main, p, r, second ? b.second : b.colour);
+    bloom(cr, second ? b.extra : b.main, p, r, second ? b.second : b.colour);
   }
   // a few pearls or buds between the blooms
   for (int k = 0; k < 6; ++k) {
@@ -185,14 +229,8 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
   }
 }
 
-// The card shows the bouquet held in a hand.
-void in_a_hand(cairo_t* cr, const Bouquet& b) {
-  const Rgb skin = girl(1).skin;
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  hand_path(cr, kArmR, 0);
-  fill_gradient(cr, skin, shade(skin, 0.95), shade(skin, 0.62), 2.5);
-  bouquet(cr, b);
-}
+// The card shows the bouquet alone.
+void alone(cairo_t* cr, const Bouquet& b) { bouquet(cr, b); }
 
 }  // namespace
 
@@ -202,9 +240,9 @@ void add_bouquets(Catalog& cat) {
                               .thumbs = catalogue::dressup::kBagThumbs,
                               .rows = kBouquets,
                               .draw = bouquet,
-                              .region = {300, 415, 460, 690},
+                              .region = {kGrip.x - 80, kGrip.y - 118, kGrip.x + 80, kGrip.y + 142},
                               .card = [](const Bouquet& b) { return lighten(b.colour, 0.3); },
-                              .thumb = in_a_hand});
+                              .thumb = alone});
 }
 
 }  // namespace art::du

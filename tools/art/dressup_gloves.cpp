@@ -1,6 +1,6 @@
 // Fifteen gloves and bracelets (the "bottom" items): opera, short and lace
 // gloves, bangles, pearls, charms, a corsage, a cuff, beads, bows and a
-// butterfly, worn on both arms, each with its thumbnail on a soft arm.
+// butterfly, worn on both arms, each with its thumbnail on a raised hand.
 #include <cmath>
 #include <vector>
 
@@ -188,14 +188,118 @@ void bottom(cairo_t* cr, const Bottom& b) {
   }
 }
 
-// The card shows the glove or bracelet on a soft arm.
-void on_an_arm(cairo_t* cr, const Bottom& b) {
-  // a soft arm to show the glove or bracelet on
-  const Rgb skin = girl(1).skin;
-  forearm_path(cr, kArmL, 0);
+// The card shows one glove upright, a hand raised with its fingers and thumb
+// apart so that its outline reads as a hand: an opera glove up to the elbow,
+// a short glove with its cuff, a lace glove to mid-arm; a bracelet is shown
+// on a bare raised hand.
+constexpr Pt kWrist{400, 290};  // the card's wrist, fingers up
+constexpr double kPalmRx = 21, kPalmRy = 25;
+
+void raised_hand(cairo_t* cr, double grow) {
+  const Pt palm{kWrist.x, kWrist.y + 30};
+  ellipse(cr, palm.x, palm.y, kPalmRx + grow, kPalmRy + grow);
+  // four fingers fanning a little, the middle ones longest
+  const double xs[4] = {-14, -4.5, 5, 14}, lens[4] = {30, 38, 36, 27}, turn[4] = {0.16, 0.05, -0.05, -0.16};
+  for (int i = 0; i < 4; ++i) {
+    const Pt root{palm.x + xs[i], palm.y + 14};
+    const Pt tip{root.x - std::sin(turn[i]) * lens[i], root.y + std::cos(turn[i]) * lens[i]};
+    tube(cr, root, tip, 10.5 + grow * 2, 9 + grow * 2);
+  }
+  // the thumb, standing out to the side
+  tube(cr, {palm.x - 14, palm.y - 6}, {palm.x - 36, palm.y + 14}, 12 + grow * 2, 10 + grow * 2);
+}
+
+void raised_arm(cairo_t* cr, double length, double grow) {
+  tube(cr, {kWrist.x, kWrist.y - length}, {kWrist.x, kWrist.y + 6}, 36 + grow * 2, 29 + grow * 2);
+}
+
+void glove_card(cairo_t* cr, const Bottom& b) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  const Rgb skin = girl(1).skin;
+  const bool glove = b.kind == Wear::OperaGlove || b.kind == Wear::ShortGlove || b.kind == Wear::LaceGlove;
+  const double reach = b.kind == Wear::OperaGlove ? 160 : (b.kind == Wear::LaceGlove ? 100 : 30);
+  // the bare arm below a glove, or the whole arm under a bracelet
+  raised_arm(cr, 160, 0);
   fill_gradient(cr, skin, shade(skin, 0.95), shade(skin, 0.62), 2.5);
-  bottom(cr, b);
+  const Rgb c = glove ? b.colour : skin, line = shade(c, 0.62);
+  cairo_push_group(cr);
+  raised_hand(cr, 2);
+  if (glove) raised_arm(cr, reach, 2);
+  set(cr, line);
+  cairo_fill(cr);
+  raised_hand(cr, 0);
+  if (glove) raised_arm(cr, reach, 0);
+  set(cr, c);
+  cairo_fill(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, b.kind == Wear::LaceGlove ? 0.85 : 1);
+  // a soft shade on the palm and a sheen along the arm
+  soft_spot(cr, kWrist.x + 4, kWrist.y + 26, 12, 14, shade(c, 0.85), 0.45);
+  cairo_move_to(cr, kWrist.x - 9, kWrist.y - 8);
+  cairo_line_to(cr, kWrist.x - 9, kWrist.y - std::max(10.0, reach - 14));
+  set(cr, pal::kWhite, glove ? 0.45 : 0.25);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  if (b.kind == Wear::LaceGlove) {
+    cairo_save(cr);
+    raised_hand(cr, 0);
+    raised_arm(cr, reach, 0);
+    cairo_clip(cr);
+    set(cr, shade(c, 0.8), 0.7);
+    cairo_set_line_width(cr, 1.2);
+    for (double y = kWrist.y - reach; y < kWrist.y + 100; y += 7) {
+      cairo_move_to(cr, 340, y);
+      cairo_line_to(cr, 460, y + 50);
+      cairo_move_to(cr, 340, y + 50);
+      cairo_line_to(cr, 460, y);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  // the cuff or the bracelet round the wrist, as on the girl
+  const double cuff_y = glove ? kWrist.y - reach + 5 : kWrist.y - 4;
+  auto band = [&](double y, double w, Rgb col) {
+    rounded_rect(cr, kWrist.x - 21, y - w / 2, 42, w, w / 2);
+    fill_gradient(cr, lighten(col, 0.4), col, shade(col, 0.58), 1.4);
+  };
+  switch (b.kind) {
+    case Wear::OperaGlove:
+    case Wear::ShortGlove: band(cuff_y, 8, b.accent); break;
+    case Wear::LaceGlove: band(cuff_y, 6, b.accent); break;
+    case Wear::Bangles:
+      for (int k = 0; k < 3; ++k) band(cuff_y - k * 9, 6, k == 1 ? b.accent : b.colour);
+      break;
+    case Wear::Pearls:
+    case Wear::Beads:
+      for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 6; ++i) {
+          cairo_arc(cr, kWrist.x - 17 + i * 6.8, cuff_y - k * 9, 4, 0, 2 * M_PI);
+          const Rgb col = b.kind == Wear::Pearls ? b.colour : (i % 2 ? b.accent : b.colour);
+          fill_gradient(cr, lighten(col, 0.45), col, shade(col, 0.6), 1);
+        }
+      break;
+    case Wear::Charms:
+      band(cuff_y, 5, b.colour);
+      for (int sx : {-1, 1}) trim(cr, Trim::Heart, {kWrist.x + sx * 11, cuff_y - 9}, 6, b.accent, b.colour);
+      break;
+    case Wear::Corsage:
+      band(cuff_y, 7, pal::kWhite);
+      for (double ang : {0.3, 1.6, 3.2, 4.6}) leaf(cr, {kWrist.x, cuff_y}, 20, ang, b.accent);
+      blossom(cr, Blossom::Rose, {kWrist.x, cuff_y}, 13, b.colour);
+      break;
+    case Wear::Cuff:
+      band(cuff_y - 4, 18, b.colour);
+      trim(cr, Trim::Gem, {kWrist.x, cuff_y - 4}, 6.5, b.accent, b.colour);
+      break;
+    case Wear::Bows:
+      band(cuff_y, 7, b.colour);
+      bow(cr, {kWrist.x, cuff_y}, 17, b.colour, 0, {1.2});
+      break;
+    case Wear::Butterfly:
+      band(cuff_y, 5, b.colour);
+      trim(cr, Trim::Butterfly, {kWrist.x, cuff_y - 2}, 11, b.accent, b.colour);
+      break;
+  }
 }
 
 }  // namespace
@@ -206,9 +310,9 @@ void add_gloves(Catalog& cat) {
                              .thumbs = catalogue::dressup::kBottomThumbs,
                              .rows = kBottoms,
                              .draw = bottom,
-                             .region = {192, 596, 292, 736},
+                             .region = {kWrist.x - 56, kWrist.y - 112, kWrist.x + 56, kWrist.y + 96},
                              .card = [](const Bottom&) { return pal::kSky; },
-                             .thumb = on_an_arm});
+                             .thumb = glove_card});
 }
 
 }  // namespace art::du

@@ -108,8 +108,8 @@ void shoe_worn(cairo_t* cr, const Shoe& sh, Pt f, double s) {
     toe_box(cr, f, 8);
     cairo_clip(cr);
     rounded_rect(cr, f.x - kFootRx - 4, f.y - 7, 2 * kFootRx + 8, 12, 5);
-    cairo_restore(cr);
     fill_gradient(cr, lighten(c, 0.3), shade(c, 0.88), line, 1.6);
+    cairo_restore(cr);
     rounded_rect(cr, f.x - 17, f.y + 26, 34, 7, 3.5);
     fill_gradient(cr, lighten(c, 0.3), shade(c, 0.88), line, 1.4);
     for (double dx : {-10.0, 10.0}) {
@@ -253,10 +253,15 @@ void shoe_side(cairo_t* cr, const Shoe& sh) {
     cairo_save(cr);
     upper(14, 12);
     cairo_clip(cr);
-    cairo_rectangle(cr, x + 50, y, 26, 40);
-    cairo_rectangle(cr, x, y, 9, 80);
-    cairo_restore(cr);
+    cairo_rectangle(cr, x + 50, y, 30, 40);
+    cairo_rectangle(cr, x - 4, y, 13, 80);
     fill_gradient(cr, lighten(c, 0.3), shade(c, 0.88), line, 1.8);
+    cairo_restore(cr);
+    // the bare foot's line between the straps
+    upper(14, 12);
+    set(cr, line, 0.5);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     cairo_save(cr);
     cairo_translate(cr, x + 8, y + seat + base + 14);
     cairo_rotate(cr, -0.25);

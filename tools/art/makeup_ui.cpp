@@ -387,8 +387,10 @@ void hue_knob(cairo_t* cr, double w, double h) {
 }
 
 // ---------------------------------------------------------------- thumbnails
-constexpr int kThumbW = 140, kThumbH = 150;
-constexpr double kCardX = 6, kCardY = 5, kCardW = 122, kCardH = 138;
+// 116 wide: standing in the strip's slots at x 710, a card ends inside the
+// screen's right edge at every screen shape.
+constexpr int kThumbW = 116, kThumbH = 150;
+constexpr double kCardX = 5, kCardY = 5, kCardW = 104, kCardH = 138;
 
 enum class Backdrop { Card, Skin };
 
