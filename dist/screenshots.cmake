@@ -1,5 +1,6 @@
 # The software centres' screenshots, taken by the game's own driver from two
-# of its test scripts at the game's own shape (3:4):
+# of its test scripts at the game's own shape (3:4): the title, the finished
+# makeup and the wedding photo itself, as the game saved it (no buttons):
 #   cmake -DBLOOM=PROGRAM -DSCRIPTS=tests/scripts -DOUT=DIR -P screenshots.cmake
 # writes DIR/title.png, DIR/makeup.png and DIR/photo.png.
 file(REMOVE_RECURSE ${OUT})
@@ -14,5 +15,5 @@ foreach(script navigation full_game)
 endforeach()
 file(RENAME ${OUT}/shots/title.png ${OUT}/title.png)
 file(RENAME ${OUT}/shots/full_game_3_makeup.png ${OUT}/makeup.png)
-file(RENAME ${OUT}/shots/full_game_5_photo_taken.png ${OUT}/photo.png)
+file(RENAME ${OUT}/data-full_game/Image_Save.png ${OUT}/photo.png)
 file(REMOVE_RECURSE ${OUT}/shots ${OUT}/data-navigation ${OUT}/data-full_game)

@@ -396,14 +396,14 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
     }
     case HairCut::Pixie: {
       f = Fringe::Pixie;
-      // short cap, ears free; little pointed sideburns on the cheeks,
-      // in front of the ears
+      // short cap, ears free; little round sideburns at the temples, ending
+      // above the eyes
       cap_path(cr, f, 4);
       fill_hair(cr, p);
       cut_face(cr, f);
       cap(cr, p, f);
       for (int s : {-1, 1}) {
-        lock_path(cr, {kCx + s * 63, 874}, {kCx + s * 55, 838}, 13, -s * 2);
+        lock_path(cr, {kCx + s * 64, 890}, {kCx + s * 65, 868}, 12, -s * 1);
         fill_hair(cr, p, 2);
       }
       star_path(cr, 420, 898, 8, 3.5, 5);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "face.h"
+#include "shapes.h"
 #include "hair.h"
 
 namespace art {
@@ -52,13 +53,39 @@ void limb_pass(cairo_t* cr, const Limb& l, double grow, Rgb c) {
   }
 }
 
-// A mitten hand hanging from the wrist, its thumb towards the body (side -1
-// is the girl's right, seen on the left of the picture).
-void mitten_path(cairo_t* cr, Pt wrist, double k, int side, double grow) {
-  const double w = 12 * k + grow, len = 30 * k + grow;
+// A mitten hand closed round the posy's stems in front of her, its thumb on
+// top pointing to the middle (side -1 is the girl's right, seen on the left
+// of the picture).
+void mitten_path(cairo_t* cr, Pt hand, double k, int side, double grow) {
   cairo_new_sub_path(cr);
-  ellipse(cr, wrist.x, wrist.y + len * 0.45, w, len * 0.58);
-  ellipse(cr, wrist.x - side * w * 0.85, wrist.y + len * 0.2, w * 0.48, len * 0.3);
+  ellipse(cr, hand.x, hand.y, 15 * k + grow, 13 * k + grow);
+  cairo_save(cr);
+  cairo_translate(cr, hand.x - side * 4 * k, hand.y - 9 * k);
+  cairo_rotate(cr, side * 0.22);
+  ellipse(cr, 0, 0, 8 * k + grow, 5 * k + grow);
+  cairo_restore(cr);
+}
+
+// A small posy: leaves, stems between the hands, a round head of blooms.
+void posy_stems(cairo_t* cr, Pt c, double k) {
+  set(cr, hex(0x6F8F66));
+  cairo_set_line_width(cr, 2.5 * k);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = -2; i <= 2; ++i) {
+    cairo_move_to(cr, c.x + i * 2 * k, c.y);
+    cairo_line_to(cr, c.x + i * 3.5 * k, c.y + 44 * k);
+  }
+  cairo_stroke(cr);
+}
+void posy_head(cairo_t* cr, Pt c, double k, Rgb col) {
+  for (int i = 0; i < 7; ++i) {
+    const double a = -M_PI * 0.05 - i * M_PI * 0.15;  // leaves fanning above (y down here)
+    leaf(cr, {c.x, c.y}, 22 * k, a - M_PI * 0.05, hex(0x8DAE86));
+  }
+  const Pt spots[] = {{0, -8}, {-13, -2}, {13, -2}, {-7, -17}, {7, -17}, {0, 4}};
+  for (size_t i = 0; i < std::size(spots); ++i)
+    blossom(cr, i % 3 == 2 ? Blossom::Daisy : Blossom::Rose, {c.x + spots[i].x * 1.2 * k, c.y + spots[i].y * 1.2 * k}, 9.5 * k,
+            i % 3 == 2 ? pal::kWhite : col);
 }
 
 void body(cairo_t* cr, const GirlLook& g, const Pose& p) {
@@ -72,8 +99,9 @@ void body(cairo_t* cr, const GirlLook& g, const Pose& p) {
   // legs with round knees, and Mary Jane shoes
   std::vector<Limb> legs, arms;
   for (int side : {-1, 1}) {
-    legs.push_back({{P(side * 22, 300), P(side * 23, 402), P(side * 24, 478)}, 30 * k, 26 * k, 16.5 * k});
-    arms.push_back({{P(side * 50, 56), P(side * 69, 144), P(side * 78, 222)}, 25 * k, 22 * k, 0});
+    legs.push_back({{P(side * 22, 300), P(side * 23, 402), P(side * 24, 478)}, 34 * k, 29 * k, 19 * k});
+    // relaxed arms, the elbows a little out, both hands meeting in front
+    arms.push_back({{P(side * 50, 56), P(side * 66, 134), P(side * 24, 184)}, 30 * k, 27 * k, 0});
   }
   for (const Limb& l : legs) limb_pass(cr, l, lw, line);
   for (const Limb& l : legs) limb_pass(cr, l, 0, skin);
@@ -127,19 +155,22 @@ void body(cairo_t* cr, const GirlLook& g, const Pose& p) {
   fill_outlined(cr, pal::kRose, 2.5);
   cairo_arc(cr, X(0), Y(131), 6 * k, 0, 2 * M_PI);
   fill_outlined(cr, pal::kRose, 2);
-  // arms hanging softly in front of the skirt, with mitten hands
+  // arms bent softly, both mitten hands holding a posy at the waist
+  const Pt grip = P(0, 190);
+  posy_stems(cr, grip, k);
   for (const Limb& l : arms) limb_pass(cr, l, lw, line);
   for (int side : {-1, 1}) {
-    mitten_path(cr, P(side * 78, 220), k, side, lw);
+    mitten_path(cr, P(side * 15, 190), k, side, lw);
     set(cr, line);
     cairo_fill(cr);
   }
   for (const Limb& l : arms) limb_pass(cr, l, 0, skin);
   for (int side : {-1, 1}) {
-    mitten_path(cr, P(side * 78, 220), k, side, 0);
+    mitten_path(cr, P(side * 15, 190), k, side, 0);
     set(cr, skin);
     cairo_fill(cr);
   }
+  posy_head(cr, P(0, 172), k, mix(pal::kRose, dress, 0.3));
   // puffed sleeves
   for (int side : {-1, 1}) {
     ellipse(cr, X(side * 50), Y(54), 23 * k, 21 * k);

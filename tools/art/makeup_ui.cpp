@@ -592,7 +592,9 @@ void add_makeup_pictures(Catalog& cat) {
       arrow_glyph(cr, 35, up ? 34 : 36, 21, up);
     });
   cat.add("hue_slider.png", 440, 40, [](cairo_t* cr) { hue_track(cr, 440, 40); });
-  cat.add("hue_slider_scroll_btn_sel.png", 60, 76, [](cairo_t* cr) { hue_knob(cr, 60, 76); });
+  // no wider across the track than it must be: beside the dress-up strip at
+  // 576 x 1024 it keeps clear of the cards
+  cat.add("hue_slider_scroll_btn_sel.png", 60, 64, [](cairo_t* cr) { hue_knob(cr, 60, 64); });
 }
 
 }  // namespace art
