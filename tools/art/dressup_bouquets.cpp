@@ -51,7 +51,7 @@ constexpr double kLarger = 1.4;
 // stems are a soft grey-green, green enough to read as leaves in the
 // picture's own colours and so little saturated that every hue leaves them
 // muted.
-constexpr Rgb kFoliage = hex(0x8DAE86), kStems = hex(0x6F8F66);
+constexpr Rgb kFoliage = hex(0x92AE8C), kStems = hex(0x7A9274);
 
 void foliage_leaf(cairo_t* cr, Pt base, double len, double ang) {
   leaf(cr, base, len, ang, kFoliage);
@@ -126,10 +126,13 @@ void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
 
 void bouquet_at_scale(cairo_t* cr, const Bouquet& b);
 
-// The stems and their wrap pass through the girl's closed hands: the hands
-// (or the gloves over them) show in front of them.
-void held_in_hand(cairo_t* cr, const Bouquet& b) {
+// Everything below the flower head (a cascade's trail, the stems and their
+// wrap) passes behind the girl's closed hands: the hands, or the gloves over
+// them with their outline (kGloveReach past the hand), show in front.
+constexpr double kGloveReach = 4.5;
+void held_in_hand(cairo_t* cr, const Bouquet& b, const std::function<void(cairo_t*)>& hanging = nullptr) {
   cairo_push_group(cr);
+  if (hanging) hanging(cr);
   stems_and_wrap(cr, b);
   cairo_save(cr);
   cairo_translate(cr, kGrip.x, kGrip.y);
@@ -137,8 +140,8 @@ void held_in_hand(cairo_t* cr, const Bouquet& b) {
   cairo_translate(cr, -kGrip.x, -kGrip.y);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  hand_path(cr, kArmL, 3.5);
-  hand_path(cr, kArmR, 3.5);
+  hand_path(cr, kArmL, kGloveReach);
+  hand_path(cr, kArmR, kGloveReach);
   set(cr, pal::kWhite);
   cairo_fill(cr);
   cairo_restore(cr);
@@ -178,14 +181,17 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
     foliage_leaf(cr, {c.x + std::cos(a) * 12, c.y + std::sin(a) * 10}, 26, a);
   }
   if (b.shape == Shape::Cascade) {
-    // a trail of blooms and leaves falling below the hand
-    for (int k = 0; k < 7; ++k) {
-      Pt p{c.x - 6 + d.range(-8, 8), c.y - 40 - k * 14};
-      foliage_leaf(cr, p, 16, -M_PI / 2 + d.range(-0.8, 0.8));
-      bloom(cr, b.extra, p, 9 - k * 0.5, k % 2 ? b.second : b.colour);
-    }
+    // a trail of blooms and leaves falling below the hands
+    held_in_hand(cr, b, [&](cairo_t* ct) {
+      for (int k = 0; k < 7; ++k) {
+        Pt p{c.x + d.range(-8, 8), c.y - 40 - k * 14};
+        foliage_leaf(ct, p, 16, -M_PI / 2 + d.range(-0.8, 0.8));
+        bloom(ct, b.extra, p, 9 - k * 0.5, k % 2 ? b.second : b.colour);
+      }
+    });
+  } else {
+    held_in_hand(cr, b);
   }
-  held_in_hand(cr, b);
   std::vector<std::pair<Pt, double>> spots;
   switch (b.shape) {
     case Shape::Round:

@@ -415,11 +415,11 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
       cap_path(cr, f, 2);
       fill_hair(cr, p);
       cut_face(cr, f);
-      bun(cr, p, {368, 978}, 30, acc);
+      bun(cr, p, {368, 966}, 27, acc);  // inside the canvas on her taller head
       cap(cr, p, f);
       // ribbon round the bun's base
-      cairo_move_to(cr, 342, 954);
-      cairo_curve_to(cr, 356, 948, 380, 948, 394, 954);
+      cairo_move_to(cr, 344, 944);
+      cairo_curve_to(cr, 356, 938, 380, 938, 392, 944);
       set(cr, acc);
       cairo_set_line_width(cr, 7);
       cairo_stroke(cr);
@@ -484,9 +484,9 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
     }
     case HairCut::AfroPuff: {
       f = Fringe::Back;
-      puff_cloud(cr, {368, 950}, 70, 46, 14, 10);
+      puff_cloud(cr, {368, 938}, 70, 38, 14, 10);  // inside the canvas on her taller head
       fill_hair(cr, p);
-      curl_puffs(cr, p, {368, 952}, 62, 38, 14, 30, 8, 12);
+      curl_puffs(cr, p, {368, 940}, 62, 32, 14, 30, 8, 12);
       cap_path(cr, f, 2);
       fill_hair(cr, p);
       cut_face(cr, f);

@@ -71,7 +71,7 @@ void deco_at(cairo_t* cr, const Shoe& sh, Pt p, double k) {
 void toe_box(cairo_t* cr, Pt f, double top) {
   // the foot's oval grown a little, below a vamp line that dips in the
   // middle
-  const double rx = kFootRx + 2.5, ry = kFootRy + 2.5;
+  const double rx = kFootRx + 4, ry = kFootRy + 4;  // over the foot's outline
   cairo_new_sub_path(cr);
   cairo_move_to(cr, f.x - rx, f.y + top * 0.4);
   cairo_curve_to(cr, f.x - rx * 0.5, f.y + top - 6, f.x + rx * 0.5, f.y + top - 6, f.x + rx, f.y + top * 0.4);
@@ -95,9 +95,8 @@ void shoe_worn(cairo_t* cr, const Shoe& sh, Pt f, double s) {
   }
   // the sole's edge under the toes: deep under platforms and wedges
   const double deep = sh.kind == ShoeKind::Platform ? 9 : (sh.kind == ShoeKind::Wedge ? 7 : 3.5);
-  ellipse(cr, f.x, bottom + 4 - deep / 2, kFootRx + 3, 6 + deep / 2);
-  set(cr, sh.kind == ShoeKind::Sneaker ? pal::kWhite
-                                       : (deep > 4 ? shade(c, 0.72) : shade(c, 0.5)));
+  ellipse(cr, f.x, bottom + 3 - deep / 2, kFootRx + 4.5, 6.5 + deep / 2);
+  set(cr, sh.kind == ShoeKind::Sneaker ? pal::kWhite : (deep > 4 ? shade(c, 0.72) : shade(c, 0.5)));
   cairo_fill_preserve(cr);
   set(cr, line);
   cairo_set_line_width(cr, 1.4);
@@ -107,7 +106,7 @@ void shoe_worn(cairo_t* cr, const Shoe& sh, Pt f, double s) {
     cairo_save(cr);
     toe_box(cr, f, 8);
     cairo_clip(cr);
-    rounded_rect(cr, f.x - kFootRx - 4, f.y - 7, 2 * kFootRx + 8, 12, 5);
+    rounded_rect(cr, f.x - kFootRx - 5, f.y - 14, 2 * kFootRx + 10, 19, 5);
     fill_gradient(cr, lighten(c, 0.3), shade(c, 0.88), line, 1.6);
     cairo_restore(cr);
     rounded_rect(cr, f.x - 17, f.y + 26, 34, 7, 3.5);
@@ -169,10 +168,10 @@ void shoes(cairo_t* cr, const Shoe& sh) {
 // The card shows one shoe from the side, its toe to the right: a sole with a
 // real arch from the raised heel seat down to the ball of the foot, a heel
 // standing under the seat, the upper over the sole.
-constexpr Pt kSide{400, 40};              // the heel's back at the ground
-constexpr double kLen = 84;               // heel to toe
-constexpr double kBall = 56;              // where the sole meets the ground
-double seat_of(ShoeKind k) {              // how high the heel seat stands
+constexpr Pt kSide{400, 40};  // the heel's back at the ground
+constexpr double kLen = 84;   // heel to toe
+constexpr double kBall = 56;  // where the sole meets the ground
+double seat_of(ShoeKind k) {  // how high the heel seat stands
   switch (k) {
     case ShoeKind::Pump:
     case ShoeKind::Glass:
@@ -240,7 +239,8 @@ void shoe_side(cairo_t* cr, const Shoe& sh) {
   auto upper = [&](double collar, double vamp) {
     cairo_new_path(cr);
     cairo_move_to(cr, x + 1, y + seat + base);
-    cairo_curve_to(cr, x - 2, y + seat + base + collar * 0.5, x, y + seat + base + collar, x + 5, y + seat + base + collar);
+    cairo_curve_to(cr, x - 2, y + seat + base + collar * 0.5, x, y + seat + base + collar, x + 5,
+                   y + seat + base + collar);
     cairo_curve_to(cr, x + 18, y + seat + base + collar - 2, x + 30, y + vamp + 6, x + 44, y + vamp);
     cairo_curve_to(cr, x + 60, y + vamp + 4, x + kLen - 6, y + base + 16, x + kLen, y + base + 6);
     cairo_curve_to(cr, x + kLen + 2, y + base + 1, x + kLen - 2, y + base, x + kLen - 6, y + base);

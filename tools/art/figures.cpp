@@ -68,7 +68,7 @@ void mitten_path(cairo_t* cr, Pt hand, double k, int side, double grow) {
 
 // A small posy: leaves, stems between the hands, a round head of blooms.
 void posy_stems(cairo_t* cr, Pt c, double k) {
-  set(cr, hex(0x6F8F66));
+  set(cr, hex(0x7A9274));
   cairo_set_line_width(cr, 2.5 * k);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = -2; i <= 2; ++i) {
@@ -80,12 +80,12 @@ void posy_stems(cairo_t* cr, Pt c, double k) {
 void posy_head(cairo_t* cr, Pt c, double k, Rgb col) {
   for (int i = 0; i < 7; ++i) {
     const double a = -M_PI * 0.05 - i * M_PI * 0.15;  // leaves fanning above (y down here)
-    leaf(cr, {c.x, c.y}, 22 * k, a - M_PI * 0.05, hex(0x8DAE86));
+    leaf(cr, {c.x, c.y}, 22 * k, a - M_PI * 0.05, hex(0x92AE8C));
   }
   const Pt spots[] = {{0, -8}, {-13, -2}, {13, -2}, {-7, -17}, {7, -17}, {0, 4}};
   for (size_t i = 0; i < std::size(spots); ++i)
-    blossom(cr, i % 3 == 2 ? Blossom::Daisy : Blossom::Rose, {c.x + spots[i].x * 1.2 * k, c.y + spots[i].y * 1.2 * k}, 9.5 * k,
-            i % 3 == 2 ? pal::kWhite : col);
+    blossom(cr, i % 3 == 2 ? Blossom::Daisy : Blossom::Rose, {c.x + spots[i].x * 1.2 * k, c.y + spots[i].y * 1.2 * k},
+            9.5 * k, i % 3 == 2 ? pal::kWhite : col);
 }
 
 void body(cairo_t* cr, const GirlLook& g, const Pose& p) {
