@@ -402,17 +402,6 @@ void liner_lines(cairo_t* cr) {
     set(cr, kLashes, 0.5);
     cairo_set_line_width(cr, 1.1);
     cairo_stroke(cr);
-    // the close-up's three lashes fanning from the outer corner
-    for (int i = 0; i < 3; ++i) {
-      const double t = 0.62 + i * 0.15, bx = c.x + s * hw * (t * 2 - 1) * 0.98;
-      const double by = c.y + top - 2 - (t - 0.6) * 7 - i * 0.6, len = 4.2 + i * 0.9;
-      cairo_move_to(cr, bx - s * 1, by);
-      cairo_curve_to(cr, bx + s * 0.6, by + len * 0.7, bx + s * 2.5, by + len * 0.9, bx + s * 3.8, by + len);
-      cairo_curve_to(cr, bx + s * 1.3, by + len * 0.6, bx + s * 1.3, by + 0.6, bx + s * 1.6, by - 0.6);
-      cairo_close_path(cr);
-      set(cr, kLashes);
-      cairo_fill(cr);
-    }
     cairo_restore(cr);
   }
 }

@@ -84,8 +84,8 @@ void posy_head(cairo_t* cr, Pt c, double k, Rgb col) {
   }
   const Pt spots[] = {{0, -8}, {-13, -2}, {13, -2}, {-7, -17}, {7, -17}, {0, 4}};
   for (size_t i = 0; i < std::size(spots); ++i)
-    blossom(cr, i % 3 == 2 ? Blossom::Daisy : Blossom::Rose, {c.x + spots[i].x * 1.2 * k, c.y + spots[i].y * 1.2 * k},
-            9.5 * k, i % 3 == 2 ? pal::kWhite : col);
+    blossom(cr, i % 3 == 2 ? Blossom::Daisy : Blossom::Rose, {c.x + spots[i].x * 1.45 * k, c.y + spots[i].y * 1.45 * k},
+            11.5 * k, i % 3 == 2 ? pal::kWhite : col);
 }
 
 void body(cairo_t* cr, const GirlLook& g, const Pose& p) {
