@@ -260,7 +260,7 @@ void add_head_pieces(Catalog& cat) {
                                 .thumbs = catalogue::dressup::kCapThumbs,
                                 .rows = kHeadPieces,
                                 .draw = head_piece,
-                                .region = {262, 780, 474, 1008},
+                                .region = {272, 836, 464, 1010},
                                 .card = [](const HeadPiece&) { return pal::kLavender; },
                                 .thumb = on_a_head,
                                 .row_region = framed});
