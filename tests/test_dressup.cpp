@@ -283,6 +283,7 @@ TEST(DressUpStrip, EveryCardOfEveryPageLiesOnTheScreenAtBothShapes) {
           const Placement p = h.placement(card);
           const float half = card->contentSize().width * p.scaleX / 2;
           SCOPED_TRACE(s->desk().thumbPicture(s->thumbCategory(), n));
+          EXPECT_NEAR(p.x, 710, 0.5);
           EXPECT_GE(p.x - half, 0);
           EXPECT_LE(p.x + half, 768);
           ++cards;

@@ -54,6 +54,8 @@ const Desk kDesks[10] = {
 
 class MakeupTest : public ::testing::Test {
  public:
+  // A tall phone (576 x 1024) unless a test asks for another width.
+  explicit MakeupTest(int width = 576) : h(ofWidth(width)) {}
   void SetUp() override { resetGameState(); }
 
   M* open(int girl = 1) {
@@ -108,7 +110,42 @@ class MakeupTest : public ::testing::Test {
   }
   std::map<std::string, int> savedKeys() { return engine::Store::readFile(platform::storePath(h.dataDir())).values; }
 
+  // Every card of every category's five pages lies wholly on the screen.
+  void expectEveryCardOnScreen() {
+    M* m = open();
+    int cards = 0;
+    for (int code = 1; code <= M::kCategories; ++code) {
+      touchDesk(code);
+      for (int page = 0; page < 5; ++page, h.tap(kDownArrow.x, kDownArrow.y))
+        for (int n = 3 * page + 1; n <= 3 * page + 3; ++n) {
+          engine::Sprite* card = m->sideDesk().thumb(code, n);
+          ASSERT_TRUE(card && onScreen(card));
+          const Placement p = place(card);
+          const float half = card->contentSize().width * p.scaleX / 2;
+          SCOPED_TRACE(m->sideDesk().thumbPicture(code, n));
+          EXPECT_NEAR(p.x, 710, 0.5);
+          EXPECT_GE(p.x - half, 0);
+          EXPECT_LE(p.x + half, 768);
+          ++cards;
+        }
+    }
+    EXPECT_EQ(cards, M::kCategories * 15);
+  }
+
   platform::Harness h;
+
+ private:
+  static platform::HarnessOptions ofWidth(int width) {
+    platform::HarnessOptions o;
+    o.width = width;
+    return o;
+  }
+};
+
+// The same level on a tablet (768 x 1024).
+class MakeupTabletTest : public MakeupTest {
+ public:
+  MakeupTabletTest() : MakeupTest(768) {}
 };
 
 // ---------------------------------------------------------------- the bar
@@ -258,27 +295,11 @@ TEST_F(MakeupTest, TheStripPagesByThreeAndItsEndsDoNothing) {
   EXPECT_EQ(sounds("Click_3.mp3"), 9);
 }
 
-// The strip stands at the right edge: every card of every category's five
-// pages lies wholly on the screen, none cut by its edge.
-TEST_F(MakeupTest, EveryCardOfEveryStripPageLiesOnTheScreen) {
-  M* m = open();
-  int cards = 0;
-  for (int code = 1; code <= M::kCategories; ++code) {
-    touchDesk(code);
-    for (int page = 0; page < 5; ++page, h.tap(kDownArrow.x, kDownArrow.y))
-      for (int n = 3 * page + 1; n <= 3 * page + 3; ++n) {
-        engine::Sprite* card = m->sideDesk().thumb(code, n);
-        ASSERT_TRUE(card && onScreen(card));
-        const Placement p = place(card);
-        const float half = card->contentSize().width * p.scaleX / 2;
-        SCOPED_TRACE(m->sideDesk().thumbPicture(code, n));
-        EXPECT_GE(p.x - half, 0);
-        EXPECT_LE(p.x + half, 768);
-        ++cards;
-      }
-  }
-  EXPECT_EQ(cards, M::kCategories * 15);
-}
+// The strip stands at the right edge, its cards in the slots at x 710:
+// every card of every category's five pages lies wholly on the screen, none
+// cut by its edge, on a tall phone and on a tablet.
+TEST_F(MakeupTest, EveryCardOfEveryStripPageLiesOnTheScreen) { expectEveryCardOnScreen(); }
+TEST_F(MakeupTabletTest, EveryCardOfEveryStripPageLiesOnTheScreen) { expectEveryCardOnScreen(); }
 
 TEST_F(MakeupTest, ADeskTouchedAgainStartsItsStripOverAndKeepsTheColour) {
   M* m = open();

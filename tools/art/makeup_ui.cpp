@@ -326,10 +326,10 @@ void side_panel(cairo_t* cr, double w, double h) {
   raised_card(cr, {10, 8, w - 16, h - 16, 36}, 0.18, {6, 4, w - 14, h - 14, 36}, hex(0xF6E9FF), hex(0xE6D6FA),
               shade(pal::kLavender, 0.6), 5);
   stitch(cr, {18, 16, w - 38, h - 38, 26}, pal::kWhite, 0.8, 3, 12, 8);
-  // three soft wells for the thumbnails, at the strip's slots
+  // three soft wells for the thumbnails, round the strip's slots (x 710)
   for (double dy : {-178.0, 2.0, 182.0}) {
-    double cy = h / 2 + dy, cx = w / 2 + 12;
-    rounded_rect(cr, cx - 66, cy - 74, 126, 148, 24);
+    double cy = h / 2 + dy, cx = w / 2 + 13;
+    rounded_rect(cr, cx - 59, cy - 75, 118, 150, 22);
     set(cr, pal::kWhite, 0.45);
     cairo_fill(cr);
   }
