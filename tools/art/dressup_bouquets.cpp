@@ -124,16 +124,23 @@ void stems_and_wrap(cairo_t* cr, const Bouquet& b) {
   cairo_restore(cr);
 }
 
-void bouquet_at_scale(cairo_t* cr, const Bouquet& b);
+void bouquet_at_scale(cairo_t* cr, const Bouquet& b, bool held);
 
 // Everything below the flower head (a cascade's trail, the stems and their
 // wrap) passes behind the girl's closed hands: the hands, or the gloves over
 // them with their outline (kGloveReach past the hand), show in front.
 constexpr double kGloveReach = 4.5;
-void held_in_hand(cairo_t* cr, const Bouquet& b, const std::function<void(cairo_t*)>& hanging = nullptr) {
+// On its card (held false) the bouquet is shown alone, whole, with no
+// hands to pass behind.
+void held_in_hand(cairo_t* cr, const Bouquet& b, bool held, const std::function<void(cairo_t*)>& hanging = nullptr) {
   cairo_push_group(cr);
   if (hanging) hanging(cr);
   stems_and_wrap(cr, b);
+  if (!held) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    return;
+  }
   cairo_save(cr);
   cairo_translate(cr, kGrip.x, kGrip.y);
   cairo_scale(cr, 1 / kLarger, 1 / kLarger);
@@ -149,23 +156,24 @@ void held_in_hand(cairo_t* cr, const Bouquet& b, const std::function<void(cairo_
   cairo_paint(cr);
 }
 
-// Held in both hands at the waist.
-void bouquet(cairo_t* cr, const Bouquet& b) {
+// Held in both hands at the waist, or alone on its card.
+void bouquet_drawn(cairo_t* cr, const Bouquet& b, bool held) {
   cairo_save(cr);
   cairo_translate(cr, kGrip.x, kGrip.y);
   cairo_scale(cr, kLarger, kLarger);
   cairo_translate(cr, -kGrip.x, -kGrip.y);
-  bouquet_at_scale(cr, b);
+  bouquet_at_scale(cr, b, held);
   cairo_restore(cr);
 }
+void bouquet(cairo_t* cr, const Bouquet& b) { bouquet_drawn(cr, b, true); }
 
-void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
+void bouquet_at_scale(cairo_t* cr, const Bouquet& b, bool held) {
   Dice d(uint32_t(b.colour.r * 255) * 31 + uint32_t(b.colour.b * 255));
   const Pt c = kPosyC;
   if (b.shape == Shape::Single) {
     // one big rose on a leafy stem, with a few buds beside it
     for (double a : {-2.5, -0.65, 0.3, 2.85}) foliage_leaf(cr, {c.x, c.y - 10}, 26, a);
-    held_in_hand(cr, b);
+    held_in_hand(cr, b, held);
     for (int s : {-1, 1}) {
       Pt bud{c.x + s * 22, c.y + 16};
       foliage_leaf(cr, {bud.x, bud.y - 4}, 12, -M_PI / 2 - s * 0.5);
@@ -182,7 +190,7 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
   }
   if (b.shape == Shape::Cascade) {
     // a trail of blooms and leaves falling below the hands
-    held_in_hand(cr, b, [&](cairo_t* ct) {
+    held_in_hand(cr, b, held, [&](cairo_t* ct) {
       for (int k = 0; k < 7; ++k) {
         Pt p{c.x + d.range(-8, 8), c.y - 40 - k * 14};
         foliage_leaf(ct, p, 16, -M_PI / 2 + d.range(-0.8, 0.8));
@@ -190,7 +198,7 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
       }
     });
   } else {
-    held_in_hand(cr, b);
+    held_in_hand(cr, b, held);
   }
   std::vector<std::pair<Pt, double>> spots;
   switch (b.shape) {
@@ -236,7 +244,7 @@ void bouquet_at_scale(cairo_t* cr, const Bouquet& b) {
 }
 
 // The card shows the bouquet alone.
-void alone(cairo_t* cr, const Bouquet& b) { bouquet(cr, b); }
+void alone(cairo_t* cr, const Bouquet& b) { bouquet_drawn(cr, b, false); }
 
 }  // namespace
 
@@ -246,7 +254,7 @@ void add_bouquets(Catalog& cat) {
                               .thumbs = catalogue::dressup::kBagThumbs,
                               .rows = kBouquets,
                               .draw = bouquet,
-                              .region = {kGrip.x - 80, kGrip.y - 118, kGrip.x + 80, kGrip.y + 142},
+                              .region = {kGrip.x - 72, kGrip.y - 104, kGrip.x + 72, kGrip.y + 136},
                               .card = [](const Bouquet& b) { return lighten(b.colour, 0.3); },
                               .thumb = alone});
 }
