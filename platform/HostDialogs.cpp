@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
+#include "platform/Language.h"
 
 namespace platform {
 
@@ -18,25 +19,36 @@ namespace {
 // Layout of the dialogs: offsets from the centre of the screen in design
 // units (y up), scaled down with the screen where it is narrower than 768.
 constexpr float kGatePanel[2] = {0, 0};
-constexpr float kGateClose[2] = {268, 382};
-constexpr float kWordsY = 228, kWordGap = 190;
+// The close button sits on the card's top right corner, clear of the title.
+constexpr float kGateClose[2] = {296, 452};
+constexpr float kGateTitleY = 394, kGateAskY = 298;
+// The digits' words on one line: their pictures share a baseline and are
+// laid side by side with even gaps, the line centred.
+constexpr float kWordsY = 226, kWordGap = 26;
 constexpr float kSlotsY = 140, kSlotGap = 90;
 constexpr float kKeysTop = 30, kKeyGap = 132;
+constexpr float kLeaveTitleY = 124, kLeaveTextY = 28;
 constexpr float kLeaveYes[2] = {-128, -62}, kLeaveNo[2] = {128, -62};
-// The message sits low on the screen, above the photo's buttons.
-constexpr float kMessageY = 230;
+// The message sits low on the screen, clear above the photo's buttons
+// (the background button's top is at 225 on every shape of screen).
+constexpr float kMessageY = 320;
 
-// Pictures of the dialogs.
+// Pictures of the dialogs; those of text come in the grown-up's language
+// (Language.h) by their stems.
 constexpr const char* kGatePanelPicture = "host_gate_panel.png";
 constexpr const char* kLeavePanelPicture = "host_leave_panel.png";
 constexpr const char* kClosePicture = "host_close.png";
-constexpr const char* kYesPicture = "host_yes.png";
-constexpr const char* kNoPicture = "host_no.png";
 constexpr const char* kSlotPicture = "host_slot.png";
 constexpr const char* kSlotFullPicture = "host_slot_full.png";
 constexpr const char* kKeyPattern = "host_key_%d.png";
-constexpr const char* kWordPattern = "host_word_%d.png";
-constexpr const char* kWordCommaPattern = "host_word_%d_comma.png";
+constexpr const char* kGateTitleText = "host_gate_title";
+constexpr const char* kGateAskText = "host_gate_ask";
+constexpr const char* kLeaveTitleText = "host_leave_title";
+constexpr const char* kLeaveText = "host_leave_text";
+constexpr const char* kYesText = "host_yes";
+constexpr const char* kNoText = "host_no";
+constexpr const char* kWordPattern = "host_word_%d";
+constexpr const char* kWordCommaPattern = "host_word_%d_comma";
 
 // Buttons besides the digits 0..9.
 constexpr int kCloseButton = 10, kYesButton = 11, kNoButton = 12;
@@ -50,16 +62,16 @@ constexpr float kFlashStrength = 0.85f;
 
 struct MessageLook {
   HostDialogs::Message message;
-  const char* text;
-  const char* picture;
+  const char* text;     // in English, as scripts name it
+  const char* picture;  // the stem of its picture of text
 };
 // clang-format off
 constexpr MessageLook kMessages[] = {
-    {HostDialogs::Message::SavedToPictures, "Saved to Pictures", "host_msg_saved.png"},
-    {HostDialogs::Message::Downloaded, "Downloaded", "host_msg_downloaded.png"},
-    {HostDialogs::Message::NotSaved, "The photo could not be saved", "host_msg_failed.png"},
-    {HostDialogs::Message::PhotoOpened, "Opened in your picture viewer", "host_msg_opened.png"},
-    {HostDialogs::Message::GateShut, "Ask again in a minute", "host_msg_later.png"},
+    {HostDialogs::Message::SavedToPictures, "Saved to Pictures", "host_msg_saved"},
+    {HostDialogs::Message::Downloaded, "Downloaded", "host_msg_downloaded"},
+    {HostDialogs::Message::NotSaved, "The photo could not be saved", "host_msg_failed"},
+    {HostDialogs::Message::PhotoOpened, "Opened in your picture viewer", "host_msg_opened"},
+    {HostDialogs::Message::GateShut, "Ask again in a minute", "host_msg_later"},
 };
 // clang-format on
 
@@ -150,7 +162,7 @@ void HostDialogs::tell(Message message) {
   if (!look) return;
   const engine::Size v = visibleSize();
   note_ = engine::Scene::create();
-  auto sprite = engine::Sprite::create(look->picture);
+  auto sprite = engine::Sprite::create(textPicture(look->picture));
   sprite->setPosition(v.width / 2, kMessageY);
   sprite->setScale(std::min(1.0f, v.width / 768.0f));
   note_->addChild(std::move(sprite));
@@ -192,12 +204,22 @@ engine::Sprite* HostDialogs::add(const std::string& picture, float x, float y, i
 
 void HostDialogs::buildGate() {
   add(kGatePanelPicture, kGatePanel[0], kGatePanel[1]);
+  add(textPicture(kGateTitleText), 0, kGateTitleY);
+  add(textPicture(kGateAskText), 0, kGateAskY);
   const auto& digits = gate_.digits();
+  std::vector<engine::Sprite*> words;
+  float line = 0;
   for (int i = 0; i < ParentalGate::kDigits; ++i) {
-    const float x = float(i - 1) * kWordGap;
     const bool last = i + 1 == ParentalGate::kDigits;
-    add(numbered(last ? kWordPattern : kWordCommaPattern, digits[size_t(i)]), x, kWordsY);
+    words.push_back(add(textPicture(numbered(last ? kWordPattern : kWordCommaPattern, digits[size_t(i)])), 0, kWordsY));
+    line += words.back()->contentSize().width + (last ? 0 : kWordGap);
     slots_.push_back(add(kSlotPicture, float(i - 1) * kSlotGap, kSlotsY));
+  }
+  float left = -line / 2;
+  for (engine::Sprite* word : words) {
+    const float w = word->contentSize().width;
+    word->setPosition(onScreen(left + w / 2, kWordsY));
+    left += w + kWordGap;
   }
   for (int digit = 0; digit <= 9; ++digit) {
     float x = 0, y = 0;
@@ -209,14 +231,26 @@ void HostDialogs::buildGate() {
 
 void HostDialogs::buildLeave() {
   add(kLeavePanelPicture, 0, 0);
-  add(kYesPicture, kLeaveYes[0], kLeaveYes[1], kYesButton);
-  add(kNoPicture, kLeaveNo[0], kLeaveNo[1], kNoButton);
+  add(textPicture(kLeaveTitleText), 0, kLeaveTitleY);
+  add(textPicture(kLeaveText), 0, kLeaveTextY);
+  add(textPicture(kYesText), kLeaveYes[0], kLeaveYes[1], kYesButton);
+  add(textPicture(kNoText), kLeaveNo[0], kLeaveNo[1], kNoButton);
 }
 
 engine::Vec2 HostDialogs::keyCentre(int digit) const {
   float x = 0, y = 0;
   keyPlace(digit, x, y);
   return onScreen(x, y);
+}
+
+std::vector<HostDialogs::Shown> HostDialogs::onShow() const {
+  std::vector<Shown> out;
+  engine::Scene* shown = panel_ ? panel_.get() : note_.get();
+  if (!shown) return out;
+  for (engine::Node* child : shown->children())
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(child))
+      out.push_back({sprite->pictureName(), sprite->boundingBox()});
+  return out;
 }
 
 engine::Vec2 HostDialogs::closeCentre() const { return onScreen(kGateClose[0], kGateClose[1]); }

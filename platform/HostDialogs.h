@@ -4,6 +4,7 @@
 // in the browser:
 // - the parental gate before anything leaves the game (ParentalGate.h): the
 //   number in words, a number pad, a close button;
+// Their words are pictures of text in the grown-up's language (Language.h).
 // - "Leave Bloom?" with Yes and No;
 // - the photo's camera flash and a message of about two seconds saying
 //   where the photo went (or that it could not be saved).
@@ -53,6 +54,13 @@ class HostDialogs : public engine::Overlay {
   // area (for the driver, which taps it like a finger).
   engine::Vec2 keyCentre(int digit) const;
   engine::Vec2 closeCentre() const;
+  // The pictures on show (the dialog's, else the message's), first its
+  // panel, with their boxes in the units of the visible area.
+  struct Shown {
+    std::string picture;
+    engine::Rect box;
+  };
+  std::vector<Shown> onShow() const;
   // Seconds of the host's clock (every frame the director runs).
   double now() const { return now_; }
 

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Language.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -103,6 +105,9 @@ std::map<std::string, std::string> asset_literals() {  // literal -> where
       if (lit.starts_with("/")) continue;  // a file the game writes (the photo), not an asset
       for (const char* ext2 : {".png", ".plist", ".mp3"})
         if (ends_with(lit, ext2)) found.emplace(lit, folder + "/" + path.filename().string());
+      // the stem of a picture of text, made once per language ("host_yes" -> "host_yes.es.png")
+      if (folder == "platform" && lit.starts_with("host_") && lit.find('.') == std::string::npos)
+        found.emplace(lit + ".%L.png", folder + "/" + path.filename().string());
     }
   }
   return found;
@@ -112,6 +117,12 @@ std::map<std::string, std::string> asset_literals() {  // literal -> where
 // %d-style numbers over 0..40 (item numbers reach 30; the eyes-shut twins of
 // the selection girls are numbered 11, 22 and 33).
 std::vector<std::string> expansions(const std::string& lit) {
+  if (const size_t at = lit.find("%L"); at != std::string::npos) {  // every language of the pictures of text
+    std::vector<std::string> out;
+    for (const std::string& code : platform::languagesIn(kAssets.string()))
+      for (auto& name : expansions(lit.substr(0, at) + code + lit.substr(at + 2))) out.push_back(name);
+    return out;
+  }
   auto pos = lit.find('%');
   if (pos == std::string::npos) return {lit};
   size_t end = pos + 1;

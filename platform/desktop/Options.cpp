@@ -76,6 +76,14 @@ std::string setScript(const std::string& v, Options& o) {
   return {};
 }
 
+std::string setLang(const std::string& v, Options& o) {
+  if (v.empty() || v.size() > 16 ||
+      v.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-") != std::string::npos)
+    return "\"" + v + "\" is not a language code (for example es or pt_BR)";
+  o.lang = v;
+  return {};
+}
+
 std::string notEmpty(const std::string& v, std::string& out) {
   if (v.empty()) return "needs a directory, not an empty word";
   out = v;
@@ -101,6 +109,9 @@ const std::vector<Option>& table() {
        "where the pictures, particles and sounds are (default: those installed with the game, else those of the "
        "build)",
        [](const std::string& v, Options& o) { return notEmpty(v, o.assets); }},
+      {"--lang", "CODE",
+       "the language of the grown-ups' texts (en, es, fr, de, pt_BR, it; default: the system's, else English)",
+       setLang},
       {"--seed", "N", "seeds the random generator, so that runs repeat (0 to 4294967295)", setSeed},
       {"--script", "FILE", "plays the commands of FILE headless on a virtual clock, then exits (- reads standard input)",
        setScript},

@@ -13,6 +13,7 @@ struct Options {
   bool help = false, version = false;
   int width = 0, height = 0;  // 0: the default shape
   std::string data, script, shots = ".", assets;
+  std::string lang;  // the grown-ups' language as given (empty: the system's)
   uint32_t seed = 1;
   long monkey = -1;  // -1: no monkey
   int start = 0;     // 1..5: begin on that level screen; 0: the title

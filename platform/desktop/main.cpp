@@ -1,6 +1,8 @@
 // bloom: the game on the Linux desktop, headless, or driven by a script.
 // `bloom --help` lists the options (platform/desktop/Options.cpp).
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "engine/Log.h"
 #include "platform/Backend.h"
 #include "platform/Harness.h"
+#include "platform/Language.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"
 #include "platform/desktop/AssetDirectory.h"
@@ -46,6 +49,26 @@ void startOnLevel(platform::Runtime& rt, int level) {
     for (int n = 1; n <= kLevels; ++n) *unlockFlag(girl, n) = 1;
   rt.director().replaceScene(levelScene(level)(), 0);
   rt.advance(rt.director().view().frameInterval());  // its first frame
+}
+
+// The grown-ups' language: --lang, else the system's; false (said) for a
+// language the game has no pictures for.
+bool chooseLanguage(const std::string& asked, const std::string& assetDir) {
+  const std::vector<std::string> have = platform::languagesIn(assetDir);
+  auto has = [&have](const std::string& code) { return std::find(have.begin(), have.end(), code) != have.end(); };
+  std::string code = platform::systemLanguage([](const char* name) { return std::getenv(name); }, has);
+  if (!asked.empty()) {
+    code = platform::catalogueCode(asked);
+    if (!has(code)) {
+      std::string list;
+      for (const std::string& c : have) list += " " + c;
+      std::fprintf(stderr, "bloom: --lang: no texts in \"%s\" (there are:%s)\n", engine::escapeControls(asked).c_str(),
+                   list.c_str());
+      return false;
+    }
+  }
+  platform::setLanguage(code);
+  return true;
 }
 
 // Headless without a script: real time, nothing drawn, until killed (or the
@@ -112,6 +135,7 @@ int main(int argc, char** argv) {
   ro.seed = o.seed;
   ro.dataDir = dataDir;  // empty: a temporary directory, removed at the end
   ro.assetDir = platform::assetDirectory(o.assets);
+  if (!chooseLanguage(o.lang, ro.assetDir)) return 2;
   std::error_code ec;
   if (!dataDir.empty()) std::filesystem::create_directories(dataDir, ec);
   if (!o.shots.empty()) std::filesystem::create_directories(o.shots, ec);
@@ -140,6 +164,7 @@ int main(int argc, char** argv) {
   }
   platform::backend::hushLibraries(false);
   engine::logLine("bloom: pictures and sounds from %s", ro.assetDir.c_str());
+  engine::logLine("bloom: the grown-ups' texts in %s", platform::language().c_str());
 
   int status = 0;
   if (driven) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "texts.h"
 
 namespace art {
 
@@ -80,7 +81,10 @@ void add_interface_pictures(Catalog&);
 void add_background_pictures(Catalog&);
 void add_paint_pictures(Catalog&);
 void add_dressup_pictures(Catalog&);
-void add_host_dialog_pictures(Catalog&);
+// The dialogs' pictures of text, one set per language.
+void add_host_dialog_pictures(Catalog&, const std::vector<Language>&);
+// Texts that did not fit their places while the pictures were drawn.
+std::vector<std::string> text_problems();
 void add_app_icon_pictures(Catalog&);  // the game's icon for the hosts
 
 std::string fmt(const char* pattern, int n);  // "spa_char_%d.png" -> "spa_char_2.png"

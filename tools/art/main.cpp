@@ -1,14 +1,17 @@
-// bloom_artgen ASSET_DIR MANIFEST_DIR
+// bloom_artgen ASSET_DIR MANIFEST_DIR [PO_DIR]
 //
 // Draws every picture of the game into ASSET_DIR, lists them (one
 // "name<TAB>screen source" a line) in MANIFEST_DIR/art.txt and writes review
 // sheets into ASSET_DIR/contact/: one contact sheet per family, and the
 // girl's layer stacks of the spa screens composed as the screens stack them.
+// The grown-ups' texts come from the catalogue of PO_DIR (po/*.po), one set
+// of pictures of text per language (PO_DIR, or $BLOOM_PO_DIR).
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -135,8 +138,9 @@ bool contact_sheet(const std::string& family, const std::vector<const Picture*>&
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: bloom_artgen ASSET_DIR MANIFEST_DIR\n");
+  const char* po_dir = argc == 4 ? argv[3] : std::getenv("BLOOM_PO_DIR");
+  if ((argc != 3 && argc != 4) || !po_dir) {
+    std::fprintf(stderr, "usage: bloom_artgen ASSET_DIR MANIFEST_DIR PO_DIR (or BLOOM_PO_DIR in the environment)\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();
@@ -156,7 +160,7 @@ int main(int argc, char** argv) {
   add_makeup_pictures(cat);
   add_paint_pictures(cat);
   add_dressup_pictures(cat);
-  add_host_dialog_pictures(cat);
+  add_host_dialog_pictures(cat, read_languages(po_dir));
   add_app_icon_pictures(cat);
   const auto& pics = cat.pictures();
 
@@ -172,6 +176,8 @@ int main(int argc, char** argv) {
 
   bool ok = parallel(pics.size(), [&](size_t i) { return render(pics[i], dir); });
   if (!ok) return 1;
+  for (const std::string& text : text_problems()) fail(text);
+  if (!text_problems().empty()) return 1;
 
   // Review sheets, not part of the game.
   std::map<std::string, std::vector<const Picture*>> families;
