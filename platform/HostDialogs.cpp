@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/Services.h"
+#include "catalogue/DialogLayout.h"
 #include "engine/Sprite.h"
 #include "platform/Language.h"
 
@@ -24,7 +25,7 @@ constexpr float kGateClose[2] = {296, 452};
 constexpr float kGateTitleY = 394, kGateAskY = 298;
 // The digits' words on one line: their pictures share a baseline and are
 // laid side by side with even gaps, the line centred.
-constexpr float kWordsY = 226, kWordGap = 26;
+constexpr float kWordsY = 226, kWordGap = dialog_layout::kGateWordGap;
 constexpr float kSlotsY = 140, kSlotGap = 90;
 constexpr float kKeysTop = 30, kKeyGap = 132;
 constexpr float kLeaveTitleY = 124, kLeaveTextY = 28;

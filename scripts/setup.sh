@@ -9,7 +9,7 @@ BLOOM_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libstb-dev librapidxml-dev zlib1g-dev
   libcairo2-dev libpango1.0-dev fonts-comfortaa libimagequant-dev libpng-dev
-  festival festvox-us-slt-hts libmp3lame-dev
+  festival festvox-us-slt-hts libmp3lame-dev gettext
   libgtest-dev libgmock-dev
 )
 
@@ -54,7 +54,8 @@ bloom_setup() {
 bloom_web_setup() {
   local dir="$1" assets="$2"
   local saved=("${BLOOM_PACKAGES[@]}")
-  BLOOM_PACKAGES=(emscripten)
+  # (the page's font is cut from fonts-comfortaa by fonttools and woff2)
+  BLOOM_PACKAGES=(emscripten fonttools woff2)
   command -v node >/dev/null 2>&1 || BLOOM_PACKAGES+=(nodejs)
   if [ "${3:-}" = "test" ]; then
     BLOOM_PACKAGES+=(chromium)

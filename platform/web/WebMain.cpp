@@ -36,6 +36,7 @@
 #include "platform/Backend.h"
 #include "platform/Chatter.h"
 #include "platform/HostDialogs.h"
+#include "platform/Language.h"
 #include "platform/Runtime.h"
 #include "platform/web/Packages.h"
 #include "platform/web/WebAudio.h"
@@ -64,6 +65,10 @@ EM_JS(void, jsReady, (), { Module.bloomWeb.page.ready(); });
 EM_JS(void, jsPlaced, (int x, int y, int w, int h, int cw, int ch), { Module.bloomWeb.page.placed(x, y, w, h, cw, ch); });
 EM_JS(void, jsNoWebGL, (), { Module.bloomWeb.page.noWebGL(); });
 EM_JS(void, jsContextLost, (int lost), { Module.bloomWeb.page.contextLost(lost); });
+// The grown-up's language the page chose (lang.js).
+EM_JS(void, jsLanguage, (char* out, int size), {
+  stringToUTF8((window.bloomLang && window.bloomLang.code) || 'en', out, size);
+});
 EM_JS(void, jsLog, (int chatter, const char* line), {
   if (chatter) console.debug(UTF8ToString(line)); else console.warn(UTF8ToString(line));
 });
@@ -378,6 +383,17 @@ EMSCRIPTEN_KEEPALIVE const char* bloom_scene_name() { return page ? page->shownS
 // Seconds of game time since the start, for the page's test hook.
 EMSCRIPTEN_KEEPALIVE double bloom_game_time() { return page && page->runtime ? game().director().time() : 0; }
 
+// The pictures of the host's dialog or message on show, one a line; for
+// the page's test hook.
+EMSCRIPTEN_KEEPALIVE const char* bloom_dialog_pictures() {
+  static std::string shown;
+  shown.clear();
+  auto* dialogs = page && page->runtime ? dynamic_cast<platform::HostDialogs*>(game().director().overlay()) : nullptr;
+  if (dialogs)
+    for (const auto& s : dialogs->onShow()) shown += s.picture + "\n";
+  return shown.c_str();
+}
+
 // The opacity (0..255) of the first node of the running screen that shows
 // the picture, or -1 when none does; for the page's test hook.
 EMSCRIPTEN_KEEPALIVE int bloom_picture_opacity(const char* picture) {
@@ -408,6 +424,9 @@ int main() {
     return 1;
   }
   place();
+  char language[32] = "en";
+  jsLanguage(language, sizeof language);
+  platform::setLanguage(language);
   platform::backend::registerHost(game().host(), game(), platform::backend::HostUse::Person);
   platform::web::streamScreens(engine::services());
   if (!game().launch(std::move(app))) {

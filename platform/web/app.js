@@ -4,6 +4,7 @@
 // tap, and the service worker that keeps the game for play offline.
 'use strict';
 (function () {
+  var t = window.bloomLang.t;  // the page's texts in the grown-up's language (lang.js)
   // ---- looks, in the style of the loading cover ---------------------------
   var style = document.createElement('style');
   style.textContent = [
@@ -45,7 +46,7 @@
     'box-shadow: inset 0 0 0 6px #b8a3ea, 0 6px 0 #8f74d6; display: flex; align-items: center; justify-content: center;';
   var face = element('img', { src: 'icons/app_icon_128.png', alt: '' }, phone);
   face.style.cssText = 'width: 72px; height: 72px; border-radius: 16px;';
-  element('p', {}, turn).textContent = 'Turn me upright to play!';
+  element('p', {}, turn).textContent = t('Turn me upright to play!');
 
   // ---- the loading cover follows the title's package ----------------------------
   var coverFill = document.getElementById('fill'), coverWords = document.getElementById('message');
@@ -53,14 +54,15 @@
     if (window.bloom.ready) return stopCover();
     var p = window.bloomPackages.progress('HelloWorld');
     if (p.total) coverFill.style.width = Math.round(100 * p.got / p.total) + '%';
-    coverWords.textContent = p.failed ? 'The connection is lost. Trying again…' : 'Loading the pictures and sounds…';
+    coverWords.textContent = t(p.failed ? 'The connection is lost. Trying again…' : 'Loading the pictures and sounds…');
   });
 
   // ---- waiting for a screen's packages ------------------------------------------
-  var kPlaces = {
-    Select_Charactor: 'the girls', Level_Screen: 'the level map', HairSpa: 'the hair spa', SpaScene: 'the face spa',
-    MakeUpScene: 'the makeup table', Paint_Scene: 'the face paints', DressUpScene: 'the wardrobe',
-    HostDialogs: 'the grown-ups\' questions',
+  var kWaits = {
+    Select_Charactor: 'Getting the girls ready…', Level_Screen: 'Getting the level map ready…',
+    HairSpa: 'Getting the hair spa ready…', SpaScene: 'Getting the face spa ready…',
+    MakeUpScene: 'Getting the makeup table ready…', Paint_Scene: 'Getting the face paints ready…',
+    DressUpScene: 'Getting the wardrobe ready…', HostDialogs: 'Getting the grown-ups\' questions ready…',
   };
   var veil = element('div', { id: 'bloom-wait', class: 'bloom-veil', role: 'status', 'aria-live': 'polite' },
                      document.body);
@@ -69,7 +71,7 @@
   var bar = element('div', { class: 'bar' }, veil);
   var fill = element('div', { class: 'fill' }, bar);
   var back = element('button', { type: 'button' }, veil);
-  back.textContent = 'Back';
+  back.textContent = t('Back');
 
   var waiting = null;  // { screen, id, stop }
   function endWait(opened) {
@@ -87,9 +89,9 @@
     var packages = window.bloomPackages;
     if (packages.ready(waiting.screen)) return endWait(true);
     var p = packages.progress(waiting.screen);
-    var place = kPlaces[waiting.screen] || 'the next screen';
     fill.style.width = (p.total ? Math.round(100 * p.got / p.total) : 0) + '%';
-    words.textContent = p.failed ? 'The connection is lost. Trying again…' : 'Getting ' + place + ' ready…';
+    words.textContent = t(p.failed ? 'The connection is lost. Trying again…'
+                                   : kWaits[waiting.screen] || 'Getting the next screen ready…');
   }
   back.addEventListener('click', function () { endWait(false); });
   window.addEventListener('popstate', function () { endWait(false); });
@@ -130,7 +132,7 @@
         var worker = navigator.serviceWorker.controller || registration.active;
         if (asked || !window.bloomPackages.allIn || !worker) return;
         asked = true;
-        worker.postMessage({ bloom: 'fill' });
+        worker.postMessage({ bloom: 'fill', language: window.bloomLang.code });
       };
       navigator.serviceWorker.addEventListener('message', function (e) {
         if (!e.data) return;

@@ -19,6 +19,9 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 
+const { execFileSync } = require('child_process');
+const { readCatalogue } = require('./catalogue');
+
 const here = __dirname;
 const page = path.resolve(process.argv[2]);
 const assets = path.resolve(process.argv[3]);
@@ -52,6 +55,14 @@ kLevels.forEach((name, i) => {
   screens[name] = ['title', 'menus'].concat(kLevels.slice(0, i + 1).map((_, k) => 'level' + (k + 1)));
 });
 
+// The grown-ups' languages (po/*.po and English): each has a package of its
+// own pictures of text ("words-es"), which only a page in that language
+// fetches; it comes right after the dialogs' package.
+const catalogue = readCatalogue(path.join(here, '../../po'));
+const languages = Object.keys(catalogue);
+const loadOrder = kLoadOrder.flatMap((p) => (p === 'dialogs' ? ['dialogs', ...languages.map((l) => 'words-' + l)] : [p]));
+screens.HostDialogs.push('words');  // the page's own language's (lang.js)
+
 function manifestEntries() {
   const dir = path.join(assets, '.manifest');
   const entries = [];
@@ -77,7 +88,7 @@ function write(name, bytes) {
 
 // ---- the packages ------------------------------------------------------------
 const files = {};  // package -> [name]
-kLoadOrder.forEach((p) => (files[p] = []));
+loadOrder.forEach((p) => (files[p] = []));
 const icons = [];
 for (const { name, source } of manifestEntries()) {
   if (/^app_icon_/.test(name)) {
@@ -90,6 +101,11 @@ for (const { name, source } of manifestEntries()) {
     if (!/^stub_/.test(name)) files.title.push(name);
     continue;
   }
+  const language = /\.([A-Za-z]+(?:_[A-Z]+)?)\.png$/.exec(name);
+  if (source === 'platform/HostDialogs.cpp' && language && languages.includes(language[1])) {
+    files['words-' + language[1]].push(name);
+    continue;
+  }
   const pack = kPackageOf[source];
   if (!pack) console.warn(`pack: ${name} is for ${source}, which no package knows; it goes with the title`);
   files[pack || 'title'].push(name);
@@ -100,7 +116,7 @@ for (const old of fs.readdirSync(page).filter((f) => /\.pack(\.gz|\.br)?$|^bloom
   fs.unlinkSync(path.join(page, old));
 
 const packages = [];
-for (const name of kLoadOrder) {
+for (const name of loadOrder) {
   const chunks = [];
   const index = [];
   let offset = 0;
@@ -147,10 +163,38 @@ fs.writeFileSync(html, fs.readFileSync(html, 'utf8').replace(
   /<!-- the title's package -->\n(<link rel="preload" href="title\.[^"]*"[^\n]*\n)?/,
   `<!-- the title's package -->\n<link rel="preload" href="${title.file}" as="fetch" crossorigin>\n`));
 
+// ---- the page's texts in every language, and the game's font for them -------------
+// The page's texts are those of the catalogue that its scripts name.
+const pageSources = ['index.html', 'app.js'].map((f) => fs.readFileSync(path.join(here, f), 'utf8')).join('\n');
+const named = Object.keys(catalogue.fr || {}).filter((text) => !text.includes('\u0004') &&
+  (pageSources.includes(`'${text.replace(/'/g, "\\'")}'`) || pageSources.includes(`>${text}<`)));
+const texts = {};
+for (const code of languages) {
+  texts[code] = {};
+  for (const text of named) if (catalogue[code][text]) texts[code][text] = catalogue[code][text];
+}
+write('lang.js', fs.readFileSync(path.join(here, 'lang.js'), 'utf8')
+  .replace("{ '__BLOOM_TEXTS__': {} }", JSON.stringify(texts)));
+// Comfortaa (Debian's fonts-comfortaa) cut down to the letters the page
+// shows in any language: a small WOFF2 the veils use on every phone.
+const kFont = '/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf';
+const letters = new Set(' !"#%&\'()*+,-./0123456789:;?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz…');
+for (const code of languages) for (const text of named) for (const c of (catalogue[code][text] || text)) letters.add(c);
+const cut = path.join(page, 'bloom-font.ttf');
+try {
+  execFileSync('pyftsubset', [kFont, '--text=' + [...letters].join(''), '--output-file=' + cut, '--layout-features=kern',
+                              '--no-hinting', '--desubroutinize']);
+  execFileSync('woff2_compress', [cut]);
+} catch (e) {
+  throw new Error(`pack: cannot cut the page's font from ${kFont} (Debian's fonts-comfortaa, fonttools and woff2): ${e.message}`);
+}
+fs.unlinkSync(cut);
+
 // ---- the build's name and the service worker -------------------------------------
-const shell = ['index.html', 'packages.js', 'app.js', 'bloom.js', 'bloom.wasm', 'manifest.webmanifest'];
+const shell = ['index.html', 'lang.js', 'packages.js', 'app.js', 'bloom.js', 'bloom.wasm', 'manifest.webmanifest',
+               'bloom-font.woff2'];
 const build = hash(...shell.map((f) => fs.readFileSync(path.join(page, f))), ...packages.map((p) => p.file));
-write('packages.json', JSON.stringify({ build, order: kLoadOrder, screens, packages }) + '\n');
+write('packages.json', JSON.stringify({ build, order: loadOrder, screens, packages }) + '\n');
 const cached = ['./', ...shell, 'packages.json', ...packages.map((p) => p.file),
                 ...icons.map((i) => 'icons/' + i)];
 const worker = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')

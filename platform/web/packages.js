@@ -121,7 +121,7 @@
       if (!r.ok) throw new Error('packages.json: ' + r.status);
       return r.json();
     }).then(function (list) {
-      index = list;
+      index = window.bloomLang.packagesFor(list);
       keep('packages.json', new Response(JSON.stringify(list), { headers: { 'Content-Type': 'application/json' } }));
       list.packages.forEach(function (entry) {
         byName[entry.name] = { entry: entry, got: 0, buffer: null, installed: false, failed: false };

@@ -22,15 +22,17 @@ const types = {
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.ico': 'image/x-icon',
+  '.woff2': 'font/woff2',
 };
 
 // The page's own files. Nothing else of the folder is served (a build
 // folder also holds the build's own files and links to the system's), and
 // a file that is a link leading out of the folder is not either.
 const pageFiles = new Set(['index.html', 'packages.js', 'app.js', 'bloom.js', 'bloom.wasm', 'packages.json',
-                           'manifest.webmanifest', 'sw.js']);
-// The packages, named after their contents, and the app's icons.
-const pageNames = [/^[a-z0-9]+\.[0-9a-f]{12}\.pack$/, /^icons\/app_icon_(maskable_)?[0-9]+\.png$/];
+                           'manifest.webmanifest', 'sw.js', 'lang.js', 'bloom-font.woff2']);
+// The packages, named after their contents (a language's pictures of text
+// as "words-es.<hash>.pack"), and the app's icons.
+const pageNames = [/^[a-z0-9]+(-[A-Za-z_]+)?\.[0-9a-f]{12}\.pack$/, /^icons\/app_icon_(maskable_)?[0-9]+\.png$/];
 let realRoot;
 try {
   realRoot = fs.realpathSync(root);

@@ -19,9 +19,13 @@ const PREFIX = 'bloom-';
 const scope = () => new URL(self.registration.scope);
 const urlOf = (file) => new URL(file, scope()).href;
 const known = new Set(FILES.map(urlOf));
+// A package of pictures of text is kept only for the languages the page
+// speaks ("words-es.<hash>.pack" for Spanish).
+const wordsOf = (file) => (/(?:^|\/)words-([A-Za-z_]+)\.[0-9a-f]+\.pack$/.exec(file) || [])[1];
 
-async function fill(cache) {
+async function fill(cache, languages) {
   for (const file of FILES) {
+    if (wordsOf(file) && !languages.includes(wordsOf(file))) continue;
     const url = urlOf(file);
     if (await cache.match(url)) continue;
     const response = await fetch(url, { cache: 'no-cache' });
@@ -34,8 +38,14 @@ self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const names = await caches.keys();
     const cache = await caches.open(CACHE);
-    // An update: the new build is all there before it is used.
-    if (names.some((n) => n.startsWith(PREFIX) && n !== CACHE)) await fill(cache);
+    // An update: the new build is all there before it is used, in the
+    // languages the old one kept.
+    const old = names.filter((n) => n.startsWith(PREFIX) && n !== CACHE);
+    const languages = new Set();
+    for (const name of old)
+      for (const request of await (await caches.open(name)).keys())
+        if (wordsOf(request.url)) languages.add(wordsOf(request.url));
+    if (old.length) await fill(cache, [...languages]);
   })());
 });
 
@@ -49,7 +59,9 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('message', (event) => {
   if (!event.data || event.data.bloom !== 'fill') return;
   const reply = (answer) => event.source && event.source.postMessage({ bloom: answer, build: BUILD });
-  event.waitUntil(caches.open(CACHE).then(fill).then(() => reply('filled'), () => reply('not-filled')));
+  const languages = [String(event.data.language || 'en')];
+  event.waitUntil(caches.open(CACHE).then((cache) => fill(cache, languages))
+    .then(() => reply('filled'), () => reply('not-filled')));
 });
 
 self.addEventListener('fetch', (event) => {

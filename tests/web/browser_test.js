@@ -12,9 +12,11 @@
 // fails once so that the veil says so and the page tries again. Sideways it
 // asks to be turned upright. Then, with the server stopped, it starts again
 // from the service worker's cache and plays into level 3.
-// The tablet then comes again with levels unlocked in local storage, which
-// the map shows, takes the wedding photo (a download) and loses its WebGL
-// context; sideways it keeps its letterboxed frame.
+// The tablet's browser speaks Spanish: it comes again with levels unlocked
+// in local storage, which the map shows, takes the wedding photo (a
+// download), meets the parental gate in Spanish when it shares (having
+// fetched no other language's pictures) and loses its WebGL context;
+// sideways it keeps its letterboxed frame.
 // Last, saved games damaged in local storage are loaded again and again.
 'use strict';
 const { chromium } = require('playwright-core');
@@ -134,6 +136,8 @@ async function play(browser, url, device) {
               `${device.slow ? ', 1.6 Mbit/s with 150 ms round trips' : ''}):`);
   const context = await browser.newContext({ ...device.page, acceptDownloads: true });
   const page = await context.newPage();
+  const fetched = [];
+  page.on('request', (r) => fetched.push(r.url()));
   const problems = [];
   page.on('pageerror', (e) => problems.push(String(e)));
   page.on('console', (m) => {
@@ -152,6 +156,9 @@ async function play(browser, url, device) {
   await page.goto(url);
 
   check('the title comes up', await screenIs(page, 'HelloWorld'));
+  const language = device.page.locale ? device.page.locale.split('-')[0] : 'en';
+  check(`the page speaks the browser's language (${language})`,
+        (await page.evaluate(() => document.documentElement.lang)) === language, await page.title());
   if (device.slow) {
     const packages = await page.evaluate(() => window.bloomPackages.state());
     check('before the levels are in', !packages.level1.in && !packages.level5.in, packages);
@@ -287,6 +294,21 @@ async function play(browser, url, device) {
       check('and is a PNG picture', bytes.length > 1000 && bytes.readUInt32BE(0) === 0x89504e47, bytes.length);
     }
 
+    // Sharing asks a grown-up first, in the browser's language.
+    await finger.tap(590, 60);  // share
+    const gate = await page.waitForFunction(() => window.bloom.dialog().some((p) => /^host_gate_title\./.test(p)),
+                                            null, { timeout: 30000 }).then(() => true, () => false);
+    const shown = await page.evaluate(() => window.bloom.dialog());
+    check(`the parental gate asks in ${language}`, gate && shown.includes(`host_gate_title.${language}.png`) &&
+          shown.some((p) => p.startsWith('host_word_') && p.endsWith(`.${language}.png`)), shown);
+    await page.screenshot({ path: path.join(shotsDir, `${device.name}-gate-${language}.png`) });
+    const others = fetched.filter((u) => /\/words-[A-Za-z_]+\.[0-9a-f]+\.pack$/.test(u) &&
+                                         !new RegExp(`/words-${language}\\.`).test(u));
+    check('and no other language\'s pictures were fetched', others.length === 0 &&
+          fetched.some((u) => new RegExp(`/words-${language}\\.`).test(u)), others);
+    await page.keyboard.press('Escape');
+    await wait(page, 0.3);
+
     // The graphics card takes the context away and gives it back: the game
     // goes on where it was, every picture back on the card.
     const clock = () => page.evaluate(() => window.bloom.time());
@@ -418,8 +440,10 @@ async function playOffline(page, finger, device) {
                                page: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true,
                                        isMobile: true } });
     ({ server, url } = await serve());  // a new port: a new site, a first visit again
+    // The tablet's browser speaks Spanish.
     await play(browser, url, { name: 'tablet', again: true, turn: false,
-                               page: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, hasTouch: true } });
+                               page: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, hasTouch: true,
+                                       locale: 'es-ES' } });
     await reloadWithSaves(browser, url);
     await browser.close();
 

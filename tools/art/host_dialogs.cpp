@@ -14,20 +14,22 @@
 // not) stops the build with the language and the text.
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
 #include "art.h"
+#include "catalogue/DialogLayout.h"
 
 namespace art {
 
 namespace {
 
 // Sizes of the texts, the same in every language.
-constexpr double kTitleSize = 38, kLineSize = 32, kWordSize = 46, kButtonSize = 40, kMessageSize = 30;
+constexpr double kTitleSize = 38, kLineSize = 32, kWordSize = 40, kButtonSize = 40, kMessageSize = 30;
 // The word pictures: all one height, the baseline at one height in them.
-constexpr int kWordHeight = 76;
-constexpr double kWordBaseline = 54, kWordPad = 10;
+constexpr int kWordHeight = 68;
+constexpr double kWordBaseline = 48, kWordPad = 3;
 // The message pill and the room its words have beside the icon.
 constexpr int kPillW = 620, kPillH = 136;
 constexpr double kPillTextLeft = 122, kPillTextRight = 598;
@@ -199,7 +201,8 @@ void message(Catalog& cat, const Language& lang, const char* stem, const char* w
 
 // A digit's word on the gate's line: as wide as the word, the baseline at
 // kWordBaseline, so that the gate can set three of them side by side.
-void word(Catalog& cat, const Language& lang, int digit, bool comma) {
+// Returns the picture's width.
+int word(Catalog& cat, const Language& lang, int digit, bool comma) {
   static const char* const kWords[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
   const std::string text = lang(kWords[digit], "gate digit") + (comma ? "," : "");
   const std::string name = fmt(comma ? "host_word_%d_comma" : "host_word_%d", digit) + "." + lang.code + ".png";
@@ -221,6 +224,7 @@ void word(Catalog& cat, const Language& lang, int digit, bool comma) {
     paint_outlined(cr, line, outline + kWordPad, kWordBaseline - baseline, outline);
     g_object_unref(line);
   });
+  return w;
 }
 
 void button(Catalog& cat, const Language& lang, const char* stem, const char* words, Rgb tone) {
@@ -273,8 +277,16 @@ void add_host_dialog_pictures(Catalog& cat, const std::vector<Language>& languag
             [leave, at](cairo_t* cr) { boxed_text(cr, leave, "host_leave_title" + at, 0, 0, 460, 72, kTitleSize); });
     cat.add("host_leave_text" + at, 480, 64,
             [soon, at](cairo_t* cr) { boxed_text(cr, soon, "host_leave_text" + at, 0, 0, 480, 64, kLineSize); });
-    for (int d = 0; d <= 9; ++d)
-      for (bool comma : {false, true}) word(cat, lang, d, comma);
+    // The widest number the gate can ask for must fit its line.
+    int widest = 0, widestComma = 0;
+    for (int d = 0; d <= 9; ++d) {
+      widest = std::max(widest, word(cat, lang, d, false));
+      widestComma = std::max(widestComma, word(cat, lang, d, true));
+    }
+    const double line = 2 * widestComma + widest + 2 * dialog_layout::kGateWordGap;
+    if (line > dialog_layout::kGateLineWidth)
+      problem(lang.code + ": the gate's widest number takes " + std::to_string(int(line)) + " of the " +
+              std::to_string(int(dialog_layout::kGateLineWidth)) + " pixels of its line");
     button(cat, lang, "host_yes", "Yes", pal::kRose);
     button(cat, lang, "host_no", "No", pal::kMint);
     message(cat, lang, "host_msg_saved", "Saved to Pictures", pal::kMint, Icon::Done);
