@@ -53,6 +53,16 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$work
 grep -q "<icon\|<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
   fail "the metadata does not name the desktop entry"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not name the icon $id"
+# Both speak every language of the catalogue (po/*.po).
+for po in "$(dirname "$0")"/../po/*.po; do
+  lang="$(basename "$po" .po)"
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=" "$prefix/share/applications/$id.desktop" || fail "the desktop entry has no $key in $lang"
+  done
+  for tag in summary p li caption; do
+    grep -q "<$tag xml:lang=\"$lang\">" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metadata has no $tag in $lang"
+  done
+done
 if command -v man >/dev/null; then
   LC_ALL=C man --warnings -l "$prefix/share/man/man6/bloom.6.gz" >/dev/null 2>"$work/man" || fail "man -l bloom.6.gz"
   [ -s "$work/man" ] && fail "the manual page: $(cat "$work/man")"
