@@ -5,31 +5,33 @@
 'use strict';
 (function () {
   var t = window.bloomLang.t;  // the page's texts in the grown-up's language (lang.js)
-  // ---- looks, in the style of the loading cover ---------------------------
+  // ---- looks: the loading cover's cards (index.html) -----------------------
   var style = document.createElement('style');
   style.textContent = [
-    '.bloom-veil { position: fixed; inset: 0; display: none; flex-direction: column; align-items: center;',
-    '  justify-content: center; gap: 20px; background: rgba(228, 216, 245, 0.94); z-index: 5;',
-    '  text-align: center; padding: 24px; box-sizing: border-box; }',
+    '.bloom-veil { display: none; z-index: 5; }',
     '.bloom-veil.shown { display: flex; }',
-    '.bloom-veil p { margin: 0; font-size: 22px; font-weight: bold; color: #6b4f8f; max-width: 80vw; line-height: 1.4; }',
-    '.bloom-veil .bar { width: min(70vw, 320px); height: 22px; border-radius: 11px; background: #fff;',
-    '  box-shadow: inset 0 0 0 3px #f3a6cf; overflow: hidden; }',
-    '.bloom-veil .fill { width: 0%; height: 100%; border-radius: 11px; transition: width 0.2s;',
-    '  background: linear-gradient(90deg, #f7a1c4, #d47fe0); }',
-    '.bloom-veil button { font: inherit; font-size: 20px; font-weight: bold; color: #fff; border: 0;',
-    '  border-radius: 28px; padding: 12px 28px; background: linear-gradient(#b8a3ea, #8f74d6);',
-    '  box-shadow: 0 4px 0 #6b4f8f; }',
-    '.bloom-veil img { width: 120px; height: 120px; border-radius: 26px; }',
-    '.bloom-spin { animation: bloom-spin 2.4s linear infinite; }',
-    '@keyframes bloom-spin { to { transform: rotate(360deg); } }',
+    '#bloom-wait { background: rgba(201, 182, 242, 0.9); }',
+    '#bloom-turn { z-index: 6; }',
     '.bloom-tilt { animation: bloom-tilt 2.4s ease-in-out infinite; }',
     '@keyframes bloom-tilt { 0%, 25% { transform: rotate(-90deg); } 55%, 100% { transform: rotate(0deg); } }',
     // a phone held sideways: short and touched by fingers (tablets are taller)
     '@media (orientation: landscape) and (max-height: 540px) and (pointer: coarse) {',
     '  #bloom-turn { display: flex; } }',
+    '#bloom-turn .bloom-card { margin-top: 24px; flex-direction: row; gap: 22px; padding: 44px 24px 20px; width: auto; }',
+    '#bloom-turn .bloom-ribbon { font-size: 24px; height: 50px; top: -22px; }',
   ].join('\n');
   document.head.appendChild(style);
+
+  // The last two words held together: no word ("ready…") alone on a line.
+  function words(text) {
+    return t(text).replace(/ (\S+)$/, '\u00a0$1');
+  }
+  // A card of the game's look with the ribbon on top, in a veil.
+  function card(veil) {
+    var c = element('div', { class: 'bloom-card' }, veil);
+    element('div', { class: 'bloom-ribbon' }, c).textContent = 'Bloom';
+    return c;
+  }
 
   function element(tag, attrs, parent) {
     var e = document.createElement(tag);
@@ -41,12 +43,13 @@
   // ---- a phone held sideways ----------------------------------------------
   // The game's own icon in a phone that turns upright.
   var turn = element('div', { id: 'bloom-turn', class: 'bloom-veil', role: 'alert' }, document.body);
-  var phone = element('div', { class: 'bloom-tilt' }, turn);
-  phone.style.cssText = 'width: 96px; height: 164px; border-radius: 20px; background: #fff;' +
-    'box-shadow: inset 0 0 0 6px #b8a3ea, 0 6px 0 #8f74d6; display: flex; align-items: center; justify-content: center;';
+  var turnCard = card(turn);
+  var phone = element('div', { class: 'bloom-tilt' }, turnCard);
+  phone.style.cssText = 'flex: none; margin: 0 26px; width: 64px; height: 110px; border-radius: 16px; background: #fff5e1;' +
+    'box-shadow: inset 0 0 0 5px #796d91, 0 4px 0 #796d91; display: flex; align-items: center; justify-content: center;';
   var face = element('img', { src: 'icons/app_icon_128.png', alt: '' }, phone);
-  face.style.cssText = 'width: 72px; height: 72px; border-radius: 16px;';
-  element('p', {}, turn).textContent = t('Turn me upright to play!');
+  face.style.cssText = 'width: 44px; height: 44px; border-radius: 10px;';
+  element('p', { class: 'bloom-words' }, turnCard).textContent = words('Turn me upright to play!');
 
   // ---- the loading cover follows the title's package ----------------------------
   var coverFill = document.getElementById('fill'), coverWords = document.getElementById('message');
@@ -54,7 +57,7 @@
     if (window.bloom.ready) return stopCover();
     var p = window.bloomPackages.progress('HelloWorld');
     if (p.total) coverFill.style.width = Math.round(100 * p.got / p.total) + '%';
-    coverWords.textContent = t(p.failed ? 'The connection is lost. Trying again…' : 'Loading the pictures and sounds…');
+    coverWords.textContent = words(p.failed ? 'The connection is lost. Trying again…' : 'Loading the pictures and sounds…');
   });
 
   // ---- waiting for a screen's packages ------------------------------------------
@@ -66,11 +69,12 @@
   };
   var veil = element('div', { id: 'bloom-wait', class: 'bloom-veil', role: 'status', 'aria-live': 'polite' },
                      document.body);
-  element('img', { src: 'icons/app_icon_128.png', alt: '', class: 'bloom-spin' }, veil).style.borderRadius = '50%';
-  var words = element('p', {}, veil);
-  var bar = element('div', { class: 'bar' }, veil);
-  var fill = element('div', { class: 'fill' }, bar);
-  var back = element('button', { type: 'button' }, veil);
+  var waitCard = card(veil);
+  element('img', { src: 'icons/app_icon_128.png', alt: '', class: 'bloom-icon' }, waitCard);
+  var said = element('p', { class: 'bloom-words' }, waitCard);
+  var bar = element('div', { class: 'bloom-bar' }, waitCard);
+  var fill = element('div', { class: 'bloom-fill' }, bar);
+  var back = element('button', { type: 'button', class: 'bloom-button' }, waitCard);
   back.textContent = t('Back');
 
   var waiting = null;  // { screen, id, stop }
@@ -90,8 +94,8 @@
     if (packages.ready(waiting.screen)) return endWait(true);
     var p = packages.progress(waiting.screen);
     fill.style.width = (p.total ? Math.round(100 * p.got / p.total) : 0) + '%';
-    words.textContent = t(p.failed ? 'The connection is lost. Trying again…'
-                                   : kWaits[waiting.screen] || 'Getting the next screen ready…');
+    said.textContent = words(p.failed ? 'The connection is lost. Trying again…'
+                                      : kWaits[waiting.screen] || 'Getting the next screen ready…');
   }
   back.addEventListener('click', function () { endWait(false); });
   window.addEventListener('popstate', function () { endWait(false); });
