@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # --help and --version: standard output, status 0.
 out="$("$bloom" --help 2>"$work/err")"; status=$?
 [ $status -eq 0 ] || fail "--help exits $status"
-for option in --size --headless --data --seed --script --shots --monkey --verbose --version; do
+for option in --size --headless --data --lang --seed --script --shots --monkey --verbose --version; do
   grep -q -- "$option" <<<"$out" || fail "--help does not list $option"
 done
 [ -s "$work/err" ] && fail "--help writes to standard error"
@@ -35,6 +35,8 @@ done <<LIST
 --seed seven|seven
 --monkey 0|0
 --script $work|is a directory
+--lang ../es|../es
+--lang nl --headless --monkey 1 --data $work/nl|no texts in "nl"
 LIST
 
 # A control character in a word of the command line (an escape sequence in
