@@ -18,7 +18,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/HostDialogs.h"
 #include "platform/Language.h"
 
