@@ -9,7 +9,6 @@
 #include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "engine/Services.h"
-#include "catalogue/DialogLayout.h"
 #include "engine/Sprite.h"
 #include "platform/Language.h"
 
@@ -24,8 +23,9 @@ constexpr float kGatePanel[2] = {0, 0};
 constexpr float kGateClose[2] = {296, 452};
 constexpr float kGateTitleY = 394, kGateAskY = 298;
 // The digits' words on one line: their pictures share a baseline and are
-// laid side by side with even gaps, the line centred.
-constexpr float kWordsY = 226, kWordGap = dialog_layout::kGateWordGap;
+// laid side by side (the comma's picture holds the gap after it), the line
+// centred.
+constexpr float kWordsY = 226;
 constexpr float kSlotsY = 140, kSlotGap = 90;
 constexpr float kKeysTop = 30, kKeyGap = 132;
 constexpr float kLeaveTitleY = 124, kLeaveTextY = 28;
@@ -213,14 +213,14 @@ void HostDialogs::buildGate() {
   for (int i = 0; i < ParentalGate::kDigits; ++i) {
     const bool last = i + 1 == ParentalGate::kDigits;
     words.push_back(add(textPicture(numbered(last ? kWordPattern : kWordCommaPattern, digits[size_t(i)])), 0, kWordsY));
-    line += words.back()->contentSize().width + (last ? 0 : kWordGap);
+    line += words.back()->contentSize().width;
     slots_.push_back(add(kSlotPicture, float(i - 1) * kSlotGap, kSlotsY));
   }
   float left = -line / 2;
   for (engine::Sprite* word : words) {
     const float w = word->contentSize().width;
     word->setPosition(onScreen(left + w / 2, kWordsY));
-    left += w + kWordGap;
+    left += w;
   }
   for (int digit = 0; digit <= 9; ++digit) {
     float x = 0, y = 0;

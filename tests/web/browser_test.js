@@ -226,7 +226,7 @@ async function play(browser, url, device) {
           /hair spa/.test(await page.textContent('#bloom-wait')));
     await page.screenshot({ path: path.join(shotsDir, `${device.name}-waiting.png`) });
     held.release(true);
-    const told = await page.waitForFunction(() => /Trying again/.test(document.getElementById('bloom-wait').textContent),
+    const told = await page.waitForFunction(() => /Trying\sagain/.test(document.getElementById('bloom-wait').textContent),
                                             null, { timeout: 20000 }).then(() => true, () => false);
     check('a failed download says so', told, await page.textContent('#bloom-wait'));
     await page.screenshot({ path: path.join(shotsDir, `${device.name}-trying-again.png`) });

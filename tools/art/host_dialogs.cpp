@@ -19,7 +19,6 @@
 #include <mutex>
 
 #include "art.h"
-#include "catalogue/DialogLayout.h"
 
 namespace art {
 
@@ -30,6 +29,10 @@ constexpr double kTitleSize = 38, kLineSize = 32, kWordSize = 40, kButtonSize = 
 // The word pictures: all one height, the baseline at one height in them.
 constexpr int kWordHeight = 68;
 constexpr double kWordBaseline = 48, kWordPad = 3;
+// A word with its comma holds the gap to the next word on its right, so
+// that the gate sets the three pictures edge to edge; the widest number of
+// a language must fit the card's line.
+constexpr double kWordGap = 12, kWordLine = 576;
 // The message pill and the room its words have beside the icon.
 constexpr int kPillW = 620, kPillH = 136;
 constexpr double kPillTextLeft = 122, kPillTextRight = 598;
@@ -217,7 +220,7 @@ int word(Catalog& cat, const Language& lang, int digit, bool comma) {
   cairo_destroy(measure);
   cairo_surface_destroy(scratch);
   const double outline = outline_of(kWordSize);
-  const int w = int(std::ceil(logical.width + 2 * (outline + kWordPad)));
+  const int w = int(std::ceil(logical.width + 2 * (outline + kWordPad) + (comma ? kWordGap : 0)));
   cat.add(name, w, kWordHeight, [text, name, outline, baseline, w](cairo_t* cr) {
     PangoLayout* line = layout_of(cr, text, kWordSize);
     check_fit(line, text, name, w, kWordHeight, 1, outline);
@@ -283,10 +286,10 @@ void add_host_dialog_pictures(Catalog& cat, const std::vector<Language>& languag
       widest = std::max(widest, word(cat, lang, d, false));
       widestComma = std::max(widestComma, word(cat, lang, d, true));
     }
-    const double line = 2 * widestComma + widest + 2 * dialog_layout::kGateWordGap;
-    if (line > dialog_layout::kGateLineWidth)
+    const double line = 2 * widestComma + widest;
+    if (line > kWordLine)
       problem(lang.code + ": the gate's widest number takes " + std::to_string(int(line)) + " of the " +
-              std::to_string(int(dialog_layout::kGateLineWidth)) + " pixels of its line");
+              std::to_string(int(kWordLine)) + " pixels of its line");
     button(cat, lang, "host_yes", "Yes", pal::kRose);
     button(cat, lang, "host_no", "No", pal::kMint);
     message(cat, lang, "host_msg_saved", "Saved to Pictures", pal::kMint, Icon::Done);
