@@ -189,7 +189,10 @@ enum class Icon { Done, Failed, Later };
 
 // A pill of a message: the words in plum on cream, its icon at the left.
 void message(Catalog& cat, const Language& lang, const char* stem, const char* words, Rgb tone, Icon icon) {
-  const std::string text = lang(words), name = std::string(stem) + "." + lang.code + ".png";
+  std::string text = lang(words);
+  const std::string name = std::string(stem) + "." + lang.code + ".png";
+  // Its last two words held together (a no-break space): no word alone on the second line.
+  if (const size_t last = text.rfind(' '); last != std::string::npos) text.replace(last, 1, "\u00a0");
   cat.add(name, kPillW, kPillH, [text, name, tone, icon](cairo_t* cr) {
     rounded_rect(cr, 6, 8, kPillW - 12, kPillH - 16, (kPillH - 16) / 2.0);
     fill_gradient(cr, pal::kCream, lighten(tone, 0.55), shade(tone, 0.6), 4);
