@@ -11,6 +11,8 @@
 //     * no effect or voice carries a steady offset or much below 40 Hz (a
 //       thump on a small speaker);
 //     * every looping effect joins its end to its start without a step.
+//   bloom_sound_levels --lines             prints each spoken line as
+//     "FILE<TAB>WORDS" (for the check that a recogniser hears them)
 #include <lame/lame.h>
 
 #include <algorithm>
@@ -107,12 +109,16 @@ Buffer decode(const fs::path& p, double& fileRms, Buffer* exact = nullptr) {
 int main(int argc, char** argv) {
   bool check = false;
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && args[0] == "--lines") {
+    for (const auto& d : speechDefs()) std::printf("%s\t%s\n", d.name.c_str(), d.text.c_str());
+    return 0;
+  }
   if (!args.empty() && args[0] == "--check") {
     check = true;
     args.erase(args.begin());
   }
   if (args.size() != 1) {
-    std::fprintf(stderr, "usage: %s [--check] ASSET_DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--check] ASSET_DIR | --lines\n", argv[0]);
     return 2;
   }
   const fs::path assets = args[0];

@@ -3,8 +3,8 @@
 // program, on a small script that speaks every line into a WAV file of a
 // scratch folder; the lines are then read back, cut to their words and
 // brought to 44.1 kHz. The voice keeps its own pitch, only the cheers
-// climb towards their end: voices shifted as a whole were harder to
-// understand. The HTS voice is a statistical model
+// climb a little towards their end: voices shifted as a whole, or climbing
+// far, were harder to understand. The HTS voice is a statistical model
 // without any randomness, so the same text always gives the same samples.
 #include "speech.h"
 
@@ -167,20 +167,24 @@ Buffer trim(const Buffer& b) {
 
 std::vector<SpeechDef> speechDefs() {
   // A little quicker than the voice's own pace, which sounds livelier; the
-  // cheers climb in pitch towards their end, the greetings stay level.
-  // osum is a second take on the praise so that the two praise columns do
-  // not share every line; a lone "Wow!" was heard as "well".
-  constexpr double kCheer = 7.0;  // semitones by the end of the last word
+  // cheers climb two semitones towards their end, the greetings stay level.
+  // A steeper climb (seven semitones) was no longer understood: the climb
+  // comes from reading the line faster, which moves the voice's formants
+  // too. Each cheer keeps the pace at which a speech recogniser still hears
+  // its words (the asset tests check it). osum is a second take on the
+  // praise so that the two praise columns do not share every line; a lone
+  // "Wow!" was heard as "well".
+  constexpr double kCheer = 2.0;  // semitones by the end of the last word
                                   // clang-format off
     return {
         {"awesome.mp3", "Classes/LevelFrame.cpp", "Awesome!", 1.1, kCheer},
-        {"osum.mp3", "Classes/LevelFrame.cpp", "Super awesome!", 1.1, kCheer},
-        {"fantastic.mp3", "Classes/LevelFrame.cpp", "Fantastic!", 1.1, kCheer},
-        {"excellent.mp3", "Classes/LevelFrame.cpp", "Excellent!", 1.1, kCheer},
-        {"gorges.mp3", "Classes/LevelFrame.cpp", "Gorgeous!", 1.1, kCheer},
-        {"marvelous.mp3", "Classes/LevelFrame.cpp", "Marvelous!", 1.1, kCheer},
-        {"wow.mp3", "Classes/LevelFrame.cpp", "Wow! Amazing!", 1.1, kCheer},
-        {"wonderful.mp3", "Classes/LevelFrame.cpp", "Wonderful!", 1.1, kCheer},
+        {"osum.mp3", "Classes/LevelFrame.cpp", "Super awesome!", 1.05, kCheer},
+        {"fantastic.mp3", "Classes/LevelFrame.cpp", "Fantastic!", 1.05, kCheer},
+        {"excellent.mp3", "Classes/LevelFrame.cpp", "Excellent!", 1.05, kCheer},
+        {"gorges.mp3", "Classes/LevelFrame.cpp", "Gorgeous!", 1.05, kCheer},
+        {"marvelous.mp3", "Classes/LevelFrame.cpp", "Marvelous!", 1.05, kCheer},
+        {"wow.mp3", "Classes/LevelFrame.cpp", "Wow! Amazing!", 1.05, kCheer},
+        {"wonderful.mp3", "Classes/LevelFrame.cpp", "Wonderful!", 1.05, kCheer},
         {"spa_sound.mp3", "Classes/LevelFrame.cpp", "Welcome to the spa!", 1.05, 0},
         {"makeup_sound.mp3", "Classes/LevelFrame.cpp", "Let's do your makeup!", 1.05, 0},
     };
