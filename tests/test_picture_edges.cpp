@@ -5,6 +5,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -151,4 +152,56 @@ TEST(PictureEdges, FacePaintsEndInDrawnEdges) {
         << name << " ends along a straight line " << flat.run << " pixels long, " << flat.depth << " pixels from its "
         << flat.side;
   }
+}
+
+namespace {
+
+// The longest row of visible pixels that runs along each side of a
+// picture, in the band of pixels nearest that side.
+struct Cut {
+  int run = 0;
+  int depth = 0;  // the line's distance from the side, in pixels
+};
+
+constexpr const char* kSideNames[] = {"top", "bottom", "left", "right"};
+
+std::array<Cut, 4> longest_runs_along_sides(const unsigned char* px, int w, int h, int band) {
+  auto seen = [&](int x, int y) { return px[(size_t(y) * size_t(w) + size_t(x)) * 4 + 3] >= kVisibleAlpha; };
+  std::array<Cut, 4> worst{};
+  for (int side = 0; side < 4; ++side) {
+    const bool rows = side < 2;
+    const int length = rows ? w : h, across = rows ? h : w;
+    for (int d = 0; d < std::min(band, across); ++d) {
+      const int line = (side == 1 || side == 3) ? across - 1 - d : d;
+      int run = 0;
+      for (int i = 0; i < length; ++i) {
+        run = (rows ? seen(i, line) : seen(line, i)) ? run + 1 : 0;
+        if (run > worst[side].run) worst[side] = {run, d};
+      }
+    }
+  }
+  return worst;
+}
+
+}  // namespace
+
+// Every face paint, close up and full length, is drawn whole inside its
+// canvas: no straight run of paint lies along any side, where the canvas
+// would have cut it.
+TEST(PictureEdges, FacePaintsLieWholeInsideTheirCanvas) {
+  constexpr int kBand = 8;     // pixels nearest each side
+  constexpr int kLongest = 24; // a drawn round edge crosses the band sooner
+  for (const catalogue::Family* f : {&catalogue::paint::kMask, &catalogue::paint::kBodyMask})
+    for (int n = 1; n <= f->count; ++n) {
+      const std::string name = numbered(f->pattern, n);
+      int w = 0, h = 0, channels = 0;
+      unsigned char* px = stbi_load((kAssets / name).c_str(), &w, &h, &channels, 4);
+      ASSERT_TRUE(px) << name << " cannot be read";
+      const std::array<Cut, 4> cuts = longest_runs_along_sides(px, w, h, kBand);
+      stbi_image_free(px);
+      for (int side = 0; side < 4; ++side)
+        EXPECT_LE(cuts[side].run, kLongest)
+            << name << " runs " << cuts[side].run << " visible pixels along its " << kSideNames[side] << ", "
+            << cuts[side].depth << " pixels from it: the canvas cuts the paint";
+    }
 }

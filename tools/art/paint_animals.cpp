@@ -10,17 +10,29 @@ using namespace geo;
 
 void paint_cat(cairo_t* cr) {
   const Rgb ginger = hex(0xF4A259);
-  // ginger patches on the forehead and the outer cheeks
-  mirrored(cr, [&] {
-    cairo_move_to(cr, 226, 664);
-    cairo_curve_to(cr, 236, 730, 300, 760, 344, 738);
-    cairo_curve_to(cr, 326, 706, 282, 690, 248, 640);
-    cairo_curve_to(cr, 238, 636, 228, 646, 226, 664);
+  // ginger ears with pink insides on the forehead, whole inside the face
+  // and under the fringe's edge, and three stripes on each outer cheek
+  auto ear = [&](double k) {
+    cairo_save(cr);
+    cairo_translate(cr, 302, 702);
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -302, -702);
+    cairo_move_to(cr, 264, 674);
+    cairo_curve_to(cr, 266, 700, 276, 722, 290, 736);
+    cairo_curve_to(cr, 310, 730, 330, 720, 344, 704);
+    cairo_curve_to(cr, 318, 686, 290, 676, 264, 674);
     cairo_close_path(cr);
+    cairo_restore(cr);
+  };
+  mirrored(cr, [&] {
+    ear(1);
     paint_fill(cr, ginger, 3);
+    ear(0.55);
+    flat(cr, kNosePink, 0.9);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 3; ++i) {
-      cairo_move_to(cr, 205, 560 + i * 34);
-      cairo_curve_to(cr, 225, 566 + i * 34, 240, 572 + i * 34, 252, 572 + i * 34);
+      cairo_move_to(cr, 240, 522 + i * 22);
+      cairo_curve_to(cr, 250, 526 + i * 22, 262, 530 + i * 22, 274, 530 + i * 22);
       line(cr, shade(ginger, 0.75), 7);
     }
   });
@@ -38,7 +50,7 @@ void paint_cat(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) mirrored(cr, [&] { dot(cr, kMid - 30 - i * 14, 490 - (i % 2) * 10, 3.2, kInk); });
   whiskers(cr, kInk, kMid - 78, 494, 110);
   nose_pad(cr, kNosePink);
-  eye_flicks(cr, kInk, 40, 0);
+  eye_flicks(cr, kInk, 12, 0);
 }
 
 void paint_tiger(cairo_t* cr) {
@@ -75,7 +87,7 @@ void paint_tiger(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) mirrored(cr, [&] { dot(cr, kMid - 34 - i * 16, 492 - (i % 2) * 10, 3.5, kInk); });
   end_area(cr, orange);
   nose_pad(cr, kInk);
-  eye_flicks(cr, kInk, 34, 0);
+  eye_flicks(cr, kInk, 12, 0);
 }
 
 void paint_bunny(cairo_t* cr) {
@@ -161,18 +173,18 @@ void paint_fox(cairo_t* cr) {
   for (int i = 0; i < 3; ++i) mirrored(cr, [&] { dot(cr, kMid - 28 - i * 13, 494 - (i % 2) * 9, 3, kInk); });
   end_area(cr, orange);
   nose_pad(cr, kInk, 38, 24);
-  eye_flicks(cr, kInk, 40, 0);
+  eye_flicks(cr, kInk, 12, 0);
 }
 
 void paint_puppy(cairo_t* cr) {
   const Rgb brown = hex(0xA0673A), dark = hex(0x6B3F22);
   // floppy ears down the sides of the face
   mirrored(cr, [&] {
-    cairo_move_to(cr, 258, 754);
-    cairo_curve_to(cr, 220, 730, 214, 620, 228, 546);
-    cairo_curve_to(cr, 238, 508, 270, 522, 270, 562);
-    cairo_curve_to(cr, 270, 640, 282, 700, 304, 746);
-    cairo_curve_to(cr, 296, 766, 272, 768, 258, 754);
+    cairo_move_to(cr, 266, 740);
+    cairo_curve_to(cr, 236, 716, 232, 620, 244, 550);
+    cairo_curve_to(cr, 252, 512, 282, 524, 282, 562);
+    cairo_curve_to(cr, 282, 636, 292, 694, 308, 732);
+    cairo_curve_to(cr, 300, 752, 280, 754, 266, 740);
     cairo_close_path(cr);
     paint_fill(cr, dark, 3);
   });

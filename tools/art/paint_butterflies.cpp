@@ -47,7 +47,7 @@ void swallowtail(cairo_t* cr) {
 // A big butterfly round the left eye, two little ones flying off to the right.
 void flight_of_butterflies(cairo_t* cr) {
   const double y = kEyeL.y + 4;
-  butterfly(cr, kEyeL.x + 6, y + 6, 0.58, hex(0xB78CF0), pal::kPink, 5);
+  butterfly(cr, kEyeL.x + 16, y + 6, 0.56, hex(0xB78CF0), pal::kPink, 5);
   butterfly(cr, 476, 514, 0.3, pal::kPink, hex(0xB78CF0), 5);
   butterfly(cr, 470, 722, 0.24, hex(0xB78CF0), pal::kPink, 5);
   for (int i = 0; i < 5; ++i) dot(cr, 410 + i * 12, 560 + (i % 2) * 14 + i * 20, 3, pal::kGold);

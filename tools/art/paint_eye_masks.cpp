@@ -103,9 +103,10 @@ void rainbow_mask(cairo_t* cr) {
   cairo_restore(cr);
   band_path(cr, kBand);
   line(cr, shade(hex(0x9B7CE0), 0.7), 3);
-  // a little cloud at each end of the rainbow: puffs with one soft outline
+  // a little cloud at each end of the rainbow, inside the face: puffs with
+  // one soft outline
   mirrored(cr, [&] {
-    constexpr std::array<double, 3> kPuffs[] = {{244, 580, 18}, {264, 566, 16}, {232, 564, 12}};
+    constexpr std::array<double, 3> kPuffs[] = {{258, 580, 18}, {278, 566, 16}, {246, 564, 12}};
     for (auto [x, yy, r] : kPuffs) dot(cr, x, yy, r + 2.5, hex(0x9BB8E8));
     for (auto [x, yy, r] : kPuffs) dot(cr, x, yy, r, kSnow);
   });

@@ -61,19 +61,20 @@ void face_path(cairo_t* cr, double inset) {
 
 void animal_area(cairo_t* cr) {
   // a brow line with a little peak in the middle, like a hairline
-  cairo_move_to(cr, kMid, 740);
-  cairo_curve_to(cr, 362, 754, 334, 760, 304, 754);
-  cairo_curve_to(cr, 262, 744, 236, 710, 230, 650);
-  // down the cheek, inside the face's own edge
-  cairo_curve_to(cr, 222, 600, 224, 530, 246, 490);
+  cairo_move_to(cr, kMid, 742);
+  cairo_curve_to(cr, 358, 758, 320, 764, 292, 748);
+  // a round brow corner, then down the cheek well inside the face's own
+  // edge (and the paint's box), bulging a little like a cheek
+  cairo_curve_to(cr, 260, 730, 246, 696, 244, 654);
+  cairo_curve_to(cr, 238, 600, 242, 536, 264, 498);
   // the jaw line round the mouth, above the brush's reach
-  cairo_curve_to(cr, 268, 468, 300, 462, 330, 470);
-  cairo_curve_to(cr, 350, 476, 366, 482, kMid, 482);
-  cairo_curve_to(cr, 400, 482, 416, 476, 436, 470);
-  cairo_curve_to(cr, 466, 462, 498, 468, 520, 490);
-  cairo_curve_to(cr, 542, 530, 544, 600, 536, 650);
-  cairo_curve_to(cr, 530, 710, 504, 744, 462, 754);
-  cairo_curve_to(cr, 432, 760, 404, 754, kMid, 740);
+  cairo_curve_to(cr, 282, 470, 310, 462, 334, 470);
+  cairo_curve_to(cr, 352, 476, 366, 484, kMid, 484);
+  cairo_curve_to(cr, 400, 484, 414, 476, 432, 470);
+  cairo_curve_to(cr, 456, 462, 484, 470, 502, 498);
+  cairo_curve_to(cr, 524, 536, 528, 600, 522, 654);
+  cairo_curve_to(cr, 520, 696, 506, 730, 474, 748);
+  cairo_curve_to(cr, 446, 764, 408, 758, kMid, 742);
   cairo_close_path(cr);
 }
 
