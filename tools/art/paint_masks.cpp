@@ -115,8 +115,12 @@ void clear_body_features(cairo_t* cr) {
   cairo_restore(cr);
 }
 
-// The card of a popup thumbnail: the paint on a small smiling face.
+// The card of a popup thumbnail: the paint on a small smiling face. The
+// popup serves every girl, so its face is none of them: a soft lilac-grey
+// face like a painter's practice head, with plain grey-plum eyes.
 constexpr int kThumb = 170;
+const GirlLook kPracticeFace{hex(0xE6DCE8), kSpaHair, HairStyle::LongWaves, pal::kLavender, hex(0x6E5C7A),
+                             false, false, false};
 void thumbnail(cairo_t* cr, int n) {
   const Rgb cards[] = {hex(0xFCE4EC), hex(0xFFF0DC), hex(0xE6F7EE), hex(0xECE6FB)};
   const Rgb card = cards[int(paint_row(n).theme)];
@@ -130,7 +134,7 @@ void thumbnail(cairo_t* cr, int n) {
   cairo_translate(cr, kThumb / 2.0, kThumb / 2.0 + 4);
   cairo_scale(cr, k, -k);
   cairo_translate(cr, -kFaceCentre.x, -598);
-  const GirlLook& g = girl(1);
+  const GirlLook& g = kPracticeFace;
   ellipse(cr, kFaceCentre.x, 640, 205, 230);
   fill_outlined(cr, kSpaHair, 6);
   face::eye_whites(cr);
