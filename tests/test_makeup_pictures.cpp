@@ -124,19 +124,24 @@ Alpha alpha_of(const std::string& file) {
 
 }  // namespace
 
-// Hair frames the head: between the head's edge and a lock or a crown further
-// out on the same line there is no see-through gap where the background would
-// show beside the temples, from the eyes up to the top of the skull.
+// Hair frames the head: between the head's edge and a lock, a crown or a
+// ponytail further out on the same line there is no see-through gap where
+// the background would show beside the head, from the eyes up to the top of
+// the skull; between the locks and a ponytail or a bun no gap either, up to
+// the top of the temples (above them a crown's flowers may stand apart).
 TEST(MakeupPictures, HairLeavesNoGapBesideTheHead) {
   const Alpha girl = alpha_of("spa_char_1.png");
   ASSERT_FALSE(girl.a.empty()) << "spa_char_1.png is missing";
-  const catalogue::Family& hair = catalogue::makeup::kHair.item;
-  constexpr int kEyeLineY = 1024 - 612, kSkullTopY = 1024 - 880;  // picture rows of the design lines
+  std::vector<std::string> hairs;
+  const catalogue::Family& styles = catalogue::makeup::kHair.item;
+  for (int n = 1; n <= styles.count; ++n) hairs.push_back(name(styles.pattern, n));
+  // picture rows of the design lines
+  constexpr int kEyeLineY = 1024 - 612, kTemplesTopY = 1024 - 800, kSkullTopY = 1024 - 880;
   constexpr int kSeam = 2;  // an edge against an edge may leave this much half-covered
-  for (int n = 1; n <= hair.count; ++n) {
-    const Alpha h = alpha_of(name(hair.pattern, n));
-    ASSERT_EQ(h.w, girl.w) << name(hair.pattern, n);
-    ASSERT_EQ(h.h, girl.h) << name(hair.pattern, n);
+  for (const std::string& file : hairs) {
+    const Alpha h = alpha_of(file);
+    ASSERT_EQ(h.w, girl.w) << file;
+    ASSERT_EQ(h.h, girl.h) << file;
     int worst = 0, worst_row = 0;
     for (int y = kSkullTopY; y <= kEyeLineY; ++y) {
       int left = -1, right = -1;  // the head's own edges on this line
@@ -151,14 +156,16 @@ TEST(MakeupPictures, HairLeavesNoGapBesideTheHead) {
         for (int x = side < 0 ? left - 1 : right + 1; x >= 0 && x < girl.w; x += side) {
           if (h.at(x, y) >= 128) {  // hair further out: what lay between was a gap
             gap = std::max(gap, run);
-            break;
+            if (y < kTemplesTopY) break;
+            run = 0;
+            continue;
           }
           run = girl.at(x, y) < 64 && h.at(x, y) < 64 ? run + 1 : run;
         }
         if (gap > worst) worst = gap, worst_row = 1024 - y;
       }
     }
-    EXPECT_LE(worst, kSeam) << name(hair.pattern, n) << " leaves a gap of " << worst
-                            << " pixels beside the head at design height " << worst_row;
+    EXPECT_LE(worst, kSeam) << file << " leaves a gap of " << worst << " pixels beside the head at design height "
+                            << worst_row;
   }
 }

@@ -117,6 +117,14 @@ void draw_style(cairo_t* cr, const HairItem& h) {
         cairo_curve_to(x, 602, 400, 566, 500, 578, 626);
         cairo_curve_to(x, 588, 750, 546, 836, 478, 850);
         cairo_close_path(x);
+        // hair between the side lock and the tail, down to the ear, so that
+        // nothing shows through between the head and the ponytail
+        cairo_new_sub_path(x);
+        cairo_move_to(x, 462, 884);
+        cairo_curve_to(x, 548, 884, 598, 790, 598, 640);
+        cairo_curve_to(x, 588, 612, 556, 598, 536, 596);
+        cairo_curve_to(x, 540, 720, 520, 820, 462, 884);
+        cairo_close_path(x);
       };
       Lock W{640, 540, 0, 208, 218, 221, 221};
       W.end = 6;
