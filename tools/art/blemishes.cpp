@@ -157,21 +157,29 @@ void blob(cairo_t* cr, double cx, double cy, double rx, double ry, Dice& d) {
   cairo_close_path(cr);
 }
 
-// One mud splotch: warm mid-brown, half see-through, with a lighter rim so it
-// reads on light and deep skin alike.
+// One smudge of dirt: a grey-brown smear darker and greyer than any of the
+// three skins, soft at its edge (a dusty halo, then the smear, then a denser
+// middle) and wiped once across, so that it reads as dirt on light and
+// deep skin alike and never as an outlined ring.
 void mud(cairo_t* cr, double x, double y, double rx, double ry, Dice& d) {
-  const Rgb kMud = hex(0xA47650), kRim = hex(0xE2BE92);
+  const Rgb kDust = hex(0x8C8078), kMud = hex(0x4E3E34), kSmear = hex(0x3A2E28);
+  soft_spot(cr, x, y, rx * 1.25, ry * 1.25, kDust, 0.32);
   blob(cr, x, y, rx, ry, d);
-  cairo_path_t* path = cairo_copy_path(cr);
-  set(cr, kMud, 0.55);
+  set(cr, kMud, 0.34);
   cairo_fill(cr);
-  cairo_append_path(cr, path);
-  set(cr, kRim, 0.55);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-  cairo_path_destroy(path);
-  // a wet-looking sheen near the top
-  soft_spot(cr, x - rx * 0.25, y + ry * 0.35, rx * 0.35, ry * 0.22, kRim, 0.35);
+  blob(cr, x + rx * 0.08, y - ry * 0.05, rx * 0.62, ry * 0.6, d);
+  set(cr, kMud, 0.28);
+  cairo_fill(cr);
+  // a wipe mark across it
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  {
+    const double oy = -0.1 * ry, tilt = d.range(-0.25, 0.25) * ry;
+    cairo_move_to(cr, x - rx * 0.6, y + oy - tilt);
+    cairo_curve_to(cr, x - rx * 0.2, y + oy + ry * 0.12, x + rx * 0.2, y + oy - ry * 0.1, x + rx * 0.55, y + oy + tilt);
+    set(cr, kSmear, 0.2);
+    cairo_set_line_width(cr, std::max(4.0, ry * 0.35));
+    cairo_stroke(cr);
+  }
 }
 
 struct Splotch {
@@ -197,12 +205,10 @@ void dirt(cairo_t* cr, uint32_t seed, bool greasy) {
     static const Pt kSpecks[] = {{350, 540}, {362, 556}, {340, 560}, {416, 544}, {404, 558}, {428, 562},
                                  {330, 700}, {346, 712}, {438, 702}, {454, 690}, {500, 622}};
     for (Pt p : kSpecks) {
-      cairo_arc(cr, p.x, p.y, 4.2, 0, 2 * M_PI);
-      set(cr, hex(0x8A5C3A), 0.6);
-      cairo_fill_preserve(cr);
-      set(cr, hex(0xE2BE92), 0.7);
-      cairo_set_line_width(cr, 1.6);
-      cairo_stroke(cr);
+      soft_spot(cr, p.x, p.y, 7, 7, hex(0x8C8078), 0.35);
+      cairo_arc(cr, p.x, p.y, 3.8, 0, 2 * M_PI);
+      set(cr, hex(0x45362E), 0.6);
+      cairo_fill(cr);
     }
   }
   cairo_restore(cr);
