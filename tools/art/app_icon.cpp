@@ -1,10 +1,12 @@
 // The game's icon, for a phone's home screen, the browser's tab and the
 // desktop's launcher: the title girl's smiling face in her strawberry-blonde
 // waves, with the title's little flower in her hair, on a soft lavender tile.
-// The same drawing at every size, so that it stays readable down to 16 px:
-// at the small sizes the face fills more of the tile and the outlines grow.
+// From 32 px up the same drawing at every size (at 32 the face fills more of
+// the tile); at 16 and 24 px a simpler one of a few plain shapes: her face
+// in its frame of hair, two dark eyes, a smile and the pink flower.
 // The maskable twins fill the whole square with the tile's colour and keep
 // the girl inside the central 80 % circle that launchers may cut out.
+#include <algorithm>
 #include <cmath>
 
 #include "face.h"
@@ -48,6 +50,13 @@ void head(cairo_t* cr, double cx, double cy, double span) {
   cairo_scale(cr, s, -s);
   cairo_translate(cr, -kHeadCentreX, -kHeadCentreY);
   hair::own_back(cr, g);
+  // a short neck under the chin, which takes the chin's shadow
+  cairo_move_to(cr, geo::kNeckLeft, 470);
+  cairo_curve_to(cr, geo::kNeckLeft + 4, 400, geo::kNeckLeft - 2, 330, geo::kNeckLeft - 10, 250);
+  cairo_line_to(cr, geo::kNeckRight + 10, 250);
+  cairo_curve_to(cr, geo::kNeckRight + 2, 330, geo::kNeckRight - 4, 400, geo::kNeckRight, 470);
+  cairo_close_path(cr);
+  fill_outlined(cr, shade(g.skin, 0.94), 3, 0);
   face::whole_face(cr, g, true, face::Body::NeckOnly, shade(g.hair, 0.8));
   hair::own_front(cr, g);
   // the flower in the same units, so that its outline thins with the icon
@@ -57,8 +66,48 @@ void head(cairo_t* cr, double cx, double cy, double span) {
   cairo_restore(cr);
 }
 
-// One icon of `size` pixels. Below 48 px the face is drawn larger, so that
-// its eyes and smile are still a few pixels each.
+// The 16 and 24 px icon: girl 1 in a few flat shapes that stay apart at a
+// handful of pixels, in units of the icon's own size.
+void tiny_head(cairo_t* cr, double n) {
+  const GirlLook& g = girl(1);
+  const double line = n / 24;
+  // her hair: a round crown falling to both sides of the face
+  rounded_rect(cr, n * 0.14, n * 0.12, n * 0.72, n * 0.88, n * 0.34);
+  fill_outlined(cr, g.hair, line, 0);
+  // the face, a round skin oval, and its features as dots
+  ellipse(cr, n * 0.5, n * 0.6, n * 0.27, n * 0.29);
+  set(cr, g.skin);
+  cairo_fill(cr);
+  // a fringe across the forehead
+  cairo_move_to(cr, n * 0.22, n * 0.5);
+  cairo_curve_to(cr, n * 0.26, n * 0.24, n * 0.74, n * 0.24, n * 0.78, n * 0.5);
+  cairo_curve_to(cr, n * 0.66, n * 0.38, n * 0.4, n * 0.36, n * 0.22, n * 0.5);
+  cairo_close_path(cr);
+  set(cr, g.hair);
+  cairo_fill(cr);
+  const double eye = n * 0.06;
+  for (double x : {0.38, 0.62}) {
+    ellipse(cr, n * x, n * 0.6, eye * 0.8, eye);
+    set(cr, hex(0x3A2A4A));
+    cairo_fill(cr);
+  }
+  cairo_move_to(cr, n * 0.41, n * 0.74);
+  cairo_curve_to(cr, n * 0.45, n * 0.8, n * 0.55, n * 0.8, n * 0.59, n * 0.74);
+  set(cr, hex(0xC0445E));
+  cairo_set_line_width(cr, std::max(1.0, n / 18));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  // the flower in her hair
+  cairo_arc(cr, n * 0.76, n * 0.28, n * 0.13, 0, 2 * M_PI);
+  set(cr, pal::kRose);
+  cairo_fill(cr);
+  cairo_arc(cr, n * 0.76, n * 0.28, n * 0.05, 0, 2 * M_PI);
+  set(cr, pal::kGold);
+  cairo_fill(cr);
+}
+
+// One icon of `size` pixels. At 32 px the face is drawn larger, so that its
+// eyes and smile are still a few pixels each; below it the tiny drawing.
 void app_icon(cairo_t* cr, int size, bool maskable) {
   const double n = size;
   if (maskable) {
@@ -67,6 +116,10 @@ void app_icon(cairo_t* cr, int size, bool maskable) {
     return;
   }
   tile(cr, n, n * 0.22);
+  if (size < 32) {
+    tiny_head(cr, n);
+    return;
+  }
   const bool small = size < 48;
   head(cr, n * 0.5, n * (small ? 0.55 : 0.54), n * (small ? 0.96 : 0.84));
 }
