@@ -129,10 +129,13 @@ Alpha alpha_of(const std::string& file) {
 // the background would show beside the head, from the eyes up to the top of
 // the skull; between the locks and a ponytail or a bun no gap either, up to
 // the top of the temples (above them a crown's flowers may stand apart).
+// Every close-up hair is measured: the spa's hair in each of its states and
+// the makeup styles.
 TEST(MakeupPictures, HairLeavesNoGapBesideTheHead) {
   const Alpha girl = alpha_of("spa_char_1.png");
   ASSERT_FALSE(girl.a.empty()) << "spa_char_1.png is missing";
-  std::vector<std::string> hairs;
+  std::vector<std::string> hairs = {"hair001_wet.png", "hair001.png", "Hair_blue.png", "Hair_red.png",
+                                    "hair_conditioner.png"};
   const catalogue::Family& styles = catalogue::makeup::kHair.item;
   for (int n = 1; n <= styles.count; ++n) hairs.push_back(name(styles.pattern, n));
   // picture rows of the design lines

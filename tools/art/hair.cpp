@@ -36,7 +36,7 @@ void spa_path(cairo_t* cr, double v) {
   outer_contour(cr, v);
   // right lock's inner edge, outside the cheek, up over the temple
   cairo_curve_to(cr, 540, 300, 552, 420, 552, 520);
-  cairo_curve_to(cr, 550, 640, 536, 720, 508, 770);
+  cairo_curve_to(cr, 540, 630, 524, 716, 500, 770);
   // side-swept fringe: a long sweep from the right, a short lock on the left
   cairo_curve_to(cr, 470, 800, 420, 776, 380, 768);
   cairo_curve_to(cr, 330, 758, 290, 746, 268, 722);
