@@ -162,10 +162,10 @@ void blob(cairo_t* cr, double cx, double cy, double rx, double ry, Dice& d) {
 // middle) and wiped once across, so that it reads as dirt on light and
 // deep skin alike and never as an outlined ring.
 void mud(cairo_t* cr, double x, double y, double rx, double ry, Dice& d) {
-  const Rgb kDust = hex(0x8C8078), kMud = hex(0x4E3E34), kSmear = hex(0x3A2E28);
+  const Rgb kDust = hex(0x64574E), kMud = hex(0x4E3E34), kSmear = hex(0x3A2E28);
   soft_spot(cr, x, y, rx * 1.25, ry * 1.25, kDust, 0.32);
   blob(cr, x, y, rx, ry, d);
-  set(cr, kMud, 0.34);
+  set(cr, kMud, 0.36);
   cairo_fill(cr);
   blob(cr, x + rx * 0.08, y - ry * 0.05, rx * 0.62, ry * 0.6, d);
   set(cr, kMud, 0.28);
@@ -205,7 +205,7 @@ void dirt(cairo_t* cr, uint32_t seed, bool greasy) {
     static const Pt kSpecks[] = {{350, 540}, {362, 556}, {340, 560}, {416, 544}, {404, 558}, {428, 562},
                                  {330, 700}, {346, 712}, {438, 702}, {454, 690}, {500, 622}};
     for (Pt p : kSpecks) {
-      soft_spot(cr, p.x, p.y, 7, 7, hex(0x8C8078), 0.35);
+      soft_spot(cr, p.x, p.y, 7, 7, hex(0x64574E), 0.35);
       cairo_arc(cr, p.x, p.y, 3.8, 0, 2 * M_PI);
       set(cr, hex(0x45362E), 0.6);
       cairo_fill(cr);
