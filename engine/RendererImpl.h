@@ -1,0 +1,127 @@
+#pragma once
+// What the renderer's parts share: the state of a renderer between and
+// within frames. The batching of quads (RendererBatch.cpp), the cuts by
+// opaque pictures (RendererOcclusion.cpp), the backdrop (RendererBackdrop.cpp)
+// and the frames and targets (Renderer.cpp) each keep their part here.
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/RendererBackdrop.h"
+#include "engine/RendererOcclusion.h"
+#include "engine/RendererTexels.h"
+#include "engine/Shader.h"
+#include "engine/Texture.h"
+
+namespace engine {
+
+// Quads per draw call at most: their vertices must be reachable by 16-bit indices.
+constexpr size_t kMaxQuads = 8192;
+// Quads one sprite is drawn with at most (the bands of a tall picture).
+constexpr size_t kMaxPieces = 256;
+// What a software rasteriser spends on each quad beyond its pixels (setting
+// it up, the blocks along its edges), in pixels sampled smoothly.
+constexpr double kPieceCost = 1500;
+
+// Deletes a texture on the card (later, when called off the drawing thread).
+void releaseTexture(unsigned name);
+
+struct Renderer::Impl : PixelGrid {
+  using Occluder = engine::Occluder;
+  using Backdrop = engine::Backdrop;
+  struct Batch {
+    Texture* texture;
+    ProgramState* state;
+    BlendFunc blend;
+    ColorMask mask;
+    size_t first, count;
+    bool tinted;  // some vertex colour is not opaque white
+    bool exact;   // every quad lays its texels on the pixels one for one
+  };
+  struct SavedTarget {
+    unsigned framebuffer;
+    GLint viewport[4];
+    float projection[16];
+    Vec2 origin;
+    Size extent;
+  };
+
+  bool ready = false;
+  GLuint vbo = 0, ibo = 0;
+  Texture white, smooth;
+  uint64_t warmedContext = 0;
+  uint64_t drawnContext = 0;  // the context a whole frame was last drawn in
+  // The standard program, and its twin for untinted opaque quads that
+  // skips the colour (a good part of a software rasteriser's work).
+  std::shared_ptr<ShaderProgram> standard, plain;
+  std::vector<QuadVertex> vertices;
+  std::vector<Batch> batches;
+  std::vector<QuadVertex> pieces;                // the quads of the sprite being drawn
+  std::vector<QuadVertex> uncovered;             // those quads less what later pictures hide
+  std::vector<QuadVertex> blended, opaqueParts;  // and split by their own opaque boxes
+  std::vector<Box> work;
+  // Hidden-surface removal for the window: a first walk over the screen
+  // gathers the opaque boxes of its pictures in drawing order, the drawing
+  // walk leaves out what a later one hides. `order` checks both walks meet
+  // the same pictures; if they ever do not, nothing more is left out.
+  bool occlusion = true, gathering = false, orderBroken = false;
+  bool nearestWhereExact = true;
+  int sequence = 0;
+  std::vector<const Sprite*> order;
+  std::vector<Occluder> occluders;
+  std::vector<SavedTarget> targets;
+  // The backdrop (see setBackdrop).
+  Backdrop backdrop;
+  bool backdropOn = true, planned = false;
+  // Fingerprints of the window's pictures in drawing order (taken by the
+  // walk that gathers occluders), the last frame's, and for each the number
+  // of sprites before it (one more at the end: all of them).
+  std::vector<uint64_t> marks, lastMarks;
+  std::vector<int> marksSequence;
+  std::vector<size_t> sequenceItem;  // the picture each sprite is
+  uint64_t lastFrameMark = 0;
+  size_t lastSame = 0;  // how many were drawn as in the frame before the last
+  // What each of the window's pictures cost when last drawn: pixels, and
+  // pixels weighted by their sampling (texel for pixel costs about half),
+  // with what each of its pieces costs besides.
+  std::vector<float> itemPixels, itemCost;
+  // The picture of the window being drawn; those below skipBelow come from
+  // the backdrop, which is copied again when picture takeAt is reached.
+  size_t item = 0, current = SIZE_MAX, skipBelow = 0, takeAt = SIZE_MAX, lastBackdropItems = 0;
+  // Until the backdrop is copied, the pictures below it are left out only
+  // where those above them that stood still since the last frame hide them.
+  std::vector<Occluder> steadyOccluders;
+  const std::vector<Occluder>& hiding() const { return takeAt != SIZE_MAX ? steadyOccluders : occluders; }
+  unsigned framebuffer = 0;
+  float projection[16] = {};
+  uint64_t projectionSerial = 1;
+  Size visible;  // of the frame begun last
+  int drawCalls = 0, lastFrameDrawCalls = 0;
+  // Pixels covered by queued quads this frame and the last, and the frame's own pixels.
+  double filled = 0, lastFrameFilled = 0, framePixels = 1;
+  // The frame's place in the window, and the colour around it.
+  GLint present[4] = {0, 0, 0, 0}, place[4] = {0, 0, 0, 0};
+  float border[3] = {0, 0, 0};
+
+  // What GL is known to hold; ~0 means unknown.
+  GLuint boundProgram = ~0u, boundTexture = ~0u;
+  BlendFunc blend{~0u, ~0u};
+  int mask = -1;
+
+  // Makes the buffers and the standard programs, once.
+  void setup();
+
+  void invalidate() {
+    boundProgram = boundTexture = ~0u;
+    blend = {~0u, ~0u};
+    mask = -1;
+  }
+
+  void setProjection(Vec2 from, float w, float h, bool topRowFirst);
+};
+
+}  // namespace engine
