@@ -103,6 +103,18 @@ void Director::drawFrame(Renderer& renderer) {
   renderer.endFrame();
 }
 
+bool Director::drawFrameIfChanged(Renderer& renderer) {
+  if (!live_ || livePrepared_) {
+    renderer.beginLook(view_);
+    if (Scene* s = shownScene()) s->visit(renderer, Transform{});
+    renderer.drawVeil(veil());
+    if (overlay_) overlay_->draw(renderer);
+    if (!renderer.endLook()) return false;
+  }
+  drawFrame(renderer);
+  return true;
+}
+
 void Director::touchBegan(Vec2 w) {
   if (overlayTakesInput())
     overlay_->touchBegan(view_.windowToGL(w));

@@ -49,6 +49,11 @@ class Director {
 
   // Draws the frame: the shown screen and the fade's black veil.
   void drawFrame(Renderer& renderer);
+  // Draws the frame unless it would show just what the window shows now
+  // (nothing moved, faded, came or went since the last frame drawn); false
+  // when it was not drawn. A screen whose pictures still go to the card is
+  // always drawn.
+  bool drawFrameIfChanged(Renderer& renderer);
   Scene* shownScene() const;
   // 0..1: how much of the screen the fade's black covers.
   float veil() const;

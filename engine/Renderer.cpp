@@ -121,6 +121,8 @@ void Renderer::beginFrame(const View& view) {
   Impl& m = *impl_;
   m.setup();
   releaseLateTextures();
+  m.drawingKey = m.looked ? m.lookedKey : 0;
+  m.looked = false;
   m.targets.clear();
   m.vertices.clear();
   m.batches.clear();
@@ -161,6 +163,27 @@ void Renderer::beginFrame(const View& view) {
   glDisable(GL_SCISSOR_TEST);
 }
 
+void Renderer::beginLook(const View& view) {
+  Impl& m = *impl_;
+  m.looking = true;
+  m.look = Mark{};
+  const Size frame = view.frameSize(), visible = view.visibleSize();
+  m.look << frame.width << frame.height << visible.width << visible.height << graphicsContextSerial();
+  for (GLint p : m.present) m.look << p;
+  for (float c : m.border) m.look << c;
+}
+
+bool Renderer::endLook() {
+  Impl& m = *impl_;
+  m.looking = false;
+  m.lookedKey = m.look.value;
+  // A frame that differs is drawn next, and the window then shows what was looked at.
+  m.looked = m.lookedKey != m.shownKey;
+  return m.looked;
+}
+
+void Renderer::forgetShownFrame() { impl_->shownKey = 0; }
+
 void Renderer::setPresentation(int x, int y, int width, int height, float red, float green, float blue) {
   Impl& m = *impl_;
   m.present[0] = x, m.present[1] = y, m.present[2] = width, m.present[3] = height;
@@ -181,6 +204,7 @@ void Renderer::endFrame() {
   m.lastBackdropItems = m.skipBelow;
   flush();
   m.drawnContext = graphicsContextSerial();
+  m.shownKey = m.drawingKey;
 #if defined(__GLIBC__)
   // Memory freed with the pictures that went (theirs, and the driver's) goes
   // back to the system once the frame is drawn.
@@ -240,6 +264,7 @@ void Renderer::warmUp() {
 }
 
 bool Renderer::prepare(Node& root, bool finish) {
+  if (impl_->looking) return false;
   warmUp();
   std::vector<Texture*> waiting;
   collectTextures(root, waiting);

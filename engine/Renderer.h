@@ -74,6 +74,18 @@ class Renderer {
   void setBackdrop(bool on);
   // How many of the last frame's pictures were drawn from the backdrop.
   size_t lastFrameBackdropItems() const;
+  // A frame looked at instead of drawn: between beginLook and endLook every
+  // picture and quad given is only fingerprinted (nothing is drawn, decoded
+  // or sent to the card). endLook answers whether that frame would differ
+  // from the one the window shows; when it does, the frame drawn next is
+  // taken to show what was looked at. A frame drawn without a look just
+  // before it, a new context, a new place in the window or a new view all
+  // count as a change.
+  void beginLook(const View& view);
+  bool endLook();
+  // Forgets what the window shows (it was uncovered, or drawn by someone
+  // else): the next look finds a change.
+  void forgetShownFrame();
   void drawSprite(const Sprite& sprite, const Transform& toWorld);
   // A sprite drawn as a quad of the given size (design units) rather than its frame's.
   void drawSprite(const Sprite& sprite, const Transform& toWorld, Size quadSize);

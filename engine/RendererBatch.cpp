@@ -54,6 +54,10 @@ void Renderer::Impl::setup() {
 
 void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask, ProgramState* state) {
   Impl& m = *impl_;
+  if (m.looking) {
+    m.look << markOf(texture, v, blend, mask, state);
+    return;
+  }
   if (m.targets.empty()) {
     if (m.gathering) {
       m.marks.push_back(markOf(texture, v, blend, mask, state));

@@ -107,6 +107,13 @@ struct Renderer::Impl : PixelGrid {
   GLint present[4] = {0, 0, 0, 0}, place[4] = {0, 0, 0, 0};
   float border[3] = {0, 0, 0};
 
+  // The frame being looked at (see beginLook), the fingerprint of the last
+  // look, that of the frame being drawn (0: drawn without a look), and that
+  // of the frame the window shows.
+  bool looking = false, looked = false;
+  Mark look;
+  uint64_t lookedKey = 0, drawingKey = 0, shownKey = 0;
+
   // What GL is known to hold; ~0 means unknown.
   GLuint boundProgram = ~0u, boundTexture = ~0u;
   BlendFunc blend{~0u, ~0u};

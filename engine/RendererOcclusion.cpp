@@ -136,6 +136,10 @@ bool Renderer::cutQuads(const QuadVertex* quads, int count, const void* fromOccl
 
 void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   Impl& m = *impl_;
+  if (m.looking) {
+    m.look << markOf(sprite, t, size);
+    return;
+  }
   // Pictures drawn into the window are counted in both walks over the screen.
   int sequence = -1;
   if (m.targets.empty() && m.occlusion) {

@@ -100,10 +100,16 @@ bool Runtime::launch(std::unique_ptr<engine::Application> app) {
 
 void Runtime::run(std::unique_ptr<engine::Scene> scene) { director_->runWithScene(std::move(scene)); }
 
-void Runtime::step(double seconds) {
-  if (contextLost_) return;
+bool Runtime::step(double seconds) {
+  if (contextLost_) return false;
   advance(seconds);
-  if (draw() && surface_) surface_->present();
+  if (!renderer_ || !director_->drawFrameIfChanged(*renderer_)) return false;
+  if (surface_) surface_->present();
+  return true;
+}
+
+void Runtime::forgetShownFrame() {
+  if (renderer_) renderer_->forgetShownFrame();
 }
 
 void Runtime::advance(double seconds) { director_->tick(seconds); }

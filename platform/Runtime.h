@@ -64,13 +64,18 @@ class Runtime {
   void run(std::unique_ptr<engine::Scene> scene);
 
   // One frame of the backend's loop: time moves on by `seconds`, then the
-  // frame is drawn and shown. While the graphics context is lost nothing
-  // happens at all (the game waits where it was).
-  void step(double seconds);
+  // frame is drawn and shown, unless it would show just what the window
+  // shows already (then nothing is drawn or shown, and the answer is false).
+  // While the graphics context is lost nothing happens at all (the game
+  // waits where it was).
+  bool step(double seconds);
   // Time moves on without drawing (the virtual clock of scripts and tests).
   void advance(double seconds);
   // Draws the current frame (not shown yet); false without a renderer.
   bool draw();
+  // The window no longer shows the last frame drawn (it was uncovered): the
+  // next step draws.
+  void forgetShownFrame();
 
   // Where the frame sits in a window of this many pixels: as large as its
   // shape allows, centred, with the game's lavender bars on the sides left.

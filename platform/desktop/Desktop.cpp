@@ -54,10 +54,10 @@ class Loop {
         continue;
       }
       const Uint64 now = SDL_GetPerformanceCounter();
-      rt_.step(std::min(0.1, double(now - last) / freq));
+      if (redraw_) rt_.forgetShownFrame();
+      if (rt_.step(std::min(0.1, double(now - last) / freq))) ++drawn;
       last = now;
       redraw_ = false;
-      ++drawn;
       // Pace to the frame interval whether or not the swap waited for the display.
       const double after = double(SDL_GetPerformanceCounter()) / freq;
       due += interval;

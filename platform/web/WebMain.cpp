@@ -83,6 +83,7 @@ struct Page {
   long touchId = -1;                      // the first finger; -1: the mouse, or none
   bool hidden = false;
   double lastTime = 0;
+  long framesDrawn = 0;  // frames drawn (those that would show no change are not)
   std::string shownScene;
 };
 
@@ -103,6 +104,7 @@ void place() {
   page->canvasHeight = std::max(1, int(std::lround(cssH * ratio)));
   emscripten_set_canvas_element_size(kCanvas, page->canvasWidth, page->canvasHeight);
   game().place(page->canvasWidth, page->canvasHeight);
+  game().forgetShownFrame();  // a canvas given a size is cleared
   const platform::Letterbox& box = game().box();
   jsPlaced(box.x, box.y, box.width, box.height, page->canvasWidth, page->canvasHeight);
 }
@@ -203,7 +205,9 @@ void frame() {
   const double dt = std::clamp((now - page->lastTime) / 1000.0, 0.0, 0.1);
   page->lastTime = now;
   if (page->hidden || game().contextLost()) return;
-  game().step(dt);
+  // A frame that would show what the canvas shows is not drawn: the browser
+  // keeps showing the last one.
+  if (game().step(dt)) ++page->framesDrawn;
   page->mirror.sync();
   const std::string name = game().sceneName();
   if (name != page->shownScene) {
@@ -379,6 +383,9 @@ EMSCRIPTEN_KEEPALIVE void bloom_back() {
 
 // The running screen's name, for the page's test hook.
 EMSCRIPTEN_KEEPALIVE const char* bloom_scene_name() { return page ? page->shownScene.c_str() : ""; }
+
+// Frames drawn since the start, for the page's test hook.
+EMSCRIPTEN_KEEPALIVE double bloom_frames_drawn() { return page ? double(page->framesDrawn) : 0; }
 
 // Seconds of game time since the start, for the page's test hook.
 EMSCRIPTEN_KEEPALIVE double bloom_game_time() { return page && page->runtime ? game().director().time() : 0; }

@@ -1,0 +1,105 @@
+// A frame that would show just what the window shows is neither drawn nor
+// shown. Every screen of the game is walked through (with its arrivals,
+// fades, bursts, dialogs and a touch on each), and every frame the game
+// leaves undrawn is checked against a full redraw of that moment: the window
+// must already show exactly those pixels.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameApp.h"
+#include "GameState.h"
+#include "Levels.h"
+#include "TestSupport.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "platform/DesktopHost.h"
+#include "platform/Harness.h"
+#include "platform/Script.h"
+
+namespace {
+
+struct Stop {
+  const char* name;
+  // How the screen is reached (driver script commands), or the level to jump to.
+  const char* commands;
+  int level;
+  int frames;  // frames held, every one drawn only if it changed
+  // Whether the screen stands still for most of the hold (a dialog over the
+  // held game): then most frames must be left undrawn once it has come in.
+  bool still;
+};
+
+// The route of the game: each stop's commands run without drawing, then its
+// frames are held. A stop begins with a touch where it can, so that the
+// frames held show what the touch set going.
+const Stop kRoute[] = {
+    {"the title arriving", "", 0, 200, false},
+    {"\"Leave Bloom?\" over the title", "back", 0, 90, true},
+    {"the question answered no", "back", 0, 40, false},
+    {"the girls coming in", "tap 600 360", 0, 240, false},
+    {"the table turning", "tap 700 60", 0, 80, false},
+    {"the level map", "tap 384 480", 0, 150, false},
+    {"the hair spa", "", 1, 150, false},
+    {"the hair spa's next page", "tap 714 235", 0, 60, false},
+    {"the face spa", "", 2, 150, false},
+    {"the face spa's next page", "tap 714 235", 0, 60, false},
+    {"makeup", "", 3, 150, false},
+    {"makeup's hair desk", "tap 220 80\ntap 709 210\ntap 710 520", 0, 90, false},
+    {"painting", "", 4, 150, false},
+    {"painting's animal desk", "tap 700 600\ntap 384 712", 0, 90, false},
+    {"the dress-up", "", 5, 150, false},
+    {"a dress on", "tap 65 600\ntap 710 520", 0, 120, false},
+    {"the photo being taken", "tap 700 60\nwait 0.5\ntap 700 180\nwait 0.5\ntap 700 60", 0, 200, false},
+    {"the parental gate over the photo", "wait 3\ntap 590 60", 0, 90, true},
+};
+
+bool sameImage(const engine::Image& a, const engine::Image& b) { return a.rgba == b.rgba; }
+
+}  // namespace
+
+TEST(StillFramesPixels, AFrameIsLeftUndrawnOnlyWhenTheWindowShowsItAlready) {
+  resetGameState();
+  platform::Harness h{testing_support::withGraphics()};
+  ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+  platform::useDrawnHost(h);
+  engine::Director& d = h.director();
+  engine::Renderer& r = *h.renderer();
+  const auto none = [](const std::string&) { return std::optional<double>(); };
+  const int w = 576, hgt = 1024;
+  for (const Stop& stop : kRoute) {
+    SCOPED_TRACE(stop.name);
+    if (stop.level > 0) {
+      for (int girl = 1; girl <= 3; ++girl)
+        for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
+      d.replaceScene(levelScene(stop.level)(), 0);
+    }
+    const platform::ParseResult parsed = platform::parseScript(stop.commands);
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ASSERT_EQ(platform::runScript(h, parsed.commands, none).exitCode, 0);
+    int undrawn = 0, wrong = 0;
+    for (int i = 0; i < stop.frames; ++i) {
+      h.frame();
+      if (d.drawFrameIfChanged(r)) continue;
+      ++undrawn;
+      const engine::Image shown = engine::readFramebuffer(w, hgt);
+      d.drawFrame(r);
+      const engine::Image whole = engine::readFramebuffer(w, hgt);
+      if (!sameImage(shown, whole)) {
+        ADD_FAILURE() << "frame " << i << " was left undrawn but shows a change";
+        ++wrong;
+      }
+      // The window shows this frame, drawn in full: the next one is looked at against it.
+      r.forgetShownFrame();
+      d.drawFrameIfChanged(r);
+      if (wrong > 2) break;
+    }
+    if (stop.still) {
+      EXPECT_GE(undrawn, stop.frames / 2) << "a still screen was drawn again and again";
+    }
+    std::printf("[ still    ] %-36s %3d of %3d frames undrawn\n", stop.name, undrawn, stop.frames);
+  }
+}
