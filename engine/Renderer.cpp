@@ -178,11 +178,13 @@ bool Renderer::endLook() {
   m.looking = false;
   m.lookedKey = m.look.value;
   // A frame that differs is drawn next, and the window then shows what was looked at.
-  m.looked = m.lookedKey != m.shownKey;
+  m.looked = m.lookedKey != m.shownKey || !m.skipStill;
   return m.looked;
 }
 
 void Renderer::forgetShownFrame() { impl_->shownKey = 0; }
+
+void Renderer::setStillFramesSkipped(bool on) { impl_->skipStill = on; }
 
 void Renderer::setPresentation(int x, int y, int width, int height, float red, float green, float blue) {
   Impl& m = *impl_;

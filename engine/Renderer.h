@@ -83,6 +83,9 @@ class Renderer {
   // count as a change.
   void beginLook(const View& view);
   bool endLook();
+  // On by default; off, every look finds a change (every frame is drawn,
+  // for comparisons).
+  void setStillFramesSkipped(bool on);
   // Forgets what the window shows (it was uncovered, or drawn by someone
   // else): the next look finds a change.
   void forgetShownFrame();

@@ -110,7 +110,7 @@ struct Renderer::Impl : PixelGrid {
   // The frame being looked at (see beginLook), the fingerprint of the last
   // look, that of the frame being drawn (0: drawn without a look), and that
   // of the frame the window shows.
-  bool looking = false, looked = false;
+  bool looking = false, looked = false, skipStill = true;
   Mark look;
   uint64_t lookedKey = 0, drawingKey = 0, shownKey = 0;
 

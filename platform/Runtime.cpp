@@ -105,6 +105,7 @@ bool Runtime::step(double seconds) {
   advance(seconds);
   if (!renderer_ || !director_->drawFrameIfChanged(*renderer_)) return false;
   if (surface_) surface_->present();
+  ++framesDrawn_;
   return true;
 }
 

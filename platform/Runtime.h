@@ -69,6 +69,8 @@ class Runtime {
   // While the graphics context is lost nothing happens at all (the game
   // waits where it was).
   bool step(double seconds);
+  // Frames step has drawn and shown so far.
+  long framesDrawn() const { return framesDrawn_; }
   // Time moves on without drawing (the virtual clock of scripts and tests).
   void advance(double seconds);
   // Draws the current frame (not shown yet); false without a renderer.
@@ -144,6 +146,7 @@ class Runtime {
   bool fingerDown_ = false;
   engine::Vec2 fingerAt_;  // the frame pixel the finger last reached
   bool contextLost_ = false;
+  long framesDrawn_ = 0;
 };
 
 // The persistent store's file in a writable directory (the name is the game's).

@@ -83,7 +83,6 @@ struct Page {
   long touchId = -1;                      // the first finger; -1: the mouse, or none
   bool hidden = false;
   double lastTime = 0;
-  long framesDrawn = 0;  // frames drawn (those that would show no change are not)
   std::string shownScene;
 };
 
@@ -207,7 +206,7 @@ void frame() {
   if (page->hidden || game().contextLost()) return;
   // A frame that would show what the canvas shows is not drawn: the browser
   // keeps showing the last one.
-  if (game().step(dt)) ++page->framesDrawn;
+  game().step(dt);
   page->mirror.sync();
   const std::string name = game().sceneName();
   if (name != page->shownScene) {
@@ -385,7 +384,7 @@ EMSCRIPTEN_KEEPALIVE void bloom_back() {
 EMSCRIPTEN_KEEPALIVE const char* bloom_scene_name() { return page ? page->shownScene.c_str() : ""; }
 
 // Frames drawn since the start, for the page's test hook.
-EMSCRIPTEN_KEEPALIVE double bloom_frames_drawn() { return page ? double(page->framesDrawn) : 0; }
+EMSCRIPTEN_KEEPALIVE double bloom_frames_drawn() { return page && page->runtime ? double(game().framesDrawn()) : 0; }
 
 // Seconds of game time since the start, for the page's test hook.
 EMSCRIPTEN_KEEPALIVE double bloom_game_time() { return page && page->runtime ? game().director().time() : 0; }
