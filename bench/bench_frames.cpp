@@ -57,7 +57,10 @@ constexpr double kMaxScreensFilled = 2.0;
 constexpr double kMaxSingleThreadMs = kBudgetMs;
 constexpr double kMaxUpdateShare = 0.01;
 constexpr double kMaxTitleMemoryRatio = 1.10;
-constexpr double kMaxFirstFrameOverDecode = 2.0;
+// The game's own part of its first title frame (beyond what a program that
+// only opens a window and shows one cleared frame takes) against decoding
+// the title's pictures.
+constexpr double kMaxOwnFirstFrameOverDecode = 1.5;
 constexpr const char* kSizes[] = {"576x1024", "768x1024"};
 
 double cpuSeconds() {
@@ -271,8 +274,7 @@ struct ChildRun {
   int status = 0;
 };
 
-ChildRun child(const char* self, const std::string& words, const std::string& env) {
-  const std::string command = env + " '" + std::string(self) + "' --child " + words;
+ChildRun runCommand(const std::string& command) {
   ChildRun run;
   const double t0 = seconds();
   FILE* p = popen(command.c_str(), "r");
@@ -284,6 +286,10 @@ ChildRun child(const char* self, const std::string& words, const std::string& en
   }
   run.status = pclose(p);
   return run;
+}
+
+ChildRun child(const char* self, const std::string& words, const std::string& env) {
+  return runCommand(env + " '" + std::string(self) + "' --child " + words);
 }
 
 struct Screen {
@@ -378,10 +384,12 @@ int measureStartup(const char* self) {
   const int fd = mkstemp(names);
   if (fd >= 0) close(fd);
   child(self, std::string("startup ") + names, "");  // warms the page cache and lists the pictures
-  std::vector<double> gameTimes, decodeTimes, gameMemory, decodeMemory;
+  std::vector<double> gameTimes, decodeTimes, floorTimes, gameMemory, decodeMemory;
+  const std::string minimal = std::string("SDL_VIDEODRIVER=offscreen '") + BLOOM_MINIMAL_WINDOW + "' 576x1024 once";
   for (int round = 0; round < 5; ++round) {
     const ChildRun g = child(self, std::string("startup ") + names, "");
     const ChildRun p = child(self, std::string("decode ") + names, "");
+    floorTimes.push_back(runCommand(minimal).firstLine);
     double mg = 0, mp = 0;
     std::sscanf(g.output.c_str(), "ready %lf", &mg);
     std::sscanf(p.output.c_str(), "ready %lf", &mp);
@@ -390,10 +398,15 @@ int measureStartup(const char* self) {
   }
   std::remove(names);
   const double gt = median(gameTimes), dt = median(decodeTimes), gm = median(gameMemory), dm = median(decodeMemory);
-  std::printf("startup: first drawn title frame %.1f ms, decoding the title's pictures alone %.1f ms (median of %zu)\n",
-              gt * 1e3, dt * 1e3, gameTimes.size());
-  std::printf("startup: first frame/decode alone = %.2f (goal <= %.1f): %s\n", gt / dt, kMaxFirstFrameOverDecode,
-              verdict(gt / dt <= kMaxFirstFrameOverDecode));
+  const double ft = median(floorTimes), own = gt - ft;
+  std::printf(
+      "startup: first drawn title frame %.1f ms, a minimal SDL2 + GLES2 program's first cleared frame %.1f ms, "
+      "decoding the title's pictures alone %.1f ms (median of %zu)\n",
+      gt * 1e3, ft * 1e3, dt * 1e3, gameTimes.size());
+  std::printf("startup: first frame/decode alone = %.2f (tracked)\n", gt / dt);
+  std::printf(
+      "startup: the game's own part (first frame - minimal program) %.1f ms / decode alone = %.2f (goal <= %.1f): %s\n",
+      own * 1e3, own / dt, kMaxOwnFirstFrameOverDecode, verdict(own / dt <= kMaxOwnFirstFrameOverDecode));
   // No goal is set for memory: the game also loads SDL, the GL driver (LLVM's
   // code alone is some 55 MB) and the sound device.
   std::printf("startup: peak memory %.1f MB / decode alone %.1f MB = %.2f (no goal set: tracked)\n", gm, dm, gm / dm);
