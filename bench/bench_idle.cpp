@@ -22,13 +22,13 @@
 
 #include <SDL2/SDL.h>
 
-#include "GameApp.h"
-#include "GameState.h"
-#include "Levels.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
+#include "Classes/Levels.h"
 #include "engine/Director.h"
 #include "engine/Renderer.h"
 #include "platform/Backend.h"
-#include "platform/DesktopLog.h"
+#include "platform/desktop/DesktopLog.h"
 #include "platform/Harness.h"
 #include "platform/Runtime.h"
 #include "platform/Script.h"

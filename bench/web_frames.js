@@ -9,7 +9,9 @@
 // page's frame time (what the player sees; the browser draws at most 60
 // frames a second, so the goal is 16.7 ms with 5% for the timer's jitter).
 // The desktop's figures (bench_frames at 576 x 1024, one GL thread) come from
-// its output when it is given.
+// its output when it is given. Each hold also counts the frames the game drew:
+// a frame that would show what the canvas shows is left undrawn (the page's
+// loop still runs), so the painted face left untouched draws next to none.
 'use strict';
 const path = require('path');
 const fs = require('fs');
@@ -22,6 +24,8 @@ const { chromium } = require(path.join(webDir, 'npm/node_modules/playwright-core
 const kBudgetMs = 1000 / 60;
 const kGoalMs = kBudgetMs * 1.05;
 const kHeldMs = 4000;
+// A screen left untouched draws at most this share of the page's frames.
+const kMostDrawnStill = 0.05;
 
 function serve() {
   return new Promise((resolve, reject) => {
@@ -66,12 +70,13 @@ function timeFrames() {
 }
 
 async function held(page, during) {
-  const from = await page.evaluate(() => performance.now());
+  const from = await page.evaluate(() => [performance.now(), window.bloom.framesDrawn()]);
   await during();
-  const frames = await page.evaluate((t) => window.bloomFrames.filter((f) => f[0] >= t), from);
+  const frames = await page.evaluate((t) => window.bloomFrames.filter((f) => f[0] >= t), from[0]);
+  const drawn = (await page.evaluate(() => window.bloom.framesDrawn())) - from[1];
   const work = frames.map((f) => f[1]);
   const gaps = frames.slice(1).map((f, i) => f[0] - frames[i][0]);
-  return { frames: frames.length, work: median(work), gap: median(gaps) };
+  return { frames: frames.length, drawn, work: median(work), gap: median(gaps) };
 }
 
 async function screenIs(page, name) {
@@ -139,6 +144,9 @@ async function waitGame(page, seconds) {
     });
     await touch('touchEnd');
     results.push({ name: 'painting_brush', what: 'the brush painting, a stroke every frame', ...rub });
+    await waitGame(page, 1.5);
+    results.push({ name: 'painting', what: 'the painted face, untouched', still: true,
+                   ...(await held(page, () => page.waitForTimeout(kHeldMs))) });
     await context.close();
   } finally {
     await browser.close();
@@ -146,16 +154,21 @@ async function waitGame(page, seconds) {
   }
   console.log('web: headless Chromium (WebGL in SwiftShader), 576 x 1024; medians over ' +
               `${kHeldMs / 1000} s of frames; the desktop: CPU a frame with one GL thread (bench_frames)`);
-  console.log(`web: ${'screen'.padEnd(16)} ${'frames'.padStart(6)} ${'work ms'.padStart(8)} ` +
+  console.log(`web: ${'screen'.padEnd(16)} ${'frames'.padStart(6)} ${'drawn'.padStart(6)} ${'work ms'.padStart(8)} ` +
               `${'frame to frame'.padStart(15)} ${'desktop ms'.padStart(11)}   what`);
-  let met = true;
+  let met = true, stillMet = true;
   for (const r of results) {
     const d = desktopMs(r.name);
-    console.log(`web: ${r.name.padEnd(16)} ${String(r.frames).padStart(6)} ${r.work.toFixed(2).padStart(8)} ` +
-                `${r.gap.toFixed(2).padStart(15)} ${(d === null ? '-' : d.toFixed(2)).padStart(11)}   ${r.what}`);
-    met = met && r.gap <= kGoalMs;
+    console.log(`web: ${r.name.padEnd(16)} ${String(r.frames).padStart(6)} ${String(r.drawn).padStart(6)} ` +
+                `${r.work.toFixed(2).padStart(8)} ${r.gap.toFixed(2).padStart(15)} ` +
+                `${(d === null ? '-' : d.toFixed(2)).padStart(11)}   ${r.what}`);
+    if (r.still) stillMet = stillMet && r.drawn <= r.frames * kMostDrawnStill;
+    else met = met && r.gap <= kGoalMs;
   }
-  const slowest = Math.max(...results.map((r) => r.gap));
+  for (const r of results.filter((r) => r.still))
+    console.log(`web: ${r.name} untouched drew ${r.drawn} of its ${r.frames} animation frames ` +
+                `(goal <= ${(100 * kMostDrawnStill).toFixed(0)}%): ${stillMet ? 'met' : 'NOT MET'}`);
+  const slowest = Math.max(...results.filter((r) => !r.still).map((r) => r.gap));
   console.log(`web: slowest frame to frame ${slowest.toFixed(2)} ms = ${(1000 / slowest).toFixed(1)} frames a second ` +
               `(goal <= ${kGoalMs.toFixed(1)} ms): ${met ? 'met' : 'NOT MET'}`);
 })().catch((e) => {

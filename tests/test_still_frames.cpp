@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "GameApp.h"
-#include "GameState.h"
-#include "Levels.h"
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
+#include "Classes/Levels.h"
 #include "TestSupport.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
-#include "platform/DesktopHost.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/Harness.h"
 #include "platform/Script.h"
 
