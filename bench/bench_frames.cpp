@@ -16,6 +16,7 @@
 // The parent runs each measurement in a child process of its own (Mesa's
 // llvmpipe takes its thread count from LP_NUM_THREADS when it starts).
 #include <GLES2/gl2.h>
+#include <valgrind/callgrind.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -25,15 +26,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Classes/GameApp.h"
+#include "Classes/GameState.h"
+#include "Classes/Levels.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
@@ -224,6 +229,37 @@ int runFrames(const std::string& scriptPath, const std::string& size) {
   return 0;
 }
 
+// The dress-up and the photo, reached straight from the start (every level
+// open): their frames are counted in instructions under callgrind.
+constexpr int kCountedFrames = 20;
+constexpr const char* kDressUp =
+    "wait 1.0\ntap 65 600\ntap 709.465 223\ntap 710 520\ntap 65 450\ntap 710 340\ntap 60 190\ntap 65 750\n"
+    "tap 710 700\ntap 65 450\ntap 710 520\ntap 65 300\ntap 710 700\nwait 2\n";
+constexpr const char* kPhoto =
+    "tap 700 60\nwait 0.5\ntap 700 180\nwait 0.5\ntap 700 60\nwait 0.5\ntap 590 60\nwait 3\n";
+
+// Child, under callgrind: the dressed girl's frames and the photo's, each
+// counted on its own (a dump of the counts after each).
+int runInstructions() {
+  bool ok = false;
+  auto harness = startGame(ok);
+  if (!ok) return 1;
+  platform::Harness& h = *harness;
+  for (int girl = 1; girl <= 3; ++girl)
+    for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
+  h.director().replaceScene(levelScene(5)(), 0);
+  const auto none = [](const std::string&) { return std::optional<double>(); };
+  for (const auto& [name, commands] : {std::pair{"dressed", kDressUp}, std::pair{"photo", kPhoto}}) {
+    const platform::ParseResult parsed = platform::parseScript(commands);
+    if (!parsed.error.empty() || platform::runScript(h, parsed.commands, none).exitCode != 0) return 1;
+    for (int i = 0; i < 10; ++i) h.frame(), drawFrame(h);
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < kCountedFrames; ++i) h.director().tick(1.0 / 60), drawFrame(h);
+    CALLGRIND_DUMP_STATS_AT(name);
+  }
+  return 0;
+}
+
 // Child: starts the game and draws its first title frame; names the title's pictures.
 int runStartup(const std::string& namesPath) {
   bool ok = false;
@@ -378,6 +414,35 @@ bool holdFrames(const char* self, const std::string& script) {
   return true;
 }
 
+// Instructions a frame of the dress-up and the photo (callgrind, the GL
+// driver's rasteriser on the game's thread). Their goal is half of what a
+// full redraw takes; the frames are still drawn in full.
+void countInstructions(const char* self) {
+  char dir[] = "/tmp/bloom_bench_callgrindXXXXXX";
+  if (!mkdtemp(dir)) return;
+  const std::string out = std::string(dir) + "/cg.out";
+  const ChildRun run = runCommand("LP_NUM_THREADS=0 valgrind --tool=callgrind --callgrind-out-file=" + out + " '" +
+                                  self + "' --child instructions 2>/dev/null");
+  const char* names[] = {"dressed", "photo"};
+  for (int i = 0; i < 2; ++i) {
+    std::ifstream in(out + "." + std::to_string(i + 1));
+    double total = -1;
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
+        total = std::atof(line.c_str() + line.find(':') + 1);
+    if (total < 0) {
+      std::printf("instructions: %s could not be counted (is valgrind installed? status %d)\n", names[i], run.status);
+      continue;
+    }
+    const double perFrame = total / kCountedFrames;
+    std::printf(
+        "instructions: %-8s %.2fM a frame (576x1024, callgrind, reached from the dress-up's start); goal <= half of "
+        "a full redraw, %.2fM: NOT MET (every frame that changes is still drawn whole)\n",
+        names[i], perFrame / 1e6, perFrame / 2e6);
+  }
+  std::filesystem::remove_all(dir);
+}
+
 // Start-up: the game to its first drawn title frame, against decoding the title's pictures alone.
 int measureStartup(const char* self) {
   char names[] = "/tmp/bloom_bench_titleXXXXXX";
@@ -417,8 +482,10 @@ int measureStartup(const char* self) {
 
 int main(int argc, char** argv) {
   const std::string script = std::string(BLOOM_BENCH_DIR) + "/frames.script";
-  if (argc >= 4 && std::strcmp(argv[1], "--child") == 0) {
+  if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
     const std::string mode = argv[2];
+    if (mode == "instructions") return runInstructions();
+    if (argc < 4) return 2;
     if (mode == "frames") return runFrames(argv[3], argc >= 5 ? argv[4] : "576x1024");
     if (mode == "startup") return runStartup(argv[3]);
     if (mode == "decode") return runDecode(argv[3]);
@@ -429,8 +496,11 @@ int main(int argc, char** argv) {
   const ssize_t got = readlink(self, path, sizeof path - 1);
   if (got > 0) self = path;
 
-  // --startup-only: the start-up figures alone, without the frame holds.
+  // --startup-only: the start-up figures alone, without the frame holds;
+  // --instructions-only: the dress-up's and the photo's instructions alone.
+  if (argc >= 2 && std::strcmp(argv[1], "--instructions-only") == 0) return countInstructions(self), 0;
   const bool startupOnly = argc >= 2 && std::strcmp(argv[1], "--startup-only") == 0;
   if (!startupOnly && !holdFrames(self, script)) return 1;
+  if (!startupOnly) countInstructions(self);
   return measureStartup(self);
 }

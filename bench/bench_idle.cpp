@@ -54,7 +54,7 @@ const IdleScreen kScreens[] = {
     {"gate", "wait 2.5\ntap 70 70\nwait 1", 0, kStillGoal, "the parental gate open over the title"},
     {"title", "wait 2.5", 0, kAmbientGoal, "the title (its bubbles and a blink move)"},
     {"level_map", "wait 2.5\ntap 600 360\nwait 3.2\ntap 384 480\nwait 1.5", 0, kAmbientGoal, "the level map"},
-    {"level_1", "wait 2", 1, kStillGoal, "the hair spa as it opens, untouched"},
+    {"level_1", "wait 2", 1, kAmbientGoal, "the hair spa untouched (its next tool pulses)"},
     {"painting", "wait 2", 4, kStillGoal, "the painting level, untouched"},
 };
 
