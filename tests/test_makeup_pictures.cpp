@@ -129,46 +129,61 @@ Alpha alpha_of(const std::string& file) {
 // the background would show beside the head, from the eyes up to the top of
 // the skull; between the locks and a ponytail or a bun no gap either, up to
 // the top of the temples (above them a crown's flowers may stand apart).
-// Every close-up hair is measured: the spa's hair in each of its states and
-// the makeup styles.
+// Every hair of every family is measured: the spa's hair in each of its
+// states, the makeup styles and the dress-up's twins on the full-length head.
 TEST(MakeupPictures, HairLeavesNoGapBesideTheHead) {
-  const Alpha girl = alpha_of("spa_char_1.png");
-  ASSERT_FALSE(girl.a.empty()) << "spa_char_1.png is missing";
-  std::vector<std::string> hairs = {"hair001_wet.png", "hair001.png", "Hair_blue.png", "Hair_red.png",
+  struct Heads {
+    const char* girl;  // the head the hairs frame
+    std::vector<std::string> hairs;
+    double top;  // the canvas's top edge, and the lines below, in design units
+    double eye_line, temples_top, skull_top;
+  };
+  std::vector<std::string> close = {"hair001_wet.png", "hair001.png", "Hair_blue.png", "Hair_red.png",
                                     "hair_conditioner.png"};
   const catalogue::Family& styles = catalogue::makeup::kHair.item;
-  for (int n = 1; n <= styles.count; ++n) hairs.push_back(name(styles.pattern, n));
-  // picture rows of the design lines
-  constexpr int kEyeLineY = 1024 - 612, kTemplesTopY = 1024 - 800, kSkullTopY = 1024 - 880;
+  for (int n = 1; n <= styles.count; ++n) close.push_back(name(styles.pattern, n));
+  std::vector<std::string> body;
+  for (int n = 1; n <= styles.count; ++n) body.push_back(name("dressup_hair_%d.png", n));
+  const Heads families[] = {
+      {"spa_char_1.png", close, 1024, 612, 800, 880},
+      {"dressup_character_1.png", body, 1012, 849, 915, 965},
+  };
   constexpr int kSeam = 2;  // an edge against an edge may leave this much half-covered
-  for (const std::string& file : hairs) {
-    const Alpha h = alpha_of(file);
-    ASSERT_EQ(h.w, girl.w) << file;
-    ASSERT_EQ(h.h, girl.h) << file;
-    int worst = 0, worst_row = 0;
-    for (int y = kSkullTopY; y <= kEyeLineY; ++y) {
-      int left = -1, right = -1;  // the head's own edges on this line
-      for (int x = 0; x < girl.w; ++x)
-        if (girl.at(x, y) >= 128) {
-          if (left < 0) left = x;
-          right = x;
-        }
-      if (left < 0) continue;
-      for (int side : {-1, 1}) {
-        int gap = 0, run = 0;
-        for (int x = side < 0 ? left - 1 : right + 1; x >= 0 && x < girl.w; x += side) {
-          if (h.at(x, y) >= 128) {  // hair further out: what lay between was a gap
-            gap = std::max(gap, run);
-            if (y < kTemplesTopY) break;
-            run = 0;
-            continue;
+  for (const Heads& f : families) {
+    const Alpha girl = alpha_of(f.girl);
+    ASSERT_FALSE(girl.a.empty()) << f.girl << " is missing";
+    // picture rows of the design lines
+    const int eye_row = int(f.top - f.eye_line), temples_row = int(f.top - f.temples_top);
+    const int skull_row = int(f.top - f.skull_top);
+    for (const std::string& file : f.hairs) {
+      const Alpha h = alpha_of(file);
+      ASSERT_EQ(h.w, girl.w) << file;
+      ASSERT_EQ(h.h, girl.h) << file;
+      int worst = 0, worst_row = 0;
+      for (int y = skull_row; y <= eye_row; ++y) {
+        int left = -1, right = -1;  // the head's own edges on this line
+        for (int x = 0; x < girl.w; ++x)
+          if (girl.at(x, y) >= 128) {
+            if (left < 0) left = x;
+            right = x;
           }
-          run = girl.at(x, y) < 64 && h.at(x, y) < 64 ? run + 1 : run;
+        if (left < 0) continue;
+        for (int side : {-1, 1}) {
+          int gap = 0, run = 0;
+          for (int x = side < 0 ? left - 1 : right + 1; x >= 0 && x < girl.w; x += side) {
+            if (h.at(x, y) >= 128) {  // hair further out: what lay between was a gap
+              gap = std::max(gap, run);
+              if (y < temples_row) break;
+              run = 0;
+              continue;
+            }
+            run = girl.at(x, y) < 64 && h.at(x, y) < 64 ? run + 1 : run;
+          }
+          if (gap > worst) worst = gap, worst_row = int(f.top) - y;
         }
-        if (gap > worst) worst = gap, worst_row = 1024 - y;
       }
+      EXPECT_LE(worst, kSeam) << file << " leaves a gap of " << worst << " pixels beside the head at design height "
+                              << worst_row;
     }
-    EXPECT_LE(worst, kSeam) << file << " leaves a gap of " << worst << " pixels beside the head at design height "
-                            << worst_row;
   }
 }

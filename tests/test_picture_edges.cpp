@@ -5,12 +5,14 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -204,4 +206,93 @@ TEST(PictureEdges, FacePaintsLieWholeInsideTheirCanvas) {
             << name << " runs " << cuts[side].run << " visible pixels along its " << kSideNames[side] << ", "
             << cuts[side].depth << " pixels from it: the canvas cuts the paint";
     }
+}
+
+namespace {
+
+// A face paint's alpha channel and where its canvas lies in design units.
+struct PaintAlpha {
+  int w = 0, h = 0;
+  double left = 0, top = 0;  // design x of column 0, design y of row 0
+  std::vector<unsigned char> a;
+  // mean coverage (0..1) of the disc of radius r (design units) round (x, y)
+  double cover(double x, double y, double r) const {
+    double sum = 0;
+    int n = 0;
+    for (int py = int(top - y - r); py <= int(top - y + r); ++py)
+      for (int px = int(x - left - r); px <= int(x - left + r); ++px) {
+        const double dx = left + px + 0.5 - x, dy = top - py - 0.5 - y;
+        if (dx * dx + dy * dy > r * r) continue;
+        ++n;
+        if (px >= 0 && py >= 0 && px < w && py < h) sum += a[size_t(py) * size_t(w) + size_t(px)] / 255.0;
+      }
+    return n ? sum / n : 0;
+  }
+};
+
+PaintAlpha paint_alpha(const std::string& name, const catalogue::Family& f, double w, double h) {
+  PaintAlpha p;
+  int n = 0;
+  unsigned char* px = stbi_load((kAssets / name).c_str(), &p.w, &p.h, &n, 4);
+  if (!px) return p;
+  p.left = f.centre.x - w / 2, p.top = f.centre.y + h / 2;
+  p.a.resize(size_t(p.w) * size_t(p.h));
+  for (size_t i = 0; i < p.a.size(); ++i) p.a[i] = px[i * 4 + 3];
+  stbi_image_free(px);
+  return p;
+}
+
+}  // namespace
+
+// The full-length twin of every face paint lies on the full-length face as
+// the paint lies on the close-up one: nothing of it beyond the head, and at
+// each place of the face (around the eyes, between them, the brows, the
+// forehead, the cheeks and the nose) paint where the close-up has
+// paint and bare skin where it has none.
+TEST(PictureEdges, FullLengthFacePaintsLieOnTheFaceAsCloseUp) {
+  struct Place {
+    const char* what;
+    double cx, cy, cr;  // close-up centre and radius
+    double bx, by, br;  // full-length centre and radius
+  };
+  // clang-format off
+  const Place places[] = {
+      {"above the left eye", 293, 654, 6, 338, 868, 2.5}, {"above the right eye", 474, 654, 6, 398, 868, 2.5},
+      {"below the left eye", 293, 570, 6, 338, 835, 2.5}, {"below the right eye", 474, 570, 6, 398, 835, 2.5},
+      {"between the eyes", 383, 612, 8, 368, 849, 3},
+      {"the left brow", 283, 690, 8, 336, 884, 3}, {"the right brow", 481, 690, 8, 400, 884, 3},
+      {"the forehead", 383, 730, 10, 368, 895, 3},
+      {"the left cheek", 294, 508, 10, 325, 813, 4}, {"the right cheek", 472, 508, 10, 411, 813, 4},
+      {"the nose's bridge", 383, 560, 6, 368, 832, 2.5},
+  };
+  // clang-format on
+  constexpr double kPainted = 0.6, kBare = 0.05;  // close-up coverage that counts as paint, as skin
+  // the full-length head: the skull's ellipse over round cheeks down to the chin
+  auto on_head = [](double x, double y) {
+    const double dx = (x - 368) / 84, dy = (y - 866) / 101;
+    return dx * dx + dy * dy <= 1 || (y < 866 && y >= 768 && std::abs(x - 368) <= 84);
+  };
+  for (int n = 1; n <= catalogue::paint::kBodyMask.count; ++n) {
+    const std::string close_name = numbered(catalogue::paint::kMask.pattern, n);
+    const std::string body_name = numbered(catalogue::paint::kBodyMask.pattern, n);
+    const PaintAlpha close = paint_alpha(close_name, catalogue::paint::kMask, 330, 380);
+    const PaintAlpha body = paint_alpha(body_name, catalogue::paint::kBodyMask, 600, 1000);
+    ASSERT_FALSE(close.a.empty() || body.a.empty()) << close_name << " or " << body_name << " cannot be read";
+    int off = 0;
+    for (int py = 0; py < body.h; ++py)
+      for (int px = 0; px < body.w; ++px)
+        if (body.a[size_t(py) * size_t(body.w) + size_t(px)] >= 32 &&
+            !on_head(body.left + px + 0.5, body.top - py - 0.5))
+          ++off;
+    EXPECT_EQ(off, 0) << body_name << " paints " << off << " pixels off the full-length head";
+    for (const Place& p : places) {
+      const double c = close.cover(p.cx, p.cy, p.cr), b = body.cover(p.bx, p.by, p.br);
+      if (c >= kPainted)
+        EXPECT_GE(b, 0.35) << body_name << " leaves " << p.what << " bare where " << close_name << " paints it ("
+                           << b << " against " << c << ")";
+      if (c <= kBare)
+        EXPECT_LE(b, 0.5) << body_name << " paints " << p.what << " where " << close_name << " leaves it bare (" << b
+                          << ")";
+    }
+  }
 }

@@ -451,8 +451,10 @@ void hair_style(cairo_t* cr, const makeup::HairItem& h) {
       cairo_move_to(cr, 420, 946);
       cairo_curve_to(cr, 470, 950, 500, 900, 494, 840);
       cairo_curve_to(cr, 490, 790, 474, 760, 466, 720);
-      cairo_curve_to(cr, 456, 760, 450, 800, 448, 840);
-      cairo_curve_to(cr, 446, 880, 436, 910, 418, 920);
+      // the inner edge runs inside the skull's edge (the face is cut out
+      // below), so the tail hugs the head with no gap above the ear
+      cairo_curve_to(cr, 456, 760, 448, 800, 444, 840);
+      cairo_curve_to(cr, 440, 880, 432, 908, 418, 920);
       cairo_close_path(cr);
       fill_hair(cr, p);
       cairo_move_to(cr, 440, 930);
