@@ -27,7 +27,8 @@ const types = {
 
 // The page's own files. Nothing else of the folder is served (a build
 // folder also holds the build's own files and links to the system's), and
-// a file that is a link leading out of the folder is not either.
+// nothing through a link, wherever it leads: a link named like a page file
+// could show any file of the build.
 const pageFiles = new Set(['index.html', 'packages.js', 'app.js', 'bloom.js', 'bloom.wasm', 'packages.json',
                            'manifest.webmanifest', 'sw.js', 'lang.js', 'bloom-font.woff2']);
 // The packages, named after their contents (a language's pictures of text
@@ -59,9 +60,23 @@ function notFound(res) {
   res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
 }
 
-function insideRoot(file) {
-  const folder = path.dirname(file);
-  return folder === realRoot || folder === path.join(realRoot, 'icons');
+// The page file itself, with no link on its way from the page's folder.
+function notThroughALink(file, real) {
+  return real === path.join(realRoot, path.relative(root, file));
+}
+
+// Only GET and HEAD of a path: other methods and absolute-form targets
+// ("GET http://host/x") are refused, with why.
+function refused(req, res) {
+  if (req.method !== 'GET' && req.method !== 'HEAD') {
+    res.writeHead(405, { 'Allow': 'GET, HEAD', 'Content-Type': 'text/plain' }).end('only GET and HEAD\n');
+    return true;
+  }
+  if (!req.url.startsWith('/')) {
+    res.writeHead(400, { 'Content-Type': 'text/plain', 'Connection': 'close' }).end('a path, please\n');
+    return true;
+  }
+  return false;
 }
 
 // The compressed twin of a page file in the best encoding the browser
@@ -77,12 +92,15 @@ function twin(real, accepted, done) {
   next(0);
 }
 
-const server = http.createServer((req, res) => {
+// A visitor that never finishes its request's headers is cut off after 10 s
+// (checked every second), not held for a minute.
+const server = http.createServer({ headersTimeout: 10000, connectionsCheckingInterval: 1000 }, (req, res) => {
+  if (refused(req, res)) return;
   const file = pageFile(req.url);
   if (!file) return notFound(res);
   fs.realpath(file, (linkErr, real) => {
-    if (linkErr || !insideRoot(real)) return notFound(res);
-    fs.stat(real, (err, st) => {
+    if (linkErr || !notThroughALink(file, real)) return notFound(res);
+    fs.lstat(real, (err, st) => {
       if (err || !st.isFile()) return notFound(res);
       twin(real, req.headers['accept-encoding'], (packed) => {
         const headers = {

@@ -4,8 +4,10 @@
 // build's own files and a link into the system's folders.
 //   node tests/web/serve_test.js
 // It serves the page's files (their compressed twins where the browser
-// takes them), answers 404 to everything else, and is still serving after
-// the last request.
+// takes them), answers 404 to everything else (a link, even one inside the
+// folder, included), 405 to methods but GET and HEAD, 400 to absolute-form
+// targets, cuts off a request whose headers never end, and is still serving
+// after the last request.
 'use strict';
 const { spawn } = require('child_process');
 const http = require('http');
@@ -55,15 +57,28 @@ function serve(root) {
 }
 
 // The path goes out exactly as written, not tidied by a URL parser.
-function get(port, rawPath, headers = {}) {
+function get(port, rawPath, headers = {}, method = 'GET') {
   return new Promise((resolve) => {
-    const req = http.request({ host: '127.0.0.1', port, path: rawPath, method: 'GET', headers }, (res) => {
+    const req = http.request({ host: '127.0.0.1', port, path: rawPath, method, headers }, (res) => {
       let body = '';
       res.on('data', (d) => (body += d));
-      res.on('end', () => resolve({ status: res.statusCode, body, encoding: res.headers['content-encoding'] }));
+      res.on('end', () => resolve({ status: res.statusCode, body, encoding: res.headers['content-encoding'],
+                                    allow: res.headers.allow }));
     });
     req.on('error', (e) => resolve({ status: 0, body: String(e.code || e) }));
     req.end();
+  });
+}
+
+// Seconds until the server ends a connection that sends the start of a
+// request and then nothing.
+function stalled(port) {
+  return new Promise((resolve) => {
+    const from = Date.now();
+    const socket = net.connect(port, '127.0.0.1', () => socket.write('GET / HTTP/1.1\r\nHost: x\r\n'));
+    socket.on('error', () => {});
+    socket.on('close', () => resolve((Date.now() - from) / 1000));
+    socket.resume();
   });
 }
 
@@ -82,6 +97,8 @@ function sendRaw(port, bytes) {
   const pack = 'title.0123456789ab.pack';
   fs.renameSync(path.join(root, pack), path.join(top, pack));
   fs.symlinkSync(path.join(top, 'private.txt'), path.join(root, pack));
+  // A link inside the folder, named like a package, to the build's own files.
+  fs.symlinkSync('CMakeCache.txt', path.join(root, 'level1.0123456789ab.pack'));
   const { server, port } = await serve(root);
   let stopped = null;
   server.on('exit', (code, signal) => (stopped = signal || code));
@@ -104,6 +121,12 @@ function sendRaw(port, bytes) {
     const linked = await get(port, '/bloom.wasm', { 'Accept-Encoding': 'gzip' });
     check('a twin that is a link out of the folder is not sent', linked.body === '\0asm' && !linked.encoding, linked);
 
+    // The icons' folder becomes a link to another folder of the build.
+    fs.mkdirSync(path.join(root, 'more-icons'));
+    fs.writeFileSync(path.join(root, 'more-icons', 'app_icon_32.png'), 'an icon of the build');
+    fs.renameSync(path.join(root, 'icons'), path.join(root, 'real-icons'));
+    fs.symlinkSync('more-icons', path.join(root, 'icons'));
+
     console.log('everything else is not found, and the server stays:');
     const refused = [
       '/%00',                                      // a NUL in the name
@@ -112,6 +135,9 @@ function sendRaw(port, bytes) {
       '/build.ninja',
       '/third-party/rapidxml/rapidxml.hpp',        // through a link out of the folder
       '/title.0123456789ab.pack',                  // a page file that is a link out of the folder
+      '/level1.0123456789ab.pack',                 // a page file that is a link to the build's files
+      '/icons/app_icon_32.png',                    // through a folder that is a link
+      'http://localhost/bloom.js',                 // absolute-form targets
       '/bloom.js.br',                              // a twin is sent only in place of its file
       '/icons/../CMakeCache.txt',
       '/other.0123456789ab.pack.txt',
@@ -128,8 +154,17 @@ function sendRaw(port, bytes) {
     ];
     for (const at of refused) {
       const r = await get(port, at);
-      check(`GET ${at.length > 60 ? at.slice(0, 40) + '...' : at} answers 404`, r.status === 404, r);
+      const status = at.startsWith('/') ? 404 : 400;
+      check(`GET ${at.length > 60 ? at.slice(0, 40) + '...' : at} answers ${status}`, r.status === status, r);
     }
+    for (const method of ['POST', 'PUT', 'DELETE', 'OPTIONS', 'TRACE', 'PATCH']) {
+      const r = await get(port, '/', {}, method);
+      check(`${method} / answers 405, naming GET and HEAD`, r.status === 405 && r.allow === 'GET, HEAD', r);
+    }
+    const head = await get(port, '/bloom.js', {}, 'HEAD');
+    check('HEAD /bloom.js answers 200 without a body', head.status === 200 && head.body === '', head);
+    const cut = await stalled(port);
+    check('a request whose headers never end is cut off after about 10 s', cut >= 8 && cut <= 14, cut);
     await sendRaw(port, 'this is not HTTP\r\n\r\n');
     await sendRaw(port, 'GET /\0 HTTP/1.1\r\nHost: x\r\n\r\n');
     const after = await get(port, '/bloom.js');
