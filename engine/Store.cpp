@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -43,6 +44,16 @@ std::string parseLine(const std::string& raw, std::string& key, int& value) {
   if (valueText.empty()) return "no value for " + key;
   if (!Store::parseValue(valueText, value)) return "value of " + key + " is not a whole number";
   return {};
+}
+
+// What a file that is not a plain file is, for the log line; empty for a plain file.
+std::string notPlain(const struct stat& info) {
+  if (S_ISREG(info.st_mode)) return {};
+  if (S_ISFIFO(info.st_mode)) return "a pipe";
+  if (S_ISDIR(info.st_mode)) return "a directory";
+  if (S_ISSOCK(info.st_mode)) return "a socket";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+  return "not a plain file";
 }
 
 bool readAll(int fd, std::string& out, bool& tooLarge) {
@@ -104,10 +115,23 @@ std::string Store::format(const std::map<std::string, int>& values) {
 
 Store::Contents Store::readFile(const std::string& path) {
   Contents result;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a pipe (or a link to one) in the save's
+  // place cannot hold the game up at start; only a plain file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     result.problem =
         errno == ENOENT ? "no saved game yet (file missing), starting empty" : errnoText("cannot open, starting empty");
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    result.problem = errnoText("cannot read, starting empty");
+    ::close(fd);
+    return result;
+  }
+  if (const std::string what = notPlain(info); !what.empty()) {
+    result.problem = "is " + what + ", not a saved game: it is not read, starting empty";
+    ::close(fd);
     return result;
   }
   std::string text;
@@ -177,26 +201,32 @@ bool Store::open(const std::string& path) {
   lockFd_ = -1;
   writable_ = true;
   path_ = path;
-  // The lock lives as long as the store. A directory that cannot hold a lock
-  // file (read-only, say) is left to flush() to report. A link in the lock's
-  // place is not followed (it could create or lock a file anywhere), and
-  // without the lock nothing is saved.
+  // The lock lives as long as the store. Without it nothing is saved, and
+  // one line says why: another game holds it, or it cannot be taken at all
+  // (a directory or a link in its place, a folder that cannot hold it). A
+  // link in the lock's place is not followed: it could create or lock a
+  // file anywhere.
   const std::string lock = path + ".lock";
   lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (lockFd_ < 0 && errno == ELOOP) {
+  if (lockFd_ < 0) {
     writable_ = false;
-    logLine("store: %s is a link, not the game's lock file: it is not followed, and this game plays without saving",
-            lock.c_str());
-  }
-  if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-    const bool held = errno == EWOULDBLOCK;
+    if (errno == ELOOP)
+      logLine("store: %s is a link, not the game's lock file: it is not followed, and this game plays without saving",
+              lock.c_str());
+    else
+      logLine("store: cannot take the lock %s (%s), so this game plays without saving", lock.c_str(),
+              std::strerror(errno));
+  } else if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    const int lockErrno = errno;
     ::close(lockFd_);
     lockFd_ = -1;
-    if (held) {
-      writable_ = false;
+    writable_ = false;
+    if (lockErrno == EWOULDBLOCK)
       logLine("store: %s: another Bloom is playing on this data directory, so this one plays without saving",
               path.c_str());
-    }
+    else
+      logLine("store: cannot take the lock %s (%s), so this game plays without saving", lock.c_str(),
+              std::strerror(lockErrno));
   }
   if (lockFd_ >= 0) removeLeftovers(path, Leftovers::All);
   Contents contents = readFile(path);

@@ -15,8 +15,13 @@ namespace engine {
 // Only one store at a time may write a file: open() takes a lock on
 // PATH.lock. A second game started on the same directory is told so in one
 // log line, reads the saved values and plays without saving, so it can never
-// overwrite the first one's progress. A link in the lock file's place is
-// not followed: that game too plays without saving.
+// overwrite the first one's progress. A lock that cannot be taken at all (a
+// directory or a link in its place, which is not followed; a folder that
+// cannot hold it) means the same: one line says why, and no saving.
+//
+// Only a plain file is read: anything else in its place (a pipe, or a link
+// to one, which would hold the game up at start; a directory) is refused in
+// one line and the store starts empty.
 class Store {
  public:
   // What a store file holds; `problem` is empty when the file read cleanly.
@@ -41,7 +46,7 @@ class Store {
   // for flush(); false, with one log line, when the file is missing or damaged.
   bool open(const std::string& path);
   // Whether flush() may write: false when another store holds the file's lock
-  // (or the lock file is a link).
+  // or the lock could not be taken.
   bool writable() const { return writable_; }
   // Absent keys read 0.
   int getInt(const std::string& key) const;

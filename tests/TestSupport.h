@@ -1,12 +1,18 @@
 #pragma once
 // Small helpers the tests share: a scratch directory, a catcher of log
-// lines, and harness options with a drawing surface.
+// lines, a watch on a pipe a reader may wait on, and harness options with a
+// drawing surface.
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <map>
@@ -108,6 +114,31 @@ inline int countEmitters(engine::Node* parent, const std::string& file) {
     if (auto* e = dynamic_cast<engine::ParticleEmitter*>(child); e && e->fileName() == file) ++n;
   return n;
 }
+
+// Should a reader wait on the pipe at `path`, lets it go after two seconds
+// (by opening the pipe's other end for a moment), so that a game that waits
+// on it fails its test instead of hanging it.
+class PipeWatch {
+ public:
+  explicit PipeWatch(std::string path) : path_(std::move(path)), watch_([this] { run(); }) {}
+  PipeWatch(const PipeWatch&) = delete;
+  PipeWatch& operator=(const PipeWatch&) = delete;
+  ~PipeWatch() {
+    done_ = true;
+    watch_.join();
+  }
+
+ private:
+  void run() {
+    for (int i = 0; i < 100 && !done_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (done_) return;
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  std::string path_;
+  std::atomic<bool> done_{false};
+  std::thread watch_;
+};
 
 // A harness that draws (offscreen) and has no sound device.
 inline platform::HarnessOptions withGraphics() {

@@ -3,7 +3,10 @@
 // and the desktop host (pages and sharing behind the parental gate, the photo
 // copied into the pictures folder, the recording host of scripted runs).
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,7 @@
 #include "engine/Texture.h"
 #include "engine/Services.h"
 #include "engine/Store.h"
+#include "platform/Backend.h"
 #include "platform/Harness.h"
 #include "platform/HostDialogs.h"
 #include "platform/ParentalGate.h"
@@ -209,12 +213,45 @@ TEST(DesktopLog, WarningsAndWhatLibrariesSayGoToTheLogFileTheScreensChatterOnlyW
   }
 }
 
+// A run stopped by a signal says so on the terminal, also while what the
+// libraries write there is being caught (as while the game starts and its
+// first launch saves).
+TEST(DesktopLog, ASignalWhileTheLibrariesAreQuietenedStillSaysTheRunStopped) {
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(out[1], 2);
+    ::close(out[0]);
+    ::close(out[1]);
+    platform::backend::prepare(true);
+    platform::QuietLibraries quiet;
+    std::fputs("library chatter\n", stderr);
+    std::fflush(stderr);
+    ::raise(SIGTERM);
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string said;
+  char chunk[256];
+  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) said.append(chunk, size_t(n));
+  ::close(out[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
+  EXPECT_EQ(said, "bloom: stopped by a signal\n");
+}
+
 // ---------------------------------------------------------------- the store
 
 TEST(DesktopStore, ASaveThatFailsIsReportedOnceAndTheValuesStayInMemory) {
   TempDir dir;
   engine::Store store;
-  store.open(dir.file("no such folder/bloom-store.txt"));
+  // A folder in the saved game's place: the lock is taken, but no save can go there.
+  fs::create_directory(dir.file("bloom-store.txt"));
+  store.open(dir.file("bloom-store.txt"));
+  ASSERT_TRUE(store.writable());
   LogCapture log;
   for (int i = 0; i < 16; ++i) {
     store.setInt("CHAR_1_UNLOCK_LVL_" + std::to_string(i) + "_KEY", 1);

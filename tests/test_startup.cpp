@@ -2,12 +2,14 @@
 // space on screens of different shapes, the host bridge, and going to the
 // background and back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +25,7 @@
 #include "engine/Store.h"
 #include "engine/Texture.h"
 #include "platform/Harness.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -134,6 +137,46 @@ TEST_F(Startup, AFirstLaunchNeverWritesItsDefaultsOverSavedValues) {
   expected["CHAR_1_UNLOCK_LVL_5_KEY"] = 1;
   expected["CHAR_2_UNLOCK_LVL_1_KEY"] = 0;
   EXPECT_EQ(savedKeys(dir.path()), expected);
+}
+
+// Odd things at the saved game's names: the game reaches its title at once
+// all the same, one line says what it found, and it saves only where it
+// holds the lock.
+TEST_F(Startup, APipeOrADirectoryAtTheSavedGamesNamesNeitherHoldsUpNorSplitsTheGame) {
+  struct Odd {
+    const char* what;
+    std::function<void(const std::string& store)> plant;
+    const char* said;
+    bool saves;
+  };
+  const Odd cases[] = {
+      {"a pipe at the saved game's name", [](const std::string& store) { ::mkfifo(store.c_str(), 0644); }, "is a pipe",
+       true},
+      {"a directory at the lock's name", [](const std::string& store) { fs::create_directory(store + ".lock"); },
+       "plays without saving", false},
+  };
+  for (const Odd& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameState();
+    KeptDataDir dir;
+    const std::string store = platform::storePath(dir.path());
+    c.plant(store);
+    testing_support::LogCapture log;
+    {
+      testing_support::PipeWatch watch(store);
+      platform::Harness h(in(dir.path()));
+      ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+      EXPECT_EQ(h.sceneName(), "HelloWorld");
+    }
+    const auto said = std::count_if(log.lines.begin(), log.lines.end(), [&](const std::string& l) {
+      return l.find(store) != std::string::npos && l.find(c.said) != std::string::npos;
+    });
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(fs::is_regular_file(store), c.saves);
+    if (c.saves) {
+      EXPECT_EQ(savedKeys(dir.path()), firstRunKeys());
+    }
+  }
 }
 
 // The title's first frame, and what each of its pictures became, with or

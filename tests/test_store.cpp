@@ -152,8 +152,9 @@ TEST(Store, SigkillDuringFlushLeavesOldOrNewContent) {
 
 struct DamagedCase {
   const char* name;
-  std::string bytes;  // file contents; "<missing>" and "<directory>" are special
+  std::string bytes;  // file contents; "<missing>", "<directory>", "<pipe>" and "<link to a pipe>" are special
   std::map<std::string, int> kept;
+  const char* said = "";  // also in the log line
 };
 
 TEST(Store, DamagedFilesKeepTheGoodLinesAndLogOneLine) {
@@ -170,24 +171,36 @@ TEST(Store, DamagedFilesKeepTheGoodLinesAndLogOneLine) {
       {"duplicate key", "A = 1\nA = 2\n", {{"A", 1}}},
       {"empty", "", {}},
       {"missing", "<missing>", {}},
-      {"unreadable (a directory)", "<directory>", {}},
+      {"unreadable (a directory)", "<directory>", {}, "is a directory"},
+      {"a pipe", "<pipe>", {}, "is a pipe"},
+      {"a link to a pipe", "<link to a pipe>", {}, "is a pipe"},
   };
   // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string path = dir.file("save.txt");
+    const std::string pipe = dir.file("pipe");
     if (c.bytes == "<directory>") {
       fs::create_directory(path);
+    } else if (c.bytes == "<pipe>") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    } else if (c.bytes == "<link to a pipe>") {
+      ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+      fs::create_symlink(pipe, path);
     } else if (c.bytes != "<missing>") {
       writeRaw(path, c.bytes);
     }
     LogCapture log;
     Store store;
-    EXPECT_FALSE(store.open(path));
+    {
+      PipeWatch watch(fs::exists(pipe) ? pipe : path);
+      EXPECT_FALSE(store.open(path));
+    }
     EXPECT_EQ(store.values(), c.kept);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find(path), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find(c.said), std::string::npos) << log.lines[0];
   }
 }
 
@@ -280,4 +293,30 @@ TEST(Store, ASecondStoreOnTheSameFileReadsButNeverWrites) {
   EXPECT_TRUE(next.flush());
   EXPECT_EQ(Store::readFile(path).values.at("A"), 3);
   EXPECT_FALSE(fs::exists(path + ".tmp-99999-0"));
+}
+
+// A lock that cannot be taken, other than one held by another game: two
+// games on the directory would both save over each other, so neither does,
+// and each says why in one line.
+TEST(Store, WithoutItsLockAStoreReadsButNeverWrites) {
+  TempDir dir;
+  const std::string path = dir.file("save.txt");
+  writeRaw(path, "A = 1\n");
+  fs::create_directory(path + ".lock");
+  LogCapture log;
+  Store first, second;
+  EXPECT_TRUE(first.open(path));
+  EXPECT_TRUE(second.open(path));
+  for (Store* store : {&first, &second}) {
+    EXPECT_FALSE(store->writable());
+    EXPECT_EQ(store->getInt("A"), 1);
+    store->setInt("A", store == &first ? 5 : 6);
+    EXPECT_FALSE(store->flush());
+  }
+  ASSERT_EQ(log.lines.size(), 2u);
+  for (const std::string& line : log.lines) {
+    EXPECT_NE(line.find(path + ".lock (Is a directory)"), std::string::npos) << line;
+    EXPECT_NE(line.find("plays without saving"), std::string::npos) << line;
+  }
+  EXPECT_EQ(slurp(path), "A = 1\n");
 }
