@@ -20,10 +20,11 @@ namespace platform::backend {
 namespace {
 
 // A headless run ends at once on SIGINT or SIGTERM, with the status a shell
-// gives a run stopped by that signal.
+// gives a run stopped by that signal; it says so on the terminal, also while
+// the libraries' start-up chatter is being caught (the first launch's save).
 extern "C" void stopRun(int signal) {
   const char message[] = "bloom: stopped by a signal\n";
-  [[maybe_unused]] ssize_t n = ::write(2, message, sizeof message - 1);
+  [[maybe_unused]] ssize_t n = ::write(platform::terminal(), message, sizeof message - 1);
   ::_exit(128 + signal);
 }
 

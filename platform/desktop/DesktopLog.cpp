@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -36,6 +37,10 @@ LogState& state() {
   static LogState s;
   return s;
 }
+
+// The real standard error while libraries are quietened (-1: descriptor 2
+// is it), read by a signal handler and so kept apart from the lock.
+std::atomic<int> quietedTerminal{-1};
 
 // The log for appending; never through a link planted in its place, which
 // could point the game's writes at any file of the player's.
@@ -131,6 +136,11 @@ void stopLog() {
   s.terminal = -1;
 }
 
+int terminal() {
+  const int quieted = quietedTerminal;
+  return quieted >= 0 ? quieted : 2;
+}
+
 void note(const char* format, ...) {
   char buffer[2048];
   va_list args;
@@ -147,7 +157,9 @@ QuietLibraries::QuietLibraries() {
   saved_ = ::dup(2);
   catcher_ = ::dup(fileno(catcher));
   std::fclose(catcher);
+  if (saved_ >= 0) quietedTerminal = saved_;
   if (saved_ < 0 || catcher_ < 0 || ::dup2(catcher_, 2) < 0) {
+    quietedTerminal = -1;
     if (saved_ >= 0) ::close(saved_);
     if (catcher_ >= 0) ::close(catcher_);
     saved_ = catcher_ = -1;
@@ -158,6 +170,7 @@ QuietLibraries::~QuietLibraries() {
   if (saved_ < 0) return;
   std::fflush(stderr);
   ::dup2(saved_, 2);
+  quietedTerminal = -1;
   ::close(saved_);
   std::string caught;
   char chunk[4096];

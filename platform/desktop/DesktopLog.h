@@ -27,6 +27,10 @@ bool isDiagnosticLine(const std::string& line);
 // only when verbose.
 void note(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The terminal's descriptor: standard error, also while QuietLibraries
+// catches what is written to descriptor 2. Safe in a signal handler.
+int terminal();
+
 // While it lives, what libraries write straight to standard error (the sound
 // system's start-up chatter and the like) is caught and goes to the log file
 // as diagnostic lines instead. The game's own warnings still reach the
