@@ -150,6 +150,7 @@ struct GoodFile {
   const char* name;
   Settings changes;
   std::function<void(const ParticleDescription&)> check;
+  std::string before = "";  // bytes ahead of the description's text
 };
 
 TEST(ParticleFile, GoodFilesGiveEmittersWithTheirSettings) {
@@ -224,13 +225,18 @@ TEST(ParticleFile, GoodFilesGiveEmittersWithTheirSettings) {
          ASSERT_TRUE(d.texture);
          EXPECT_EQ(d.texture->height, 3);
        }},
+      {"saved with a byte-order mark",
+       {{"speed", "<real>30</real>"}},
+       [](const ParticleDescription& d) { EXPECT_FLOAT_EQ(d.speed, 30); },
+       "\xEF\xBB\xBF"},
   };
   for (const GoodFile& f : files) {
     SCOPED_TRACE(f.name);
     platform::Harness h;
     EffectDir dir;
     LogCapture log;
-    auto emitter = ParticleEmitter::create(dir.effect("fx.plist", with(stillEffect(), f.changes)));
+    dir.dir.write("fx.plist", f.before + plist(with(stillEffect(), f.changes)));
+    auto emitter = ParticleEmitter::create(dir.dir.file("fx.plist"));
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     EXPECT_FALSE(emitter->isEmpty());
     EXPECT_TRUE(emitter->isActive());
