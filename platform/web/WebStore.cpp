@@ -69,18 +69,31 @@ void StorageMirror::restore() {
         "web: the saved entry \"bloom:%s\" = \"%s\" in local storage is damaged: it is skipped and kept "
         "as it is",
         engine::escapeControls(key).c_str(), engine::escapeControls(text).c_str());
+    unreadable_.insert(key);
   }
   if (saved_.empty()) return;
   lastText_ = engine::Store::format(saved_);
   std::ofstream(storeFile_, std::ios::trunc) << lastText_;
 }
 
+// The first copy holds what the launch saved: a first launch (the marker
+// itself unreadable, say) gives the keys it finds missing their first values,
+// and an entry that is there but unreadable is not missing. Its first value
+// stays in the game only; a value the game sets later is saved over it.
+void StorageMirror::keepUnreadable(const std::map<std::string, int>& values) {
+  for (const std::string& key : unreadable_)
+    if (auto it = values.find(key); it != values.end()) saved_[key] = it->second;
+}
+
 void StorageMirror::sync() {
   if (!usable_) return;
   const std::string text = readText(storeFile_);
+  const bool first = !launched_;
+  launched_ = true;
   if (text.empty() || text == lastText_) return;
   lastText_ = text;
   const engine::Store::Contents now = engine::Store::parse(text);
+  if (first) keepUnreadable(now.values);
   bool failed = false;
   for (const auto& [key, value] : now.values) {
     auto old = saved_.find(key);

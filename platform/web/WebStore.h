@@ -8,8 +8,11 @@
 // The entries come across one by one with their lengths, so a damaged one
 // (a NUL or any other byte a key may not hold, a value that is not a whole
 // number in the range of int) is refused alone, in one log line that names
-// it, and stays in local storage untouched; every other entry is kept.
+// it, and stays in local storage untouched; every other entry is kept. The
+// first launch's values never go over it either (a first launch writes only
+// what is not there); only a value the game changes later replaces it.
 #include <map>
+#include <set>
 #include <string>
 
 namespace platform::web {
@@ -23,8 +26,11 @@ class StorageMirror {
   void sync();
 
  private:
+  void keepUnreadable(const std::map<std::string, int>& values);
+
   std::string storeFile_;
-  bool usable_ = false, failureLogged_ = false;
+  bool usable_ = false, failureLogged_ = false, launched_ = false;
+  std::set<std::string> unreadable_;  // keys whose entries are there but cannot be read
   std::map<std::string, int> saved_;
   std::string lastText_;
 };
