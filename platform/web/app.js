@@ -51,14 +51,22 @@
   face.style.cssText = 'width: 44px; height: 44px; border-radius: 10px;';
   element('p', { class: 'bloom-words' }, turnCard).textContent = words('Turn me upright to play!');
 
+  // A package or the list of them came in damaged (cut short, changed on
+  // the way, or a wrong list): it is fetched again.
+  var kDamaged = 'Something came in damaged. Fetching it again…';
+
   // ---- the loading cover follows the title's package ----------------------------
   var coverFill = document.getElementById('fill'), coverWords = document.getElementById('message');
-  var stopCover = window.bloomPackages.watch(function () {
+  // (from what is known already too: the list of packages may have failed before this script ran)
+  var showCover = function () {
     if (window.bloom.ready) return stopCover();
     var p = window.bloomPackages.progress('HelloWorld');
     if (p.total) coverFill.style.width = Math.round(100 * p.got / p.total) + '%';
-    coverWords.textContent = words(p.failed ? 'The connection is lost. Trying again…' : 'Loading the pictures and sounds…');
-  });
+    coverWords.textContent = words(p.damaged ? kDamaged
+                                   : p.failed ? 'The connection is lost. Trying again…' : 'Loading the pictures and sounds…');
+  };
+  var stopCover = window.bloomPackages.watch(showCover);
+  showCover();
 
   // ---- waiting for a screen's packages ------------------------------------------
   var kWaits = {
@@ -94,8 +102,9 @@
     if (packages.ready(waiting.screen)) return endWait(true);
     var p = packages.progress(waiting.screen);
     fill.style.width = (p.total ? Math.round(100 * p.got / p.total) : 0) + '%';
-    said.textContent = words(p.failed ? 'The connection is lost. Trying again…'
-                                      : kWaits[waiting.screen] || 'Getting the next screen ready…');
+    said.textContent = words(p.damaged ? kDamaged
+                             : p.failed ? 'The connection is lost. Trying again…'
+                                        : kWaits[waiting.screen] || 'Getting the next screen ready…');
   }
   back.addEventListener('click', function () { endWait(false); });
   window.addEventListener('popstate', function () { endWait(false); });

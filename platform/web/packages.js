@@ -5,6 +5,11 @@
 // at a time in play order while the child plays. A screen whose packages
 // are not all in yet waits (the page shows how far they are); a download
 // that fails is tried again, sooner when the browser says it is back online.
+// Nothing damaged is installed or kept: every package is checked against its
+// listed size and the hash its name carries, and packages.json against what
+// the page relies on, before either is used or cached; a copy that fails
+// (short, damaged, or a wrong list) is dropped from the caches and fetched
+// again from the network.
 'use strict';
 (function () {
   var kRoot = '/assets/';
@@ -42,6 +47,94 @@
     return pump();
   }
 
+  // ---- checks ------------------------------------------------------------------
+  // An error for something that came in damaged: its cached copy goes.
+  function damaged(text) {
+    var e = new Error(text);
+    e.damaged = true;
+    return e;
+  }
+
+  // Why a package's bytes are not the package its entry lists ('' when
+  // they are): its size, then the hash its name carries (the start of the
+  // SHA-256 of its bytes, pack.js). A page served without https has no
+  // digest: the size is all it can check there.
+  function packageProblem(entry, buffer) {
+    if (buffer.byteLength !== entry.bytes) {
+      return Promise.resolve(buffer.byteLength < entry.bytes ? 'came in short' : 'came in too long');
+    }
+    var subtle = window.crypto && window.crypto.subtle;
+    if (!subtle) return Promise.resolve('');
+    return subtle.digest('SHA-256', buffer).then(function (sum) {
+      var hex = Array.prototype.map.call(new Uint8Array(sum), function (b) {
+        return (b < 16 ? '0' : '') + b.toString(16);
+      }).join('');
+      return entry.file === entry.name + '.' + hex.slice(0, 12) + '.pack' ? '' : 'came in damaged';
+    });
+  }
+
+  // Why packages.json is not a list the page can use ('' when it is): each
+  // package named once, with its file, size and files filling it exactly; a
+  // load order and the screens' lists of packages.
+  function indexProblem(list) {
+    var whole = function (n) { return typeof n === 'number' && n >= 0 && Math.floor(n) === n; };
+    if (!list || typeof list !== 'object') return 'not a list';
+    if (typeof list.build !== 'string' || !list.build) return 'no build';
+    if (!Array.isArray(list.packages)) return 'no packages';
+    var names = {};
+    for (var i = 0; i < list.packages.length; ++i) {
+      var e = list.packages[i];
+      if (!e || typeof e.name !== 'string' || !/^[A-Za-z0-9_-]+$/.test(e.name) || names[e.name]) {
+        return 'package ' + i + ' has no name of its own';
+      }
+      if (typeof e.file !== 'string' || e.file.indexOf(e.name + '.') !== 0 ||
+          !/^[0-9a-f]{12}\.pack$/.test(e.file.slice(e.name.length + 1))) {
+        return e.name + ': no file named after its contents';
+      }
+      if (!whole(e.bytes) || !Array.isArray(e.files)) return e.name + ': no size or no files';
+      var at = 0;
+      for (var k = 0; k < e.files.length; ++k) {
+        var f = e.files[k];
+        if (!Array.isArray(f) || typeof f[0] !== 'string' || !f[0] || f[1] !== at || !whole(f[2])) {
+          return e.name + ': file ' + k + ' is not in its place';
+        }
+        at += f[2];
+      }
+      if (at !== e.bytes) return e.name + ': its files fill ' + at + ' bytes, not ' + e.bytes;
+      names[e.name] = true;
+    }
+    var text = function (n) { return typeof n === 'string'; };
+    if (!names.title) return 'no title package';
+    if (!Array.isArray(list.order) || !list.order.every(text)) return 'no load order';
+    if (!list.screens || typeof list.screens !== 'object') return 'no screens';
+    var bad = Object.keys(list.screens).filter(function (n) {
+      return !Array.isArray(list.screens[n]) || !list.screens[n].every(text);
+    });
+    return bad.length ? 'screen ' + bad[0] + ' has no list of packages' : '';
+  }
+
+  // The same for the packages of the page's language (lang.js): the load
+  // order and every screen name packages that are listed.
+  function needsProblem(mine) {
+    var names = {};
+    mine.packages.forEach(function (e) { names[e.name] = true; });
+    var known = function (n) { return names[n] === true; };
+    if (!mine.order.every(known)) return 'a load order of unknown packages';
+    var bad = Object.keys(mine.screens).filter(function (n) { return !mine.screens[n].every(known); });
+    return bad.length ? 'screen ' + bad[0] + ' needs unknown packages' : '';
+  }
+
+  // Drops the copies of a file kept in the page's caches, so that the next
+  // fetch of it goes to the network.
+  function forget(file) {
+    if (!window.caches) return Promise.resolve();
+    return caches.keys().then(function (names) {
+      return Promise.all(names.filter(function (n) { return n.indexOf('bloom-') === 0; }).map(function (n) {
+        return caches.open(n).then(function (cache) { return cache.delete(file); });
+      }));
+    }).catch(function () {});
+  }
+
   function install(p) {
     if (!fs || p.installed || !p.buffer) return;
     p.entry.files.forEach(function (f) {
@@ -64,20 +157,26 @@
     }).catch(function () {});
   }
 
+  // A package that came in damaged is fetched again past every cache.
   function fetchPackage(p) {
     p.failed = false;
-    return fetch(p.entry.file).then(function (response) {
+    return fetch(p.entry.file, p.damaged ? { cache: 'reload' } : undefined).then(function (response) {
       if (!response.ok) throw new Error(p.entry.file + ': ' + response.status);
-      keep(p.entry.file, response.clone());
       return readAll(response, function (got) {
         p.got = Math.min(got, p.entry.bytes);
         changed();
       });
     }).then(function (buffer) {
-      if (buffer.byteLength !== p.entry.bytes) throw new Error(p.entry.file + ' came in short');
-      p.buffer = buffer;
-      p.got = p.entry.bytes;
-      install(p);
+      return packageProblem(p.entry, buffer).then(function (problem) {
+        if (problem) {
+          return forget(p.entry.file).then(function () { throw damaged(p.entry.file + ' ' + problem); });
+        }
+        keep(p.entry.file, new Response(buffer, { headers: { 'Content-Type': 'application/octet-stream' } }));
+        p.damaged = false;
+        p.buffer = buffer;
+        p.got = p.entry.bytes;
+        install(p);
+      });
     });
   }
 
@@ -102,6 +201,7 @@
     }, function (e) {
       loading = false;
       next.failed = true;
+      next.damaged = !!(e && e.damaged);
       next.got = 0;
       console.warn('bloom: ' + (e && e.message ? e.message : e) + '; trying again');
       changed();
@@ -116,30 +216,37 @@
     loadNext();
   });
 
+  // A list that came in wrong is dropped from the caches and fetched again
+  // past them; meanwhile the page says so.
   function loadIndex() {
-    return fetch('packages.json').then(function (r) {
+    return fetch('packages.json', damagedIndex ? { cache: 'reload' } : undefined).then(function (r) {
       if (!r.ok) throw new Error('packages.json: ' + r.status);
-      return r.json();
+      return r.json().catch(function () { throw damaged('packages.json is not JSON'); });
+    }).then(function (list) {
+      var problem = indexProblem(list) || needsProblem(window.bloomLang.packagesFor(list));
+      if (problem) throw damaged('packages.json is wrong: ' + problem);
+      return list;
     }).then(function (list) {
       index = window.bloomLang.packagesFor(list);
+      failedIndex = damagedIndex = false;
       keep('packages.json', new Response(JSON.stringify(list), { headers: { 'Content-Type': 'application/json' } }));
       list.packages.forEach(function (entry) {
-        byName[entry.name] = { entry: entry, got: 0, buffer: null, installed: false, failed: false };
+        byName[entry.name] = { entry: entry, got: 0, buffer: null, installed: false, failed: false, damaged: false };
       });
       changed();
       loadNext();
     }, function (e) {
       console.warn('bloom: ' + (e && e.message ? e.message : e) + '; trying again');
       failedIndex = true;
+      damagedIndex = !!(e && e.damaged);
       changed();
-      retryTimer = setTimeout(function () {
-        failedIndex = false;
-        loadIndex();
-      }, retryDelay);
-      retryDelay = Math.min(retryDelay * 2, 15000);
+      (damagedIndex ? forget('packages.json') : Promise.resolve()).then(function () {
+        retryTimer = setTimeout(loadIndex, retryDelay);
+        retryDelay = Math.min(retryDelay * 2, 15000);
+      });
     });
   }
-  var failedIndex = false;
+  var failedIndex = false, damagedIndex = false;
 
   function needed(screen) {
     if (!index) return null;
@@ -166,16 +273,18 @@
       var list = needed(screen);
       return !!list && list.every(function (p) { return p.installed; });
     },
-    // How far the screen's packages are: { got, total, failed } in bytes.
+    // How far the screen's packages are: { got, total } in bytes, whether a
+    // download failed, and whether one came in damaged.
     progress: function (screen) {
       var list = needed(screen) || [];
-      var got = 0, total = 0, failed = failedIndex;
+      var got = 0, total = 0, failed = failedIndex, hurt = damagedIndex;
       list.forEach(function (p) {
         got += p.got;
         total += p.entry.bytes;
         failed = failed || p.failed;
+        hurt = hurt || p.damaged;
       });
-      return { got: got, total: total, failed: failed };
+      return { got: got, total: total, failed: failed, damaged: hurt };
     },
     // Whether the file (a name in the game's asset folder) is on its way in
     // a package not yet in.

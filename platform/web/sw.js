@@ -23,6 +23,26 @@ const known = new Set(FILES.map(urlOf));
 // speaks ("words-es.<hash>.pack" for Spanish).
 const wordsOf = (file) => (/(?:^|\/)words-([A-Za-z_]+)\.[0-9a-f]+\.pack$/.exec(file) || [])[1];
 
+// Whether a response is whole enough to keep: a package must be the very
+// bytes the hash in its name stands for, and packages.json this build's list
+// of this build's packages. Anything else still goes to the page, which says
+// what is wrong and asks again, but is never kept to come back at every start.
+async function whole(url, response) {
+  const pack = /\.([0-9a-f]{12})\.pack$/.exec(new URL(url).pathname);
+  if (pack) {
+    const sum = new Uint8Array(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
+    return Array.from(sum.slice(0, 6), (b) => b.toString(16).padStart(2, '0')).join('') === pack[1];
+  }
+  if (url !== urlOf('packages.json')) return true;
+  try {
+    const list = await response.clone().json();
+    return list.build === BUILD && Array.isArray(list.packages) &&
+           list.packages.every((p) => p && typeof p.file === 'string' && known.has(urlOf(p.file)));
+  } catch (e) {
+    return false;
+  }
+}
+
 async function fill(cache, languages) {
   for (const file of FILES) {
     if (wordsOf(file) && !languages.includes(wordsOf(file))) continue;
@@ -30,6 +50,7 @@ async function fill(cache, languages) {
     if (await cache.match(url)) continue;
     const response = await fetch(url, { cache: 'no-cache' });
     if (!response.ok) throw new Error(file + ': ' + response.status);
+    if (!(await whole(url, response))) throw new Error(file + ': came in damaged');
     await cache.put(url, response);
   }
 }
@@ -78,7 +99,7 @@ self.addEventListener('fetch', (event) => {
     const kept = await cache.match(key);
     if (kept) return kept;
     const response = await fetch(request);
-    if (response.ok && response.status === 200) await cache.put(key, response.clone());
+    if (response.ok && response.status === 200 && (await whole(key, response))) await cache.put(key, response.clone());
     return response;
   })());
 });

@@ -17,10 +17,15 @@
 // download), meets the parental gate in Spanish when it shares (having
 // fetched no other language's pictures) and loses its WebGL context;
 // sideways it keeps its letterboxed frame.
-// Last, saved games damaged in local storage are loaded again and again.
+// Then saved games damaged in local storage are loaded again and again.
+// Last, a misbehaving server in front of the page answers once with a
+// package cut short, one damaged at its right length and wrong lists of
+// packages: each time the page says so, and the game still starts and plays
+// into level 1 without anything cleared by hand.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
+const http = require('http');
 const path = require('path');
 const fs = require('fs');
 
@@ -351,11 +356,13 @@ const damagedSaves = [
                CHAR_1_UNLOCK_LVL_5_KEY: '1' },
     kept: { ONE_TIME_LOAD_KEY: 1, CHAR_1_UNLOCK_LVL_1_KEY: 1, CHAR_1_UNLOCK_LVL_5_KEY: 1 },
     damaged: ['ZZZZ', 'A\u0000B'] },
-  { what: 'the first-launch marker itself damaged',
-    entries: { ONE_TIME_LOAD_KEY: '1\u0000', CHAR_1_UNLOCK_LVL_5_KEY: '1', CHAR_2_UNLOCK_LVL_1_KEY: '0' },
-    // A first launch then: it saves the marker and the missing flags, never over saved ones.
-    kept: { ONE_TIME_LOAD_KEY: 1, CHAR_1_UNLOCK_LVL_5_KEY: 1, CHAR_2_UNLOCK_LVL_1_KEY: 0, CHAR_1_UNLOCK_LVL_1_KEY: 1 },
-    damaged: ['ONE_TIME_LOAD_KEY'] },
+  // A first launch then: it saves the missing flags, never over an entry that is there, readable or not.
+  ...['1\u0000', 'true', '[1]'].map((marker) => ({
+    what: `the first-launch marker itself damaged (${JSON.stringify(marker)})`,
+    entries: { ONE_TIME_LOAD_KEY: marker, CHAR_1_UNLOCK_LVL_5_KEY: '1', CHAR_2_UNLOCK_LVL_1_KEY: '0',
+               CHAR_3_UNLOCK_LVL_4_KEY: 'yes' },
+    kept: { CHAR_1_UNLOCK_LVL_5_KEY: 1, CHAR_2_UNLOCK_LVL_1_KEY: 0, CHAR_1_UNLOCK_LVL_1_KEY: 1 },
+    damaged: ['ONE_TIME_LOAD_KEY', 'CHAR_3_UNLOCK_LVL_4_KEY'] })),
 ];
 
 async function reloadWithSaves(browser, url) {
@@ -382,14 +389,144 @@ async function reloadWithSaves(browser, url) {
     }
     for (const key of c.damaged) {
       const said = lines.filter((l) => l.includes(`"bloom:${shown(key)}"`) && l.includes('damaged'));
-      const [game, stored] = await page.evaluate((k) => [window.bloom.saved(k), localStorage.getItem('bloom:' + k)],
-                                                 key);
-      check(`${c.what}: ${shown(key)} is refused in one line`, said.length === 1 && (game === null || key in c.kept),
-            { said, game });
-      if (!(key in c.kept)) check(`${c.what}: and left as it was`, stored === c.entries[key], stored);
+      const stored = await page.evaluate((k) => localStorage.getItem('bloom:' + k), key);
+      check(`${c.what}: ${shown(key)} is refused in one line`, said.length === 1, said);
+      check(`${c.what}: and left as it was`, stored === c.entries[key], stored);
     }
   }
   await context.close();
+}
+
+// A misbehaving server in front of the page's: it passes every request on,
+// except that the first request for the file `file` names gets `spoil`'s
+// answer (the right file made wrong), and the requests for it after that
+// wait until `release()`, then go through. `spoiled` settles once the bad
+// answer is sent.
+function misbehave(upstream, file, spoil) {
+  let release, spoiled;
+  const released = new Promise((r) => (release = r));
+  const sent = new Promise((r) => (spoiled = r));
+  let asked = 0;
+  const pass = (req, res, headers) => {
+    const up = http.request({ host: '127.0.0.1', port: upstream, path: req.url, method: req.method, headers },
+                            (answer) => {
+                              res.writeHead(answer.statusCode, answer.headers);
+                              answer.pipe(res);
+                            });
+    up.on('error', () => res.destroy());
+    req.pipe(up);
+  };
+  const server = http.createServer(async (req, res) => {
+    if (!file.test(req.url.split('?')[0])) return pass(req, res, req.headers);
+    if (++asked > 1) {
+      await released;
+      return pass(req, res, req.headers);
+    }
+    http.get({ host: '127.0.0.1', port: upstream, path: req.url, headers: { 'Accept-Encoding': 'identity' } },
+             (answer) => {
+               const chunks = [];
+               answer.on('data', (c) => chunks.push(c));
+               answer.on('end', () => {
+                 const body = spoil(Buffer.concat(chunks));
+                 res.writeHead(200, { 'Content-Type': answer.headers['content-type'], 'Content-Length': body.length,
+                                      'Cache-Control': 'no-cache' });
+                 res.end(body, () => spoiled());
+               });
+             });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+    url: `http://localhost:${server.address().port}/`, release, spoiled: sent, asked: () => asked,
+    close: () => { release(); server.closeAllConnections(); server.close(); },
+  })));
+}
+
+// The wrong answers: a package cut short or damaged at its right length,
+// and lists of packages wrong in one place each.
+const cutShort = (bytes) => bytes.subarray(0, bytes.length - 4096);
+const damage = (bytes) => {
+  const out = Buffer.from(bytes);
+  for (let at = 100; at < out.length; at += 997) out[at] ^= 0x5a;
+  return out;
+};
+const wrongList = (change) => (bytes) => {
+  const list = JSON.parse(bytes);
+  change(list);
+  return Buffer.from(JSON.stringify(list));
+};
+const misbehaviours = [
+  { what: 'the title\'s package cut short', file: /\/title\.[0-9a-f]+\.pack$/, spoil: cutShort, cover: true },
+  { what: 'the hair spa\'s package damaged at its right length', file: /\/level1\.[0-9a-f]+\.pack$/, spoil: damage },
+  { what: 'packages.json with an entry missing', file: /\/packages\.json$/, cover: true,
+    spoil: wrongList((list) => delete list.packages.find((p) => p.name === 'title').files) },
+  { what: 'packages.json with a size of the wrong type', file: /\/packages\.json$/, cover: true,
+    spoil: wrongList((list) => list.packages.forEach((p) => (p.bytes = String(p.bytes)))) },
+  { what: 'packages.json with a wrong size', file: /\/packages\.json$/, cover: true,
+    spoil: wrongList((list) => (list.packages.find((p) => p.name === 'level1').bytes += 1000)) },
+];
+
+// Each wrong answer comes once, on a first visit (a site of its own); the
+// page says so, and starts again (a reload, the service worker now in charge)
+// before the server answers that file again. Nothing is cleared by hand: the
+// game comes up and plays into level 1, every picture whole.
+async function playThroughMisbehaviour(browser, upstream) {
+  console.log('a misbehaving server in front of the page:');
+  for (const m of misbehaviours) {
+    const proxy = await misbehave(upstream, m.file, m.spoil);
+    const context = await browser.newContext({ viewport: { width: 768, height: 1024 }, hasTouch: true });
+    const page = await context.newPage();
+    const errors = [], lines = [];
+    page.on('pageerror', (e) => errors.push(String(e)));
+    page.on('console', (msg) => lines.push(msg.text()));
+    try {
+      await page.goto(proxy.url);
+      const finger = await fingers(page);
+      const told = await Promise.race([proxy.spoiled.then(() => true),
+                                       new Promise((r) => setTimeout(() => r(false), 120000).unref())]);
+      check(`${m.what}: the wrong answer is sent`, told);
+      const said = await waitFor(() => lines.some((l) => /trying again/.test(l) && /short|damaged|wrong/.test(l)));
+      check(`${m.what}: the page says so and asks again`, said, lines.filter((l) => /bloom:/.test(l)));
+      if (m.cover) {
+        const shown = await page.waitForFunction(() => /damaged/.test(document.getElementById('message').textContent),
+                                                 null, { timeout: 20000 }).then(() => true, () => false);
+        check(`${m.what}: the loading cover says something came in damaged`, shown,
+              await page.textContent('#message'));
+        await page.screenshot({ path: path.join(shotsDir, `misbehaving-${misbehaviours.indexOf(m)}.png`) });
+      }
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      lines.length = 0;
+      await page.reload({ waitUntil: 'commit' });
+      proxy.release();
+      const up = await screenIs(page, 'HelloWorld');
+      check(`${m.what}: then the title comes up`, up, lines.filter((l) => /bloom:/.test(l)).slice(0, 3));
+      if (!up) continue;
+      await wait(page, 2.6);
+      await finger.tap(600, 360);
+      await screenIs(page, 'Select_Charactor');
+      await wait(page, 2.6);
+      await finger.tap(384, 480);
+      await screenIs(page, 'Level_Screen');
+      await wait(page, 0.6);
+      await finger.tap(154, 180);
+      check(`${m.what}: and level 1 opens`, await screenIs(page, 'HairSpa'));
+      await wait(page, 1);
+      const refused = lines.filter((l) => /cannot be decoded|missing picture|particle file|came in/.test(l));
+      check(`${m.what}: with every picture whole`, refused.length === 0, refused.slice(0, 3));
+      check(`${m.what}: and no script errors`, errors.length === 0, errors);
+    } catch (e) {
+      check(`${m.what}: played to its end`, false, String((e && e.stack) || e));
+    } finally {
+      await context.close();
+      proxy.close();
+    }
+  }
+}
+
+async function waitFor(test, seconds = 60) {
+  for (let i = 0; i < seconds * 10; ++i) {
+    if (test()) return true;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return false;
 }
 
 // After one visit the game starts and plays with no server at all.
@@ -445,6 +582,7 @@ async function playOffline(page, finger, device) {
                                page: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, hasTouch: true,
                                        locale: 'es-ES' } });
     await reloadWithSaves(browser, url);
+    await playThroughMisbehaviour(browser, Number(new URL(url).port));
     await browser.close();
 
     // A browser without WebGL gets a message instead of a dead page.
