@@ -521,6 +521,44 @@ async function playThroughMisbehaviour(browser, upstream) {
   }
 }
 
+// A damaged copy already in the cache (a disk's bad sector, an earlier
+// page's): the page drops it and fetches the package again.
+async function playAfterADamagedCopyInTheCache(browser, upstream) {
+  const proxy = await misbehave(upstream, /^$/, (bytes) => bytes);
+  const context = await browser.newContext({ viewport: { width: 768, height: 1024 }, hasTouch: true });
+  const page = await context.newPage();
+  const errors = [], lines = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (msg) => lines.push(msg.text()));
+  const what = 'a damaged copy of the title\'s package in the cache';
+  try {
+    await page.goto(proxy.url);
+    await screenIs(page, 'HelloWorld');
+    const planted = await page.evaluate(async () => {
+      const list = await (await fetch('packages.json')).json();
+      const file = list.packages.find((p) => p.name === 'title').file;
+      const cache = await caches.open('bloom-' + window.bloomPackages.build());
+      for (let i = 0; i < 200 && !(await cache.match(file)); ++i) await new Promise((r) => setTimeout(r, 100));
+      const bytes = new Uint8Array(await (await cache.match(file)).arrayBuffer());
+      for (let at = 100; at < bytes.length; at += 997) bytes[at] ^= 0x5a;
+      await cache.put(file, new Response(bytes));
+      await navigator.serviceWorker.ready;
+      return file;
+    });
+    lines.length = 0;
+    await page.reload({ waitUntil: 'commit' });
+    check(`${what}: the title comes up all the same`, await screenIs(page, 'HelloWorld'));
+    check(`${what}: once the copy is dropped and fetched again`,
+          lines.some((l) => l.includes(planted + ' came in damaged; trying again')), lines.slice(0, 3));
+    check(`${what}: and no script errors`, errors.length === 0, errors);
+  } catch (e) {
+    check(`${what}: played to its end`, false, String((e && e.stack) || e));
+  } finally {
+    await context.close();
+    proxy.close();
+  }
+}
+
 async function waitFor(test, seconds = 60) {
   for (let i = 0; i < seconds * 10; ++i) {
     if (test()) return true;
@@ -583,6 +621,7 @@ async function playOffline(page, finger, device) {
                                        locale: 'es-ES' } });
     await reloadWithSaves(browser, url);
     await playThroughMisbehaviour(browser, Number(new URL(url).port));
+    await playAfterADamagedCopyInTheCache(browser, Number(new URL(url).port));
     await browser.close();
 
     // A browser without WebGL gets a message instead of a dead page.
