@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -111,6 +112,8 @@ Renderer::~Renderer() {
   if (Texture& b = impl_->backdrop.picture; b.glName && impl_->backdrop.context == graphicsContextSerial())
     releaseTexture(b.glName);
   impl_->backdrop.picture.glName = 0;
+  if (Texture& k = impl_->kept; k.glName && impl_->keptContext == graphicsContextSerial()) releaseTexture(k.glName);
+  impl_->kept.glName = 0;
   // Textures that outlive every renderer outlive their context too.
   if (--g_renderers == 0) TextureCache::releaseGpu = nullptr;
 }
@@ -122,6 +125,9 @@ void Renderer::beginFrame(const View& view) {
   m.setup();
   releaseLateTextures();
   m.drawingKey = m.looked ? m.lookedKey : 0;
+  m.frameDamaged = m.looked && m.lookDamaged;
+  m.frameKeeps = m.looked && m.lookKeeps && !m.frameDamaged;
+  std::copy(m.lookDamage, m.lookDamage + 4, m.damage);
   m.looked = false;
   m.targets.clear();
   m.vertices.clear();
@@ -158,9 +164,70 @@ void Renderer::beginFrame(const View& view) {
     glScissor(place[0], place[1], place[2], place[3]);
   }
   glViewport(place[0], place[1], place[2], place[3]);
+  if (m.frameDamaged) {
+    // The kept copy of the frame, texel for pixel, and the damaged box
+    // cleared for the pictures over it to be drawn again.
+    glDisable(GL_SCISSOR_TEST);
+    const float w = m.visible.width, h = m.visible.height;
+    const QuadVertex whole[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
+                                 {w, 0, 1, 0, 255, 255, 255, 255},
+                                 {0, h, 0, 1, 255, 255, 255, 255},
+                                 {w, h, 1, 1, 255, 255, 255, 255}};
+    queue(&m.kept, whole, 1, kReplace, {}, nullptr);
+    flush();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(place[0] + m.damage[0], place[1] + m.damage[1], m.damage[2], m.damage[3]);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Impl::see(uint64_t mark, const float* xs, const float* ys, int corners) {
+  float x0 = xs[0], x1 = xs[0], y0 = ys[0], y1 = ys[0];
+  for (int i = 1; i < corners; ++i) {
+    x0 = std::min(x0, xs[i]), x1 = std::max(x1, xs[i]);
+    y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
+  }
+  // A pixel more each way: smooth sampling and the rasteriser's rounding
+  // never reach past that.
+  auto at = [](float v, float scale, int limit, int more) {
+    const float p = std::floor(v * scale) + float(more);
+    return int(std::clamp(p, 0.0f, float(limit)));
+  };
+  lookItems.push_back({mark, at(x0, lookScaleX, lookWidth, -1), at(y0, lookScaleY, lookHeight, -1),
+                       at(x1, lookScaleX, lookWidth, 2), at(y1, lookScaleY, lookHeight, 2)});
+}
+
+bool Renderer::Impl::damageBetween(const std::vector<Seen>& now, const std::vector<Seen>& before, int box[4]) const {
+  // The pictures drawn alike at the bottom and at the top of both frames
+  // give the same pixels wherever none of those between them reach.
+  size_t first = 0;
+  while (first < now.size() && first < before.size() && now[first].mark == before[first].mark) ++first;
+  size_t last = 0;
+  while (last < now.size() - first && last < before.size() - first &&
+         now[now.size() - 1 - last].mark == before[before.size() - 1 - last].mark)
+    ++last;
+  int x0 = lookWidth, y0 = lookHeight, x1 = 0, y1 = 0;
+  auto add = [&](const std::vector<Seen>& items, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+      const Seen& s = items[i];
+      if (s.x1 <= s.x0 || s.y1 <= s.y0) continue;
+      x0 = std::min(x0, s.x0), y0 = std::min(y0, s.y0), x1 = std::max(x1, s.x1), y1 = std::max(y1, s.y1);
+    }
+  };
+  add(now, first, now.size() - last);
+  add(before, first, before.size() - last);
+  if (x1 <= x0 || y1 <= y0) x0 = y0 = 0, x1 = y1 = kBlock;  // nothing that shows: a block to draw
+  // On the block grid a software rasteriser shades by.
+  x0 = x0 / kBlock * kBlock, y0 = y0 / kBlock * kBlock;
+  x1 = std::min(lookWidth, (x1 + kBlock - 1) / kBlock * kBlock);
+  y1 = std::min(lookHeight, (y1 + kBlock - 1) / kBlock * kBlock);
+  box[0] = x0, box[1] = y0, box[2] = std::max(0, x1 - x0), box[3] = std::max(0, y1 - y0);
+  return double(box[2]) * box[3] <= 0.5 * double(lookWidth) * lookHeight;
 }
 
 void Renderer::beginLook(const View& view) {
@@ -171,6 +238,12 @@ void Renderer::beginLook(const View& view) {
   m.look << frame.width << frame.height << visible.width << visible.height << graphicsContextSerial();
   for (GLint p : m.present) m.look << p;
   for (float c : m.border) m.look << c;
+  m.lookHead = m.look.value;
+  m.lookItems.clear();
+  m.lookWidth = m.present[2] > 0 ? m.present[2] : int(frame.width);
+  m.lookHeight = m.present[2] > 0 ? m.present[3] : int(frame.height);
+  m.lookScaleX = visible.width > 0 ? float(m.lookWidth) / visible.width : 1;
+  m.lookScaleY = visible.height > 0 ? float(m.lookHeight) / visible.height : 1;
 }
 
 bool Renderer::endLook() {
@@ -179,8 +252,28 @@ bool Renderer::endLook() {
   m.lookedKey = m.look.value;
   // A frame that differs is drawn next, and the window then shows what was looked at.
   m.looked = m.lookedKey != m.shownKey || !m.skipStill;
+  m.lookDamaged = m.lookKeeps = false;
+  if (m.looked) {
+    if (m.keptContext != graphicsContextSerial()) m.kept.glName = 0, m.keptValid = false;
+    // Drawn over the kept copy when little differs from it; else drawn in
+    // full, and kept when little differs from the frame drawn before (the
+    // next frame will likely differ as little).
+    if (m.damageOn) {
+      int box[4];
+      m.lookDamaged = m.keptValid && m.kept.glName && m.keptHead == m.lookHead &&
+                      m.kept.width == m.lookWidth && m.kept.height == m.lookHeight &&
+                      m.damageBetween(m.lookItems, m.keptItems, m.lookDamage);
+      m.lookKeeps = !m.lookDamaged && m.drawingHead == m.lookHead && m.damageBetween(m.lookItems, m.drawingItems, box);
+    }
+    m.drawingItems.swap(m.lookItems);
+    m.drawingHead = m.lookHead;
+  }
   return m.looked;
 }
+
+void Renderer::setDamage(bool on) { impl_->damageOn = on; }
+
+bool Renderer::lastFrameDamaged() const { return impl_->lastDamaged; }
 
 void Renderer::forgetShownFrame() { impl_->shownKey = 0; }
 
@@ -205,6 +298,40 @@ void Renderer::endFrame() {
   if (!m.planned) m.lastMarks.clear();
   m.lastBackdropItems = m.skipBelow;
   flush();
+  glDisable(GL_SCISSOR_TEST);
+  m.lastDamaged = m.frameDamaged;
+  if (m.frameDamaged || m.frameKeeps) {
+    // The frame drawn is kept: the boxes drawn again, or all of it.
+    Texture& k = m.kept;
+    const GLsizei w = m.place[2], h = m.place[3];
+    if (!k.glName || k.width != w || k.height != h) {
+      if (k.glName) releaseTexture(k.glName);
+      k.glName = makeCardTexture(GL_NEAREST);
+      GLint alphaBits = 0;
+      glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+      const GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
+      glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), w, h, 0, format, GL_UNSIGNED_BYTE, nullptr);
+      k.name = "kept frame";
+      k.glFilter = GL_NEAREST;
+      k.antialias = false;
+      k.decoded = true;
+      k.width = w, k.height = h;
+      m.keptContext = graphicsContextSerial();
+    } else {
+      glBindTexture(GL_TEXTURE_2D, k.glName);
+    }
+    m.boundTexture = k.glName;
+    if (m.frameDamaged)
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, m.damage[0], m.damage[1], m.place[0] + m.damage[0],
+                          m.place[1] + m.damage[1], m.damage[2], m.damage[3]);
+    else
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m.place[0], m.place[1], w, h);
+    k.contentChanged();
+    m.keptItems = m.drawingItems;
+    m.keptHead = m.drawingHead;
+    m.keptValid = true;
+  }
+  m.frameDamaged = m.frameKeeps = false;
   m.drawnContext = graphicsContextSerial();
   m.shownKey = m.drawingKey;
 #if defined(__GLIBC__)
@@ -330,6 +457,7 @@ void Renderer::pushTarget(unsigned framebuffer, int pixelWidth, int pixelHeight,
   std::copy(m.projection, m.projection + 16, saved.projection);
   saved.origin = m.origin;
   saved.extent = m.extent;
+  if (m.targets.empty() && m.frameDamaged) glDisable(GL_SCISSOR_TEST);
   m.targets.push_back(saved);
   m.framebuffer = framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -353,6 +481,7 @@ void Renderer::popTarget() {
   m.extent = saved.extent;
   m.setPixelScale(saved.viewport[2], saved.viewport[3]);
   ++m.projectionSerial;
+  if (m.targets.empty() && m.frameDamaged) glEnable(GL_SCISSOR_TEST);
 }
 
 unsigned Renderer::currentTarget() const { return impl_->framebuffer; }

@@ -86,6 +86,14 @@ class Renderer {
   // On by default; off, every look finds a change (every frame is drawn,
   // for comparisons).
   void setStillFramesSkipped(bool on);
+  // Damage: a frame that differs from the last one kept only in a few small
+  // pictures (a blink, a bubble, a sparkle) is drawn as the kept copy of the
+  // whole frame with just the boxes those pictures cover, now and in the
+  // copy, drawn again (every picture over them, in order). On by default;
+  // off draws every changed frame in full (for comparisons).
+  void setDamage(bool on);
+  // Whether the last frame was drawn so.
+  bool lastFrameDamaged() const;
   // Forgets what the window shows (it was uncovered, or drawn by someone
   // else): the next look finds a change.
   void forgetShownFrame();

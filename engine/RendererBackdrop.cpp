@@ -82,7 +82,8 @@ void Renderer::planBackdrop() {
       const double backdropCost = shows / 2 + double(m.uncovered.size() / 4) * kPieceCost;
       worth = pixels >= shows * 0.8 && cost >= backdropCost * 1.1;
     }
-    if (worth) {
+    // (A frame drawn only in its damaged boxes has no whole picture to copy.)
+    if (worth && !m.frameDamaged) {
       m.takeAt = steady;
       // Pictures above it that move must not leave holes in it.
       const int from = m.marksSequence[steady];

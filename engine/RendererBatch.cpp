@@ -55,7 +55,10 @@ void Renderer::Impl::setup() {
 void Renderer::drawQuad(Texture* texture, const QuadVertex v[4], BlendFunc blend, ColorMask mask, ProgramState* state) {
   Impl& m = *impl_;
   if (m.looking) {
-    m.look << markOf(texture, v, blend, mask, state);
+    const uint64_t mark = markOf(texture, v, blend, mask, state);
+    m.look << mark;
+    const float xs[4] = {v[0].x, v[1].x, v[2].x, v[3].x}, ys[4] = {v[0].y, v[1].y, v[2].y, v[3].y};
+    m.see(mark, xs, ys, 4);
     return;
   }
   if (m.targets.empty()) {

@@ -26,6 +26,8 @@ constexpr size_t kMaxPieces = 256;
 // What a software rasteriser spends on each quad beyond its pixels (setting
 // it up, the blocks along its edges), in pixels sampled smoothly.
 constexpr double kPieceCost = 1500;
+// The blocks a software rasteriser shades by, in pixels each way.
+constexpr int kBlock = 8;
 
 // Deletes a texture on the card (later, when called off the drawing thread).
 void releaseTexture(unsigned name);
@@ -113,6 +115,32 @@ struct Renderer::Impl : PixelGrid {
   bool looking = false, looked = false, skipStill = true;
   Mark look;
   uint64_t lookedKey = 0, drawingKey = 0, shownKey = 0;
+
+  // Damage: every picture the look meets, with its fingerprint and the
+  // pixels of the frame it can touch (x0, y0 inclusive, x1, y1 exclusive,
+  // from the frame's bottom-left corner). A frame that differs from the kept
+  // copy of the frame only in a few pictures is drawn as that copy with only
+  // the boxes those pictures cover (now and in the copy) drawn again.
+  struct Seen {
+    uint64_t mark;
+    int x0, y0, x1, y1;
+  };
+  std::vector<Seen> lookItems, drawingItems, keptItems;
+  uint64_t lookHead = 0, drawingHead = 0, keptHead = 0;
+  float lookScaleX = 1, lookScaleY = 1;
+  int lookWidth = 0, lookHeight = 0;
+  bool damageOn = true;
+  // What the look found: the frame can be drawn damaged (over the kept copy),
+  // or in full and then kept; and what the frame being drawn does.
+  bool lookDamaged = false, lookKeeps = false, frameDamaged = false, frameKeeps = false, lastDamaged = false;
+  int damage[4] = {0, 0, 0, 0}, lookDamage[4] = {0, 0, 0, 0};  // x, y, width, height
+  Texture kept;
+  uint64_t keptContext = 0;
+  bool keptValid = false;
+  void see(uint64_t mark, const float* xs, const float* ys, int corners);
+  // The box the pictures that differ between `now` and `before` cover, on
+  // the block grid; false when it is more than half the frame.
+  bool damageBetween(const std::vector<Seen>& now, const std::vector<Seen>& before, int box[4]) const;
 
   // What GL is known to hold; ~0 means unknown.
   GLuint boundProgram = ~0u, boundTexture = ~0u;

@@ -137,7 +137,12 @@ bool Renderer::cutQuads(const QuadVertex* quads, int count, const void* fromOccl
 void Renderer::drawSprite(const Sprite& sprite, const Transform& t, Size size) {
   Impl& m = *impl_;
   if (m.looking) {
-    m.look << markOf(sprite, t, size);
+    const uint64_t mark = markOf(sprite, t, size);
+    m.look << mark;
+    const Vec2 p[4] = {t.apply(Vec2{0, 0}), t.apply(Vec2{size.width, 0}), t.apply(Vec2{0, size.height}),
+                       t.apply(Vec2{size.width, size.height})};
+    const float xs[4] = {p[0].x, p[1].x, p[2].x, p[3].x}, ys[4] = {p[0].y, p[1].y, p[2].y, p[3].y};
+    m.see(mark, xs, ys, 4);
     return;
   }
   // Pictures drawn into the window are counted in both walks over the screen.

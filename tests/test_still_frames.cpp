@@ -1,8 +1,9 @@
 // A frame that would show just what the window shows is neither drawn nor
-// shown. Every screen of the game is walked through (with its arrivals,
+// shown, and one that differs in a few small pictures is drawn only where
+// they are. Every screen of the game is walked through (with its arrivals,
 // fades, bursts, dialogs and a touch on each), and every frame the game
-// leaves undrawn is checked against a full redraw of that moment: the window
-// must already show exactly those pixels.
+// leaves undrawn, or draws only in part, is checked against a full redraw of
+// that moment: the window must show exactly those pixels.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -80,16 +81,18 @@ TEST(StillFramesPixels, AFrameIsLeftUndrawnOnlyWhenTheWindowShowsItAlready) {
     const platform::ParseResult parsed = platform::parseScript(stop.commands);
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     ASSERT_EQ(platform::runScript(h, parsed.commands, none).exitCode, 0);
-    int undrawn = 0, wrong = 0;
+    int undrawn = 0, damaged = 0, wrong = 0;
     for (int i = 0; i < stop.frames; ++i) {
       h.frame();
-      if (d.drawFrameIfChanged(r)) continue;
-      ++undrawn;
+      const bool drawn = d.drawFrameIfChanged(r);
+      if (drawn && !r.lastFrameDamaged()) continue;
+      ++(drawn ? damaged : undrawn);
       const engine::Image shown = engine::readFramebuffer(w, hgt);
       d.drawFrame(r);
       const engine::Image whole = engine::readFramebuffer(w, hgt);
       if (!sameImage(shown, whole)) {
-        ADD_FAILURE() << "frame " << i << " was left undrawn but shows a change";
+        ADD_FAILURE() << "frame " << i << (drawn ? " was drawn only where it changed but differs elsewhere"
+                                                 : " was left undrawn but shows a change");
         ++wrong;
       }
       // The window shows this frame, drawn in full: the next one is looked at against it.
@@ -100,6 +103,7 @@ TEST(StillFramesPixels, AFrameIsLeftUndrawnOnlyWhenTheWindowShowsItAlready) {
     if (stop.still) {
       EXPECT_GE(undrawn, stop.frames / 2) << "a still screen was drawn again and again";
     }
-    std::printf("[ still    ] %-36s %3d of %3d frames undrawn\n", stop.name, undrawn, stop.frames);
+    std::printf("[ still    ] %-36s %3d of %3d frames undrawn, %3d drawn where they changed\n", stop.name, undrawn,
+                stop.frames, damaged);
   }
 }
