@@ -253,8 +253,14 @@ int runInstructions() {
     const platform::ParseResult parsed = platform::parseScript(commands);
     if (!parsed.error.empty() || platform::runScript(h, parsed.commands, none).exitCode != 0) return 1;
     for (int i = 0; i < 10; ++i) h.frame(), drawFrame(h);
+    // Drawn whole every frame, then as the game draws them (only where they
+    // changed, or not at all), over the same stretch of time.
     CALLGRIND_ZERO_STATS;
     for (int i = 0; i < kCountedFrames; ++i) h.director().tick(1.0 / 60), drawFrame(h);
+    CALLGRIND_DUMP_STATS_AT(name);
+    for (int i = 0; i < 3; ++i) h.director().tick(1.0 / 60), h.director().drawFrameIfChanged(*h.renderer());
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < kCountedFrames; ++i) h.director().tick(1.0 / 60), h.director().drawFrameIfChanged(*h.renderer());
     CALLGRIND_DUMP_STATS_AT(name);
   }
   return 0;
@@ -415,30 +421,36 @@ bool holdFrames(const char* self, const std::string& script) {
 }
 
 // Instructions a frame of the dress-up and the photo (callgrind, the GL
-// driver's rasteriser on the game's thread). Their goal is half of what a
-// full redraw takes; the frames are still drawn in full.
+// driver's rasteriser on the game's thread): each screen's frames drawn whole,
+// then as the game draws them, over the same stretch of time. The goal: the
+// game's frames at most half of the whole ones.
 void countInstructions(const char* self) {
   char dir[] = "/tmp/bloom_bench_callgrindXXXXXX";
   if (!mkdtemp(dir)) return;
   const std::string out = std::string(dir) + "/cg.out";
   const ChildRun run = runCommand("LP_NUM_THREADS=0 valgrind --tool=callgrind --callgrind-out-file=" + out + " '" +
                                   self + "' --child instructions 2>/dev/null");
-  const char* names[] = {"dressed", "photo"};
-  for (int i = 0; i < 2; ++i) {
-    std::ifstream in(out + "." + std::to_string(i + 1));
+  auto countOf = [&](int dump) {
+    std::ifstream in(out + "." + std::to_string(dump));
     double total = -1;
     for (std::string line; std::getline(in, line);)
       if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
         total = std::atof(line.c_str() + line.find(':') + 1);
-    if (total < 0) {
+    return total;
+  };
+  const char* names[] = {"dressed", "photo"};
+  for (int i = 0; i < 2; ++i) {
+    const double whole = countOf(2 * i + 1), drawn = countOf(2 * i + 2);
+    if (whole < 0 || drawn < 0) {
       std::printf("instructions: %s could not be counted (is valgrind installed? status %d)\n", names[i], run.status);
       continue;
     }
-    const double perFrame = total / kCountedFrames;
+    const double wholeFrame = whole / kCountedFrames, drawnFrame = drawn / kCountedFrames;
     std::printf(
-        "instructions: %-8s %.2fM a frame (576x1024, callgrind, reached from the dress-up's start); goal <= half of "
-        "a full redraw, %.2fM: NOT MET (every frame that changes is still drawn whole)\n",
-        names[i], perFrame / 1e6, perFrame / 2e6);
+        "instructions: %-8s %.2fM a frame as drawn, %.2fM drawn whole (576x1024, callgrind, reached from the "
+        "dress-up's start): %.2f of it; goal <= 0.5: %s\n",
+        names[i], drawnFrame / 1e6, wholeFrame / 1e6, drawnFrame / wholeFrame,
+        drawnFrame <= 0.5 * wholeFrame ? "met" : "NOT MET");
   }
   std::filesystem::remove_all(dir);
 }

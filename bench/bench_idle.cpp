@@ -53,6 +53,7 @@ const IdleScreen kScreens[] = {
     {"dialog", "wait 2.5\nback\nwait 1", 0, kStillGoal, "\"Leave Bloom?\" open over the title"},
     {"gate", "wait 2.5\ntap 70 70\nwait 1", 0, kStillGoal, "the parental gate open over the title"},
     {"title", "wait 2.5", 0, kAmbientGoal, "the title (its bubbles and a blink move)"},
+    {"selection", "wait 2.5\ntap 600 360\nwait 3.2", 0, kAmbientGoal, "the girls to choose from (their bubbles move)"},
     {"level_map", "wait 2.5\ntap 600 360\nwait 3.2\ntap 384 480\nwait 1.5", 0, kAmbientGoal, "the level map"},
     {"level_1", "wait 2", 1, kAmbientGoal, "the hair spa untouched (its next tool pulses)"},
     {"painting", "wait 2", 4, kStillGoal, "the painting level, untouched"},
@@ -90,6 +91,7 @@ int runScreen(const IdleScreen& screen, double seconds, bool everyFrame) {
   platform::backend::registerHost(rt.host(), rt, platform::backend::HostUse::Person);
   if (!rt.renderer() || !rt.launch(std::move(game))) return 1;
   rt.renderer()->setStillFramesSkipped(!everyFrame);
+  rt.renderer()->setDamage(!everyFrame);
   platform::Harness h(std::move(runtime), ".");
   // The gate opens before the page of "more games".
   std::FILE* settings = std::fopen((h.dataDir() + "/settings.ini").c_str(), "w");
