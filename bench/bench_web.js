@@ -5,8 +5,12 @@
 // fetched before the title's first frame and the time until it, the time
 // until the first level is ready once the title shows, and the whole game's
 // bytes as sent (compressed). Then, with the server stopped, the start from
-// the service worker's cache. Last, Lighthouse's four category scores and
-// the bytes it counts. Each figure is printed beside its goal.
+// the service worker's cache. The child taps straight through (play, the
+// girl in front, level 1) as soon as each screen takes a tap: when level 1
+// is playable, and the longest task the page's main thread ran after the
+// title showed. Last, Lighthouse's four category scores, the bytes it
+// counts, its total blocking time and its longest task. Each figure is
+// printed beside its goal.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn, execFileSync } = require('child_process');
@@ -65,9 +69,31 @@ function byteCounter(cdp) {
   };
 }
 
+// Taps at a design point (768 x 1024, y up) through the protocol, every
+// quarter second until the page shows the next screen (or its veil).
+async function tapUntil(page, cdp, x, y, done) {
+  for (let i = 0; i < 400; ++i) {
+    if (await page.evaluate(done)) return true;
+    const p = await page.evaluate(([x, y]) => window.bloom.point(x, y), [x, y]);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: p.x, y: p.y, id: 1 }] });
+    await page.waitForTimeout(50);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await page.waitForTimeout(200);
+  }
+  return false;
+}
+
 async function firstVisit(browser, url) {
   const context = await browser.newContext(kPhone);
   const page = await context.newPage();
+  // The main thread's tasks over 50 ms, from the start.
+  await page.addInitScript(() => {
+    window.bloomLongTasks = [];
+    try {
+      new PerformanceObserver((list) => list.getEntries().forEach((e) => window.bloomLongTasks.push([e.startTime, e.duration])))
+        .observe({ type: 'longtask', buffered: true });
+    } catch (e) {}
+  });
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
@@ -78,20 +104,32 @@ async function firstVisit(browser, url) {
   // Builds without the title's mark: the moment the title was seen.
   const titleAt = await page.evaluate(() => window.bloom.titleAt || performance.now());
   const titleBytes = bytes.before(titleAt);
-  let levelAt = null;
+  let levelAt = null, playableAt = null;
+  // The child taps straight through: play, the girl in front, level 1.
+  const at = (name) => `window.bloom.screen === '${name}' || window.bloom.waiting === '${name}'`;
+  if (await tapUntil(page, cdp, 600, 360, at('Select_Charactor')) &&
+      await tapUntil(page, cdp, 384, 480, at('Level_Screen')) &&
+      await tapUntil(page, cdp, 154, 180, at('HairSpa'))) {
+    await page.waitForFunction(() => window.bloom.screen === 'HairSpa', null, { timeout: 300000, polling: 20 });
+    playableAt = await page.evaluate(() => performance.now());
+  }
   if (await page.evaluate(() => !!window.bloomPackages)) {
     await page.waitForFunction(() => window.bloomPackages.ready('HairSpa'), null, { timeout: 300000, polling: 50 });
-    levelAt = await page.evaluate(() => performance.now());
+    levelAt = await page.evaluate(() => window.bloom.levelInAt || performance.now());
   }
   await page.waitForFunction(() => !window.bloomPackages || window.bloomPackages.allIn, null, { timeout: 600000, polling: 100 });
   const allAt = await page.evaluate(() => performance.now());
   await page.waitForTimeout(500);
   const allBytes = bytes.all();
+  const tasks = await page.evaluate(() => window.bloomLongTasks || []);
+  const after = tasks.filter(([start, length]) => start + length > titleAt);
+  const longest = after.reduce((m, [, length]) => Math.max(m, length), 0);
   // The worker keeps what it has not seen yet, at full speed.
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   const offlineReady = await page.waitForFunction(() => window.bloom.offline === true, null, { timeout: 120000 })
     .then(() => true, () => false);
-  return { context, page, titleAt, titleBytes, levelAt, allAt, allBytes, offlineReady };
+  return { context, page, titleAt, titleBytes, levelAt, playableAt, allAt, allBytes, offlineReady,
+           longTasksAfter: after.length, longestAfter: longest };
 }
 
 async function offlineStart(visit, server) {
@@ -141,6 +179,10 @@ function lighthouse(url) {
     report("the title's first frame after navigation", v.titleAt / 1000, 's', '<= 3 s', v.titleAt <= 3000);
     if (v.levelAt !== null)
       report('level 1 ready after the title shows', (v.levelAt - v.titleAt) / 1000, 's', 'as soon as can be');
+    report('level 1 playable, tapping straight through', v.playableAt === null ? null : v.playableAt / 1000, 's',
+           '<= 8 s', v.playableAt !== null && v.playableAt <= 8000);
+    report('tasks over 50 ms after the title', v.longTasksAfter, '', '0', v.longTasksAfter === 0);
+    report('the longest of them', v.longestAfter, 'ms', '<= 50 ms', v.longestAfter <= 50);
     report('every package in', v.allAt / 1000, 's', '-');
     report('the whole game as sent (compressed)', v.allBytes / 1e6, 'MB', '<= 8 MB', v.allBytes <= 8e6);
     report('kept for offline play', v.offlineReady ? 'yes' : 'no', '', 'yes', v.offlineReady);
@@ -159,6 +201,19 @@ function lighthouse(url) {
       }
       const weight = lhr.audits['total-byte-weight'];
       report('bytes Lighthouse counts', weight ? weight.numericValue / 1e6 : null, 'MB', '-');
+      const figure = (id) => (lhr.audits[id] ? lhr.audits[id].numericValue : null);
+      const tbt = figure('total-blocking-time');
+      report('total blocking time', tbt, 'ms', '<= 200 ms', tbt !== null && tbt <= 200);
+      report('time to interactive', figure('interactive') === null ? null : figure('interactive') / 1000, 's', '-');
+      report('main-thread work', figure('mainthread-work-breakdown') === null ? null :
+             figure('mainthread-work-breakdown') / 1000, 's', '-');
+      const longTasks = (lhr.audits['long-tasks'] && lhr.audits['long-tasks'].details &&
+                         lhr.audits['long-tasks'].details.items) || [];
+      report('its longest task', longTasks.reduce((m, t) => Math.max(m, t.duration || 0), 0), 'ms', '-');
+      const bootup = lhr.audits['bootup-time'] && lhr.audits['bootup-time'].details &&
+                     lhr.audits['bootup-time'].details.items || [];
+      for (const item of bootup.filter((i) => /bloom\.js|bloom\.wasm/.test(i.url)))
+        report(`  of it in ${item.url.replace(/^.*\//, '')}`, item.total / 1000, 's', '-');
       for (const id of ['accessibility', 'best-practices', 'seo'])
         for (const ref of (lhr.categories[id] || { auditRefs: [] }).auditRefs) {
           const a = lhr.audits[ref.id];

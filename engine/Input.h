@@ -35,6 +35,14 @@ struct KeyListener {
 
 // The platform's back key.
 constexpr int kBackKey = 6;
+// Keys a keyboard adds, for the host's dialogs (the screens answer only
+// the back key): a digit (kDigitKey + 0..9, the top row or the keypad),
+// Return (or space) for the highlighted answer, and Tab or the arrows to
+// move the highlight to the next or the previous answer.
+constexpr int kEnterKey = 66;
+constexpr int kNextKey = 61;
+constexpr int kPreviousKey = 62;
+constexpr int kDigitKey = 100;
 
 class Input {
  public:

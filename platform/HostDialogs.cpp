@@ -39,6 +39,7 @@ constexpr float kMessageY = 320;
 constexpr const char* kGatePanelPicture = "host_gate_panel.png";
 constexpr const char* kLeavePanelPicture = "host_leave_panel.png";
 constexpr const char* kClosePicture = "host_close.png";
+constexpr const char* kFocusPicture = "host_focus.png";  // the ring around the answer Return gives
 constexpr const char* kSlotPicture = "host_slot.png";
 constexpr const char* kSlotFullPicture = "host_slot_full.png";
 constexpr const char* kKeyPattern = "host_key_%d.png";
@@ -52,10 +53,11 @@ constexpr const char* kWordPattern = "host_word_%d";
 constexpr const char* kWordCommaPattern = "host_word_%d_comma";
 
 // Buttons besides the digits 0..9.
-constexpr int kCloseButton = 10, kYesButton = 11, kNoButton = 12;
+constexpr int kCloseButton = 10, kYesButton = HostDialogs::kYes, kNoButton = HostDialogs::kNo;
 
 constexpr float kDim = 0.45f;            // the veil over the held game
 constexpr float kPressedScale = 0.9f;    // a key while the finger is on it
+constexpr double kTypedSeconds = 0.15;   // a key shown pressed when typed on the keyboard
 constexpr double kMessageSeconds = 2.0;  // how long a message shows
 constexpr double kMessageFade = 0.3;     // its last part, fading out
 constexpr double kFlashSeconds = 0.35;   // the camera's flash, fading from white
@@ -73,6 +75,7 @@ constexpr MessageLook kMessages[] = {
     {HostDialogs::Message::NotSaved, "The photo could not be saved", "host_msg_failed"},
     {HostDialogs::Message::PhotoOpened, "Opened in your picture viewer", "host_msg_opened"},
     {HostDialogs::Message::GateShut, "Ask again in a minute", "host_msg_later"},
+    {HostDialogs::Message::PageNotOpened, "The page could not be opened", "host_msg_no_page"},
 };
 // clang-format on
 
@@ -169,6 +172,13 @@ void HostDialogs::tell(Message message) {
   note_->addChild(std::move(sprite));
 }
 
+std::function<void(HostDialogs::Message)> HostDialogs::tellLater() const {
+  std::weak_ptr<std::atomic<int>> box = mailbox_;
+  return [box](Message message) {
+    if (auto mailbox = box.lock()) mailbox->store(int(message));
+  };
+}
+
 void HostDialogs::show(Dialog dialog) {
   dialog_ = dialog;
   scale_ = dialogScale();
@@ -185,6 +195,9 @@ void HostDialogs::show(Dialog dialog) {
 
 void HostDialogs::close() {
   dialog_ = Dialog::None;
+  focus_ = nullptr;
+  highlighted_ = -1;
+  typedLeft_ = 0;
   panel_.reset();
   buttons_.clear();
   slots_.clear();
@@ -234,8 +247,18 @@ void HostDialogs::buildLeave() {
   add(kLeavePanelPicture, 0, 0);
   add(textPicture(kLeaveTitleText), 0, kLeaveTitleY);
   add(textPicture(kLeaveText), 0, kLeaveTextY);
+  // Return answers Yes, as a grown-up who pressed Escape on the title means;
+  // Tab and the arrows move the ring to No.
+  focus_ = add(kFocusPicture, kLeaveYes[0], kLeaveYes[1]);
+  highlighted_ = kYesButton;
   add(textPicture(kYesText), kLeaveYes[0], kLeaveYes[1], kYesButton);
   add(textPicture(kNoText), kLeaveNo[0], kLeaveNo[1], kNoButton);
+}
+
+void HostDialogs::highlight(int button) {
+  highlighted_ = button;
+  for (const Button& b : buttons_)
+    if (b.id == button && focus_) focus_->setPosition(b.node->position());
 }
 
 engine::Vec2 HostDialogs::keyCentre(int digit) const {
@@ -277,8 +300,26 @@ void HostDialogs::touchEnded(engine::Vec2 point) {
 }
 
 void HostDialogs::keyReleased(int code) {
-  if (code != engine::kBackKey) return;
-  close();  // the gate unanswered, or No to leaving
+  if (code == engine::kBackKey) {
+    close();  // the gate unanswered, or No to leaving
+    return;
+  }
+  if (dialog_ == Dialog::Gate && code >= engine::kDigitKey && code <= engine::kDigitKey + 9) {
+    const int digit = code - engine::kDigitKey;
+    for (const Button& b : buttons_)
+      if (b.id == digit) b.node->setScale(scale_ * kPressedScale);
+    typedLeft_ = kTypedSeconds;
+    typeDigit(digit);
+    return;
+  }
+  if (dialog_ != Dialog::Leave) return;
+  // Yes stands first, No after it.
+  if (code == engine::kNextKey)
+    highlight(kNoButton);
+  else if (code == engine::kPreviousKey)
+    highlight(kYesButton);
+  else if (code == engine::kEnterKey && highlighted_ >= 0)
+    press(highlighted_);
 }
 
 void HostDialogs::press(int button) {
@@ -325,6 +366,9 @@ void HostDialogs::releaseSound() {
 
 void HostDialogs::step(double dt) {
   now_ += dt;
+  if (const int mail = mailbox_->exchange(-1); mail >= 0) tell(Message(mail));
+  if (typedLeft_ > 0 && (typedLeft_ -= dt) <= 0 && pressed_ < 0)
+    for (const Button& b : buttons_) b.node->setScale(scale_);
   // Coming back from the background resumes the music; under a dialog it waits.
   engine::Audio* audio = engine::services().audio;
   if (holdsGame() && audio && audio->musicState() == engine::Audio::MusicState::Playing) {

@@ -10,7 +10,11 @@
 //   where the photo went (or that it could not be saved).
 // A dialog holds the game beneath it: no game time, no touches, its music
 // paused. Back (Escape) closes the gate unanswered and answers No to
-// leaving. A message lies over the running game and takes no touches.
+// leaving. On a keyboard the gate takes its digits (the top row or the
+// keypad), and Return gives the answer in the ring ("Leave Bloom?": Yes at
+// first; Tab and the arrows move it). A message lies over the running game
+// and takes no touches.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +34,7 @@ namespace platform {
 class HostDialogs : public engine::Overlay {
  public:
   enum class Dialog { None, Gate, Leave };
-  enum class Message { None, SavedToPictures, Downloaded, NotSaved, PhotoOpened, GateShut };
+  enum class Message { None, SavedToPictures, Downloaded, NotSaved, PhotoOpened, GateShut, PageNotOpened };
 
   explicit HostDialogs(uint32_t seed);
   ~HostDialogs() override;
@@ -44,6 +48,9 @@ class HostDialogs : public engine::Overlay {
   void flash();
   // A message over the running game for about two seconds.
   void tell(Message message);
+  // The same from any thread, shown at the next frame; safe to call after
+  // the dialogs are gone (it then does nothing).
+  std::function<void(Message)> tellLater() const;
 
   Dialog dialog() const { return dialog_; }
   Message message() const { return message_; }
@@ -61,6 +68,9 @@ class HostDialogs : public engine::Overlay {
     engine::Rect box;
   };
   std::vector<Shown> onShow() const;
+  // The answer Return gives ("Leave Bloom?": kYes or kNo), -1 for none.
+  static constexpr int kYes = 11, kNo = 12;
+  int highlighted() const { return highlighted_; }
   // Seconds of the host's clock (every frame the director runs).
   double now() const { return now_; }
 
@@ -84,6 +94,7 @@ class HostDialogs : public engine::Overlay {
   int buttonAt(engine::Vec2 point) const;
   void press(int button);
   void typeDigit(int digit);
+  void highlight(int button);
   void holdSound();
   void releaseSound();
 
@@ -95,12 +106,16 @@ class HostDialogs : public engine::Overlay {
   std::vector<engine::Sprite*> slots_;
   int pressed_ = -1;
   float scale_ = 1;
+  engine::Sprite* focus_ = nullptr;  // the ring around the highlighted answer
+  int highlighted_ = -1;
+  double typedLeft_ = 0;  // a key typed on the keyboard still shows pressed
 
   std::unique_ptr<engine::Scene> note_;  // the message on show
   Message message_ = Message::None;
   double messageLeft_ = 0, flashLeft_ = 0;
   double now_ = 0;
   bool musicHeld_ = false;
+  std::shared_ptr<std::atomic<int>> mailbox_ = std::make_shared<std::atomic<int>>(-1);  // a message from tellLater
 };
 
 }  // namespace platform

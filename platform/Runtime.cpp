@@ -166,6 +166,8 @@ void Runtime::liftFinger() {
 
 void Runtime::backKey() { director_->keyReleased(engine::kBackKey); }
 
+void Runtime::key(int code) { director_->keyReleased(code); }
+
 void Runtime::background() {
   liftFinger();
   if (app_) app_->applicationDidEnterBackground();

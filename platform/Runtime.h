@@ -94,6 +94,8 @@ class Runtime {
   void liftFinger();
   bool fingerDown() const { return fingerDown_; }
   void backKey();
+  // Another key of engine/Input.h (a digit, Return, Tab, the arrows).
+  void key(int code);
 
   // The app goes to the background and comes back (a finger down is lifted).
   void background();

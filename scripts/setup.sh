@@ -6,7 +6,7 @@ set -euo pipefail
 
 BLOOM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libx11-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libstb-dev librapidxml-dev zlib1g-dev
   libcairo2-dev libpango1.0-dev fonts-comfortaa libimagequant-dev libpng-dev
   festival festvox-us-slt-hts libmp3lame-dev gettext

@@ -1,7 +1,9 @@
 // The desktop around the game: the command line, the frame's place in a
-// resized window and how touches come back through it, where log lines go,
-// and the desktop host (pages and sharing behind the parental gate, the photo
-// copied into the pictures folder, the recording host of scripted runs).
+// resized window and how touches come back through it, the window's keys,
+// screensaver and icon, where log lines go, and the desktop host (pages and
+// sharing behind the parental gate, the photo copied into the pictures
+// folder, the recording host of scripted runs).
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -19,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/GameApp.h"
+#include "Classes/GameState.h"
 #include "engine/Director.h"
 #include "engine/HostBridge.h"
 #include "engine/Image.h"
@@ -33,9 +37,11 @@
 #include "platform/HostDialogs.h"
 #include "platform/ParentalGate.h"
 #include "platform/Presentation.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopLog.h"
 #include "platform/desktop/Options.h"
+#include "platform/desktop/Window.h"
 #include "TestSupport.h"
 
 namespace {
@@ -189,7 +195,7 @@ TEST(DesktopLog, TheGamesChatterIsDiagnosticAndProblemsAreWarnings) {
     EXPECT_FALSE(platform::isDiagnosticLine(line)) << line;
 }
 
-TEST(DesktopLog, WarningsAndWhatLibrariesSayGoToTheLogFileTheScreensChatterOnlyWhenVerbose) {
+TEST(DesktopLog, WarningsGoToTheLogFileTheScreensAndLibrariesChatterOnlyWhenVerbose) {
   for (bool verbose : {false, true}) {
     TempDir dir;
     const std::string file = dir.file("state/bloom.log");
@@ -205,10 +211,10 @@ TEST(DesktopLog, WarningsAndWhatLibrariesSayGoToTheLogFileTheScreensChatterOnlyW
     platform::stopLog();
     std::ifstream in(file);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* part : {"missing picture \"nothing.png\"", "host: showInterstitial (recorded)",
-                             "library: ALSA lib pcm.c: Unknown PCM default"})
+    for (const char* part : {"missing picture \"nothing.png\"", "host: showInterstitial (recorded)"})
       EXPECT_NE(text.find(part), std::string::npos) << part;
-    for (const char* part : {"tag=1001", "x==>12.000000,y==>40.000000"})
+    // The sound system's chatter only when verbose (the game says in one line what it found).
+    for (const char* part : {"tag=1001", "x==>12.000000,y==>40.000000", "library: ALSA lib pcm.c: Unknown PCM default"})
       EXPECT_EQ(text.find(part) != std::string::npos, verbose) << part << (verbose ? " verbose" : " quiet");
   }
 }
@@ -241,6 +247,128 @@ TEST(DesktopLog, ASignalWhileTheLibrariesAreQuietenedStillSaysTheRunStopped) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
   EXPECT_EQ(said, "bloom: stopped by a signal\n");
+
+// ---------------------------------------------------------------- the window
+
+// The real desktop loop over the game's window (drawn through the GL
+// driver), fed the events a keyboard gives.
+class DesktopWindowPixels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetGameState();
+    std::ofstream(h.dataDir() + "/settings.ini") << "more_games_url=https://example.org/more\n";
+    ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+    dialogs = &platform::useDrawnHost(h);
+    h.wait(2.5);  // the title's buttons have come in
+  }
+  static SDL_Event key(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+  }
+  // The keys pressed and let go one after the other, then the window
+  // closed, through the desktop's own loop.
+  void type(std::initializer_list<SDL_Keycode> keys, Uint16 mod = KMOD_NONE) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (SDL_Keycode k : keys) {
+      SDL_Event down = key(SDL_KEYDOWN, k, mod), up = key(SDL_KEYUP, k, mod);
+      SDL_PushEvent(&down);
+      SDL_PushEvent(&up);
+    }
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    platform::runDesktop(h.runtime(), *static_cast<platform::Window*>(h.surface()));
+  }
+  static SDL_Keycode topRow(int digit) { return SDL_Keycode(SDLK_0 + digit); }
+  static SDL_Keycode keypad(int digit) { return digit == 0 ? SDLK_KP_0 : SDL_Keycode(SDLK_KP_1 + digit - 1); }
+
+  platform::Harness h{testing_support::withGraphics()};
+  platform::HostDialogs* dialogs = nullptr;
+};
+
+TEST_F(DesktopWindowPixels, TheGateTakesItsDigitsFromTheKeyboardAndTheKeypad) {
+  using Dialog = platform::HostDialogs::Dialog;
+  const struct {
+    const char* how;
+    std::function<SDL_Keycode(int digit)> keyOf;
+    bool right;
+    int opened;
+  } cases[] = {
+      {"the top row", topRow, true, 1},
+      {"the keypad", keypad, true, 2},
+      {"a wrong digit", [](int digit) { return topRow((digit + 1) % 10); }, false, 2},
+  };
+  for (const auto& c : cases) {
+    h.tap(70, 70);  // more games
+    ASSERT_EQ(dialogs->dialog(), Dialog::Gate) << c.how;
+    const auto digits = dialogs->gate().digits();
+    type({c.keyOf(digits[0]), c.keyOf(digits[1])});
+    EXPECT_EQ(dialogs->gate().typed(), 2) << c.how;
+    type({c.keyOf(digits[2])});
+    EXPECT_EQ(dialogs->dialog(), Dialog::None) << c.how;
+    EXPECT_EQ(h.host().callCount("opened"), c.opened) << c.how;
+  }
+  h.tap(70, 70);
+  type({SDLK_ESCAPE});
+  EXPECT_EQ(dialogs->dialog(), Dialog::None) << "Escape closes the gate unanswered";
+  EXPECT_EQ(h.host().callCount("opened"), 2);
+}
+
+TEST_F(DesktopWindowPixels, ReturnGivesTheHighlightedAnswerToLeaving) {
+  using Dialog = platform::HostDialogs::Dialog;
+  type({SDLK_ESCAPE});
+  ASSERT_EQ(dialogs->dialog(), Dialog::Leave);
+  EXPECT_EQ(dialogs->highlighted(), platform::HostDialogs::kYes);
+  type({SDLK_TAB, SDLK_RETURN});  // the ring on No
+  EXPECT_EQ(dialogs->dialog(), Dialog::None);
+  EXPECT_EQ(h.host().callCount("quit"), 0);
+  for (SDL_Keycode move : {SDLK_RIGHT, SDLK_LEFT}) {
+    type({SDLK_ESCAPE, move});
+    EXPECT_EQ(dialogs->highlighted(), move == SDLK_RIGHT ? platform::HostDialogs::kNo : platform::HostDialogs::kYes);
+    type({SDLK_ESCAPE});
+    EXPECT_EQ(dialogs->dialog(), Dialog::None) << "Escape answers No";
+  }
+  type({SDLK_RETURN});  // no dialog: the title takes no Return
+  EXPECT_EQ(dialogs->dialog(), Dialog::None);
+  EXPECT_EQ(h.sceneName(), "HelloWorld");
+  type({SDLK_ESCAPE, SDLK_KP_ENTER});
+  EXPECT_EQ(h.host().callCount("quit"), 1);
+  EXPECT_TRUE(h.quitRequested());
+}
+
+TEST_F(DesktopWindowPixels, TheScreenMayBlankWhileTheGameRuns) {
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+}
+
+TEST(DesktopWindow, TheIconIsTheFlowerAtEverySizeGiven) {
+  const std::vector<int> sizes = platform::Window::iconSizes();
+  ASSERT_GE(sizes.size(), 4u);
+  EXPECT_EQ(sizes.front(), 16);
+  EXPECT_GE(sizes.back(), 256);
+  // The share of the icon the flower covers, at its design size.
+  auto covered = [](SDL_Surface* icon) {
+    int n = 0;
+    for (int y = 0; y < icon->h; ++y)
+      for (int x = 0; x < icon->w; ++x) n += static_cast<const uint8_t*>(icon->pixels)[y * icon->pitch + x * 4 + 3] > 127;
+    return double(n) / (icon->w * icon->h);
+  };
+  SDL_Surface* design = platform::Window::flowerIcon(64);
+  ASSERT_NE(design, nullptr);
+  const double share = covered(design);
+  SDL_FreeSurface(design);
+  EXPECT_GT(share, 0.4);
+  for (int size : sizes) {
+    SDL_Surface* icon = platform::Window::flowerIcon(size);
+    ASSERT_NE(icon, nullptr) << size;
+    EXPECT_EQ(icon->w, size);
+    EXPECT_NEAR(covered(icon), share, 0.08) << size << " pixels: the whole flower, scaled";
+    SDL_FreeSurface(icon);
+  }
 }
 
 // ---------------------------------------------------------------- the store
@@ -271,7 +399,10 @@ class DesktopHostTest : public ::testing::Test {
     harness.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
     platform::DesktopHostHooks hooks;
     hooks.dialogs = &dialogs;
-    hooks.open = [this](const std::string& target) { opened.push_back(target); };
+    hooks.open = [this](const std::string& target, std::function<void()> failed) {
+      opened.push_back(target);
+      if (openFails && failed) failed();
+    };
     hooks.picturesFolder = platform::picturesFolder;
     hooks.quit = [this] { ++quits; };
     platform::registerDesktopHost(host, data.path(), hooks);
@@ -298,6 +429,7 @@ class DesktopHostTest : public ::testing::Test {
   engine::HostBridge host;
   platform::HostDialogs dialogs{5};
   std::vector<std::string> opened;
+  bool openFails = false;  // the desktop's opener says it could not
   int quits = 0;
 };
 
@@ -321,6 +453,28 @@ TEST_F(DesktopHostTest, APageThatIsNotAWebAddressIsNeverOffered) {
   EXPECT_TRUE(opened.empty());
   ASSERT_EQ(log.lines.size(), 1u);
   EXPECT_NE(log.lines[0].find("not an http or https address"), std::string::npos);
+}
+
+TEST_F(DesktopHostTest, WhatTheDesktopCannotOpenIsSaidOnTheScreen) {
+  data.write("settings.ini", "more_games_url=https://example.org/more\n");
+  takePhoto("photo");
+  openFails = true;
+  const struct {
+    const char* method;
+    platform::HostDialogs::Message said;
+  } cases[] = {
+      {"OpenMoreGame", platform::HostDialogs::Message::PageNotOpened},
+      {"shareGame", platform::HostDialogs::Message::NotSaved},
+  };
+  for (const auto& c : cases) {
+    call(c.method);
+    answerGate();
+    dialogs.step(1.0 / 60);  // the opener's answer comes from another thread, shown at the next frame
+    EXPECT_EQ(dialogs.message(), c.said) << c.method;
+    dialogs.step(3);
+  }
+  EXPECT_STREQ(platform::HostDialogs::text(platform::HostDialogs::Message::PageNotOpened),
+               "The page could not be opened");
 }
 
 TEST(DesktopGate, EveryOpeningAsksANewNumberWrittenInWords) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/Input.h"
 #include "platform/Runtime.h"
 #include "platform/desktop/DesktopLog.h"
 #include "platform/desktop/Window.h"
@@ -16,6 +17,27 @@ namespace {
 constexpr double kFrameReportSeconds = 10;
 
 bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+
+// The keys the host's dialogs answer (Input.h), -1 for any other: the
+// digits of the top row and of the keypad, Return, the keypad's Enter and
+// space for the highlighted answer, Tab and the arrows to move it.
+int dialogKey(const SDL_Keysym& k) {
+  if (k.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) return -1;
+  if (k.sym >= SDLK_0 && k.sym <= SDLK_9) return engine::kDigitKey + int(k.sym - SDLK_0);
+  if (k.sym == SDLK_KP_0) return engine::kDigitKey;
+  if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9) return engine::kDigitKey + 1 + int(k.sym - SDLK_KP_1);
+  switch (k.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE: return engine::kEnterKey;
+    case SDLK_TAB: return k.mod & KMOD_SHIFT ? engine::kPreviousKey : engine::kNextKey;
+    case SDLK_RIGHT:
+    case SDLK_DOWN: return engine::kNextKey;
+    case SDLK_LEFT:
+    case SDLK_UP: return engine::kPreviousKey;
+  }
+  return -1;
+}
 
 bool isFullscreenKey(const SDL_KeyboardEvent& k) {
   if (k.repeat) return false;
@@ -124,7 +146,11 @@ class Loop {
         if (isFullscreenKey(e.key)) window_.toggleFullscreen();
         break;
       case SDL_KEYUP:
-        if (isBackKey(e.key.keysym.sym) && !(e.key.keysym.mod & KMOD_ALT) && !paused_) rt_.backKey();
+        if (paused_) break;
+        if (isBackKey(e.key.keysym.sym) && !(e.key.keysym.mod & KMOD_ALT))
+          rt_.backKey();
+        else if (const int key = dialogKey(e.key.keysym); key >= 0)
+          rt_.key(key);
         break;
       case SDL_WINDOWEVENT: windowEvent(e.window); break;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop frame loop. SDL's events become touches (the mouse is the
 // single finger, mapped through the frame's place in the window), the back
-// key (Escape, Backspace, Android's back), fullscreen (F11, Alt+Enter),
+// key (Escape, Backspace, Android's back), the keys the host's dialogs
+// answer (digits, Return, Tab and the arrows), fullscreen (F11, Alt+Enter),
 // quitting and going to the background.
 //
 // In the foreground the game runs on real time and draws at most one frame

@@ -60,21 +60,25 @@ std::string setting(const std::string& dataDir, const std::string& key) {
 bool isWebAddress(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 // Hands the address or file to the desktop's opener, without a shell; the
-// child is reaped on a thread of its own so that the game never waits.
-void openWithDesktop(const std::string& target) {
+// child is reaped on a thread of its own so that the game never waits, and
+// `failed` runs there when the opener says it could not.
+void openWithDesktop(const std::string& target, std::function<void()> failed) {
   std::string program = "xdg-open";
   std::string argument = target;
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
     engine::logLine("host: cannot open %s: xdg-open cannot be started (is xdg-utils installed?)", target.c_str());
+    if (failed) failed();
     return;
   }
   note("host: opening %s", target.c_str());
-  std::thread([pid, target] {
+  std::thread([pid, target, failed] {
     int status = 0;
-    if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+    if (waitpid(pid, &status, 0) == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
       engine::logLine("host: xdg-open could not open %s", target.c_str());
+      if (failed) failed();
+    }
   }).detach();
 }
 
@@ -91,7 +95,8 @@ void openPage(const std::string& dataDir, const char* key, const DesktopHostHook
     return;
   }
   auto open = hooks.open;
-  hooks.dialogs->askGrownUp([open, url] { open(url); });
+  auto later = hooks.dialogs->tellLater();
+  hooks.dialogs->askGrownUp([open, url, later] { open(url, [later] { later(HostDialogs::Message::PageNotOpened); }); });
 }
 
 // "Bloom 2026-12-23 10-15-00.png", with " (2)" and so on when that name is taken.
@@ -225,8 +230,9 @@ void registerDesktopHost(engine::HostBridge& host, const std::string& dataDir, D
       return;
     }
     shared->dialogs->askGrownUp([shared, photo] {
-      shared->open(photo.string());
       shared->dialogs->tell(HostDialogs::Message::PhotoOpened);
+      auto later = shared->dialogs->tellLater();
+      shared->open(photo.string(), [later] { later(HostDialogs::Message::NotSaved); });
     });
   });
 }
@@ -259,7 +265,7 @@ HostDialogs& useDrawnHost(Harness& harness) {
   const std::string pictures = (fs::path(harness.dataDir()) / "Pictures").string();
   DesktopHostHooks hooks;
   hooks.dialogs = &made;
-  hooks.open = [&host](const std::string& target) {
+  hooks.open = [&host](const std::string& target, std::function<void()>) {
     note("host: would open %s (recorded)", target.c_str());
     host.count("opened");
   };

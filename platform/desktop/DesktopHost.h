@@ -29,8 +29,9 @@ class Runtime;
 struct DesktopHostHooks {
   // Where the gate, the question and the messages show.
   HostDialogs* dialogs = nullptr;
-  // Hands a web address or a file to the desktop's default application.
-  std::function<void(const std::string& target)> open;
+  // Hands a web address or a file to the desktop's default application;
+  // `failed` runs (on any thread) when it cannot be opened.
+  std::function<void(const std::string& target, std::function<void()> failed)> open;
   // Where saved photos go (picturesFolder() on a real desktop).
   std::function<std::string()> picturesFolder;
   // Ends the game ("Yes" to leaving).

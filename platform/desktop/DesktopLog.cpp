@@ -177,6 +177,8 @@ QuietLibraries::~QuietLibraries() {
   ::lseek(catcher_, 0, SEEK_SET);
   for (ssize_t n; (n = ::read(catcher_, chunk, sizeof chunk)) > 0;) caught.append(chunk, size_t(n));
   ::close(catcher_);
+  // Only when verbose: the sound system alone says some fifty lines at start-up.
+  if (!state().verbose) return;
   size_t start = 0;
   while (start < caught.size()) {
     size_t end = caught.find('\n', start);

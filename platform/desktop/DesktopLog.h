@@ -32,8 +32,9 @@ void note(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int terminal();
 
 // While it lives, what libraries write straight to standard error (the sound
-// system's start-up chatter and the like) is caught and goes to the log file
-// as diagnostic lines instead. The game's own warnings still reach the
+// system's start-up chatter and the like) is caught: when verbose it goes to
+// the log as diagnostic lines, otherwise nowhere (the sound device found is
+// one line of the game's own). The game's own warnings still reach the
 // terminal meanwhile.
 class QuietLibraries {
  public:

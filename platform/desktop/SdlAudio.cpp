@@ -5,6 +5,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "platform/desktop/DesktopLog.h"
 
 namespace platform {
 
@@ -25,6 +26,18 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
   }
   if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
     engine::logLine("audio: MP3 decoding unavailable (%s)", Mix_GetError());
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  // The one line about the sound device (what the sound system itself says
+  // is kept only with --verbose).
+  const char* driver = SDL_GetCurrentAudioDriver();
+  char* device = nullptr;
+  SDL_AudioSpec spec{};
+  if (SDL_GetDefaultAudioInfo(&device, &spec, 0) != 0) device = nullptr;
+  note("audio: sound device found: %s (%s), %d Hz, %d channels", device ? device : "the default output",
+       driver ? driver : "SDL", frequency, channels);
+  SDL_free(device);
   return std::unique_ptr<SdlAudio>(new SdlAudio());
 }
 

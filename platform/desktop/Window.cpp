@@ -1,6 +1,9 @@
 #include "platform/desktop/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +18,9 @@ namespace {
 
 // Room for the window manager's title bar and borders around the window.
 constexpr int kFrameTop = 72, kFrameSides = 8;
-constexpr int kIconSize = 64;
+// The window's icon at the sizes window managers and task bars ask for.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kIconDesign = 64;  // the size the flower below is drawn for
 
 struct Rgb {
   uint8_t r, g, b;
@@ -29,9 +34,10 @@ bool within(float x, float y, float cx, float cy, float r) {
   return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
 }
 
-// What colour the flower has at a point of the icon (y down), if any.
+// What colour the flower has at a point of the icon (y down, in units of
+// the 64-pixel design), if any.
 bool flowerAt(float x, float y, Rgb& out) {
-  const float c = kIconSize / 2.0f, petalRadius = 12, petalReach = 16, heartRadius = 11, edge = 2.2f;
+  const float c = kIconDesign / 2.0f, petalRadius = 12, petalReach = 16, heartRadius = 11, edge = 2.2f;
   if (within(x, y, c, c, heartRadius)) {
     const bool eye = within(x, y, c - 4, c - 2.5f, 1.6f) || within(x, y, c + 4, c - 2.5f, 1.6f);
     const float d = std::hypot(x - c, y - (c + 0.5f));
@@ -53,18 +59,51 @@ bool flowerAt(float x, float y, Rgb& out) {
   return edgeHit;
 }
 
+// Gives the window all the icon's sizes where it runs on X11 (SDL hands
+// over one); elsewhere the one SDL was given stays.
+void giveAllSizes(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  std::vector<unsigned long> data;  // _NET_WM_ICON: width, height, then ARGB pixels, for each size
+  for (int size : kIconSizes) {
+    SDL_Surface* icon = Window::flowerIcon(size);
+    if (!icon) continue;
+    data.push_back(unsigned(size));
+    data.push_back(unsigned(size));
+    for (int y = 0; y < size; ++y) {
+      const uint8_t* p = static_cast<const uint8_t*>(icon->pixels) + y * icon->pitch;
+      for (int x = 0; x < size; ++x, p += 4)
+        data.push_back(static_cast<unsigned long>(p[3]) << 24 | static_cast<unsigned long>(p[0]) << 16 |
+                       static_cast<unsigned long>(p[1]) << 8 | p[2]);
+    }
+    SDL_FreeSurface(icon);
+  }
+  Display* display = info.info.x11.display;
+  const Atom property = XInternAtom(display, "_NET_WM_ICON", False);
+  XChangeProperty(display, info.info.x11.window, property, XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));
+  XFlush(display);
+}
+
+}  // namespace
+
+std::vector<int> Window::iconSizes() { return {std::begin(kIconSizes), std::end(kIconSizes)}; }
+
 // The flower drawn with 4 x 4 samples a pixel, so its edges are smooth.
-SDL_Surface* flowerIcon() {
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_RGBA32);
+SDL_Surface* Window::flowerIcon(int size) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
   if (!icon) return nullptr;
   auto* pixels = static_cast<uint8_t*>(icon->pixels);
-  for (int y = 0; y < kIconSize; ++y) {
-    for (int x = 0; x < kIconSize; ++x) {
+  const float unit = float(kIconDesign) / float(size);  // design units a pixel
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
       int r = 0, g = 0, b = 0, covered = 0;
       for (int sy = 0; sy < 4; ++sy) {
         for (int sx = 0; sx < 4; ++sx) {
           Rgb c{};
-          if (!flowerAt(float(x) + (float(sx) + 0.5f) / 4, float(y) + (float(sy) + 0.5f) / 4, c)) continue;
+          if (!flowerAt((float(x) + (float(sx) + 0.5f) / 4) * unit, (float(y) + (float(sy) + 0.5f) / 4) * unit, c))
+            continue;
           r += c.r, g += c.g, b += c.b, ++covered;
         }
       }
@@ -78,8 +117,6 @@ SDL_Surface* flowerIcon() {
   return icon;
 }
 
-}  // namespace
-
 bool initVideo(bool headless) {
   static bool done = false, ok = false;
   if (done) return ok;
@@ -88,6 +125,10 @@ bool initVideo(bool headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   }
+  // A children's game left alone lets the screen blank, as any program
+  // does (SDL keeps it awake unless told); the touches, clicks and keys of
+  // a child at play keep it awake as any input does.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (!ok) engine::logLine("video cannot start: %s", SDL_GetError());
   return ok;
@@ -136,10 +177,11 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   }
   w->synced_ = SDL_GL_SetSwapInterval(1) == 0;
   SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
-  if (SDL_Surface* icon = flowerIcon()) {
+  if (SDL_Surface* icon = flowerIcon(kIconSizes[std::size(kIconSizes) - 1])) {
     SDL_SetWindowIcon(w->window_, icon);
     SDL_FreeSurface(icon);
   }
+  giveAllSizes(w->window_);
   return w;
 }
 

@@ -2,15 +2,18 @@
 // The game's window and its OpenGL ES 2 context, on SDL. Headless runs use
 // SDL's offscreen video driver: the same context, drawn for real, only
 // never shown. On the desktop the window has the title's flower as its
-// icon, can be made any size down to a minimum, and switches to fullscreen
-// and back; the game's frame keeps the shape it had at launch and is shown
-// scaled inside it (see Presentation.h).
+// icon (at every size a window manager asks for), can be made any size down
+// to a minimum, and switches to fullscreen and back; the game's frame keeps
+// the shape it had at launch and is shown scaled inside it (see
+// Presentation.h).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "platform/Surface.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace platform {
@@ -24,6 +27,10 @@ class Window : public Surface {
   // The largest 3:4 window (the design's own shape) that fits the usable
   // desktop area with its frame: the desktop's default size.
   static void defaultSize(int& width, int& height);
+  // The window's icon, the title's flower, at the sizes it is given in
+  // (all of them on X11, the largest elsewhere); `size` x `size` RGBA.
+  static std::vector<int> iconSizes();
+  static SDL_Surface* flowerIcon(int size);
   void present() override;
   void pixelSize(int& width, int& height) const override;
   void toggleFullscreen();

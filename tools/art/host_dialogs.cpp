@@ -266,6 +266,16 @@ void add_host_dialog_pictures(Catalog& cat, const std::vector<Language>& languag
     cross(cr, 42, 14);
   });
   cat.add("host_leave_panel.png", 560, 340, [](cairo_t* cr) { panel(cr, 560, 340); });
+  // The ring around the answer Return gives, drawn behind its pill.
+  cat.add("host_focus.png", 236, 132, [](cairo_t* cr) {
+    rounded_rect(cr, 7, 7, 222, 118, 59);
+    set(cr, pal::kPlum);
+    cairo_set_line_width(cr, 11);
+    cairo_stroke_preserve(cr);
+    set(cr, pal::kGold);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+  });
 
   for (const Language& lang : languages) {
     cat.section("host dialogs " + lang.code, "platform/HostDialogs.cpp");
@@ -299,6 +309,7 @@ void add_host_dialog_pictures(Catalog& cat, const std::vector<Language>& languag
     message(cat, lang, "host_msg_downloaded", "Downloaded", pal::kMint, Icon::Done);
     message(cat, lang, "host_msg_opened", "Opened in your picture viewer", pal::kSky, Icon::Done);
     message(cat, lang, "host_msg_failed", "The photo could not be saved", pal::kRose, Icon::Failed);
+    message(cat, lang, "host_msg_no_page", "The page could not be opened", pal::kRose, Icon::Failed);
     message(cat, lang, "host_msg_later", "Ask again in a minute", pal::kLavender, Icon::Later);
   }
 }
