@@ -4,7 +4,8 @@
 # metadata pass their validators, the icons have their sizes, and the
 # installed game, started by its menu entry's command from a folder outside
 # the build, plays a driver script with the pictures installed beside it,
-# also once the whole prefix has been moved elsewhere.
+# also once the whole prefix has been moved elsewhere. A build of the
+# program alone (what ./play builds) installs too, without the screenshots.
 #   install_test.sh BUILD_DIR APP_ID
 set -uo pipefail
 build="$(realpath "$1")"
@@ -14,6 +15,31 @@ trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# A build of the program alone: the software centres' screenshots are not
+# made (they are set aside meanwhile), and the rest installs.
+shots="$build/dist/screenshots"
+if [ -d "$shots" ]; then
+  mv "$shots" "$work/screenshots"
+  trap 'rm -rf "$shots"; mv "$work/screenshots" "$shots"; rm -rf "$work"' EXIT
+fi
+cmake --build "$build" --target bloom >"$work/build.log" 2>&1 || fail "the build of the program alone: $(tail -5 "$work/build.log")"
+[ -e "$shots/title.png" ] && fail "the build of the program alone took the screenshots"
+if cmake --install "$build" --prefix "$work/plain" >"$work/install.log" 2>&1; then
+  for f in bin/bloom share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/bloom.6.gz \
+           share/doc/bloom/changelog.gz share/icons/hicolor/512x512/apps/$id.png share/bloom/mainscreen_bg.png; do
+    [ -f "$work/plain/$f" ] || fail "after a build of the program alone, $f is not installed"
+  done
+  grep -q "screenshots are not made yet" "$work/install.log" || fail "the install does not say the screenshots are missing"
+else
+  fail "cmake --install after a build of the program alone: $(tail -5 "$work/install.log")"
+fi
+rm -rf "$work/plain"
+if [ -d "$work/screenshots" ]; then
+  rm -rf "$shots"
+  mv "$work/screenshots" "$shots"
+  trap 'rm -rf "$work"' EXIT
+fi
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {
