@@ -15,10 +15,20 @@ void View::setDesignResolution(float width, float height, ResolutionPolicy polic
   update();
 }
 
+void View::keepVisibleSize() {
+  keepVisible_ = true;
+  update();
+}
+
 void View::update() {
   if (frame_.width <= 0 || frame_.height <= 0) return;
+  if (keepVisible_ && visible_.width > 0 && visible_.height > 0) {
+    scale_ = policy_ == ResolutionPolicy::FixedWidth ? frame_.width / visible_.width : frame_.height / visible_.height;
+    scaleX_ = frame_.width / visible_.width;
+    return;
+  }
   if (design_.width <= 0 || design_.height <= 0) {
-    scale_ = 1;
+    scale_ = scaleX_ = 1;
     visible_ = frame_;
     return;
   }
@@ -33,10 +43,11 @@ void View::update() {
       visible_ = {std::ceil(frame_.width / scale_ - 1e-3f), design_.height};
       break;
   }
+  scaleX_ = scale_;
 }
 
-Vec2 View::windowToGL(Vec2 w) const { return {w.x / scale_, (frame_.height - w.y) / scale_}; }
+Vec2 View::windowToGL(Vec2 w) const { return {w.x / scaleX_, (frame_.height - w.y) / scale_}; }
 
-Vec2 View::glToWindow(Vec2 gl) const { return {gl.x * scale_, frame_.height - gl.y * scale_}; }
+Vec2 View::glToWindow(Vec2 gl) const { return {gl.x * scaleX_, frame_.height - gl.y * scale_}; }
 
 }  // namespace engine

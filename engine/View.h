@@ -17,6 +17,10 @@ class View {
   void setDesignResolution(float width, float height, ResolutionPolicy policy);
   Size designSize() const { return design_; }
   Size visibleSize() const { return visible_; }
+  // From now on the visible size stays as it is, whatever frame size comes:
+  // the frame shows that area scaled to fill it (a frame resized to a
+  // shape a pixel off its own is stretched by that pixel, never bared).
+  void keepVisibleSize();
   Vec2 visibleOrigin() const { return {0, 0}; }
   // Window pixels per design unit.
   float scale() const { return scale_; }
@@ -37,6 +41,8 @@ class View {
   Size visible_;
   ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
   float scale_ = 1;
+  float scaleX_ = 1;  // across, where it differs from scale_ (a kept visible size)
+  bool keepVisible_ = false;
   double interval_ = 1.0 / 60;
   bool stats_ = false;
 };

@@ -62,6 +62,11 @@ Runtime::Runtime(const RuntimeOptions& o)
     renderer_ = std::make_unique<engine::Renderer>();
   }
   director_->view().setFrameSize(float(shapeWidth_), float(shapeHeight_));
+  // A frame drawn at the size it is shown keeps the design area of its
+  // launch (the screens were laid out for it), whatever whole number of
+  // pixels it is given later: a rounded size never shows a sliver beside
+  // the backgrounds.
+  if (frameFollowsWindow_) director_->view().keepVisibleSize();
 
   audio_ = std::make_unique<engine::Audio>(o.sound ? backend::openAudioDevice(o.headless, o.assetDir) : nullptr);
   audio_->setAssetRoot(o.assetDir);

@@ -114,6 +114,29 @@ TEST(RuntimeFinger, TheBrowsersFrameIsDrawnAtTheSizeItIsShownInTheShapeOfLaunch)
   EXPECT_EQ(rt.director().view().visibleSize().height, 1024);
 }
 
+// A phone's frame (1170 x 2080 pixels: 390 x 694 CSS pixels at 3 a pixel)
+// shown later in windows whose whole pixels give it a shape a hair off its
+// own: the design area stays the one of launch, edge to edge, so no sliver
+// of the frame lies beyond the screens' backgrounds.
+TEST(RuntimeFinger, TheBrowsersFrameKeepsItsDesignAreaInWindowsOfAnyShape) {
+  const struct {
+    int width, height;
+  } windows[] = {{3540, 2460}, {2460, 3540}, {2304, 3072}, {1170, 2532}, {777, 1381}};
+  platform::RuntimeOptions o = bare(1170, 2080);
+  o.frameFollowsWindow = true;
+  platform::Runtime rt(o);
+  rt.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
+  const engine::View& view = rt.director().view();
+  for (const auto& w : windows) {
+    rt.place(w.width, w.height);
+    const engine::Size frame = view.frameSize();
+    EXPECT_EQ(view.visibleSize().width, 576) << w.width << "x" << w.height;
+    EXPECT_EQ(view.visibleSize().height, 1024) << w.width << "x" << w.height;
+    EXPECT_NEAR(view.windowToGL({frame.width, 0}).x, 576, 1e-3) << "the frame's right edge";
+    EXPECT_NEAR(view.windowToGL({frame.width, 0}).y, 1024, 1e-3) << "and its top";
+  }
+}
+
 TEST(RuntimePixels, ALostContextHoldsTheGameAndItsPicturesComeBackTheSame) {
   platform::RuntimeOptions o = bare(576, 1024);
   o.graphics = true;

@@ -31,6 +31,7 @@
 #include "Classes/DesignSpace.h"
 #include "Classes/GameApp.h"
 #include "engine/HostBridge.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
 #include "platform/Backend.h"
@@ -154,9 +155,28 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
   return EM_TRUE;
 }
 
+// A key the host's dialogs answer (engine/Input.h), -1 for any other.
+int dialogKey(const EmscriptenKeyboardEvent* e) {
+  const std::string key = e->key;
+  if (e->altKey || e->ctrlKey || e->metaKey) return -1;
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return engine::kDigitKey + (key[0] - '0');
+  if (key == "Enter" || key == " ") return engine::kEnterKey;
+  if (key == "Tab") return e->shiftKey ? engine::kPreviousKey : engine::kNextKey;
+  if (key == "ArrowRight" || key == "ArrowDown") return engine::kNextKey;
+  if (key == "ArrowLeft" || key == "ArrowUp") return engine::kPreviousKey;
+  return -1;
+}
+
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void*) {
-  if (std::string(e->key) != "Escape") return EM_FALSE;
-  if (type == EMSCRIPTEN_EVENT_KEYUP && !e->repeat) game().backKey();
+  if (std::string(e->key) == "Escape") {
+    if (type == EMSCRIPTEN_EVENT_KEYUP && !e->repeat) game().backKey();
+    return EM_TRUE;
+  }
+  // The other keys only while a dialog is up: the page keeps them otherwise.
+  const engine::Overlay* dialog = game().director().overlay();
+  const int key = dialogKey(e);
+  if (key < 0 || !dialog || !dialog->holdsGame()) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_KEYUP) game().key(key);
   return EM_TRUE;
 }
 

@@ -107,9 +107,24 @@
                                         : kWaits[waiting.screen] || 'Getting the next screen ready…');
   }
   back.addEventListener('click', function () { endWait(false); });
-  window.addEventListener('popstate', function () { endWait(false); });
+  // A back press (the browser's, or Escape) while the veil shows closes the
+  // veil alone: the game stays where it was.
+  window.addEventListener('keydown', function (e) {
+    if (waiting && e.key === 'Escape') e.stopPropagation();
+  }, true);
+  window.addEventListener('keyup', function (e) {
+    if (!waiting || e.key !== 'Escape') return;
+    e.stopPropagation();
+    endWait(false);
+  }, true);
 
   window.bloomApp = {
+    // The browser's back navigation (glue.js): true when it only closed the veil.
+    back: function () {
+      if (!waiting) return false;
+      endWait(false);
+      return true;
+    },
     // The game asks for a screen whose packages are not all in: the veil
     // shows until they are, then the game goes on (Packages.cpp).
     awaitScreen: function (screen, id) {

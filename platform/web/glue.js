@@ -364,7 +364,8 @@ var bloomWeb = (function () {
   var page = {
     // The browser's back navigation is the game's back key: one history
     // entry is pushed at start and pushed again after every back, so the
-    // page is never left by it.
+    // page is never left by it. A back while the page's waiting veil shows
+    // closes the veil alone (app.js).
     watchBack: function () {
       try {
         history.pushState({ bloom: 1 }, '');
@@ -373,6 +374,7 @@ var bloomWeb = (function () {
         try {
           history.pushState({ bloom: 1 }, '');
         } catch (e) {}
+        if (window.bloomApp && window.bloomApp.back()) return;
         Module._bloom_back();
       });
     },

@@ -217,7 +217,7 @@ for (const name of [...shell, 'sw.js', 'packages.json', ...packages.map((p) => p
   const gz = zlib.gzipSync(bytes, { level: 9 });
   for (const [ext, packed] of [['.br', br], ['.gz', gz]]) {
     const twin = path.join(page, name + ext);
-    if (packed.length < bytes.length * 0.97) fs.writeFileSync(twin, packed);
+    if (packed.length < bytes.length) fs.writeFileSync(twin, packed);
     else if (fs.existsSync(twin)) fs.unlinkSync(twin);
   }
   plain += bytes.length;
