@@ -149,6 +149,39 @@
     lastTouchEnd = now;
   }, { passive: false });
 
+  // ---- the code ------------------------------------------------------------------------
+  // The game's code is compiled while it streams in, and the page keeps
+  // what it fetched in this build's cache for play offline, so that the
+  // worker need not fetch it a second time (sw.js).
+  function keepForOffline(file, response) {
+    if (!window.caches) return;
+    var keepIt = function () {
+      var build = window.bloomPackages.build();
+      if (!build) return false;
+      caches.open('bloom-' + build).then(function (cache) { return cache.put(file, response); }).catch(function () {});
+      return true;
+    };
+    if (keepIt()) return;
+    var stop = window.bloomPackages.watch(function () {
+      if (keepIt()) stop();
+    });
+  }
+  if (window.Module && window.WebAssembly && WebAssembly.instantiateStreaming && window.fetch) {
+    Module.instantiateWasm = function (imports, done) {
+      var got = fetch('bloom.wasm', { credentials: 'same-origin' });
+      got.then(function (response) {
+        if (response.ok) keepForOffline('bloom.wasm', response.clone());
+      }, function () {});
+      WebAssembly.instantiateStreaming(got, imports).then(function (result) {
+        done(result.instance, result.module);
+      }, function (e) {
+        console.warn('bloom: the game\'s code could not start (' + e + ')');
+        if (Module.onAbort) Module.onAbort(e);
+      });
+      return {};
+    };
+  }
+
   // ---- offline play ----------------------------------------------------------------------
   // Once every package is in, the worker is asked to keep whatever it has
   // not seen yet (the files fetched before it ran); then the game plays

@@ -195,8 +195,11 @@ const shell = ['index.html', 'lang.js', 'packages.js', 'app.js', 'bloom.js', 'bl
                'bloom-font.woff2'];
 const build = hash(...shell.map((f) => fs.readFileSync(path.join(page, f))), ...packages.map((p) => p.file));
 write('packages.json', JSON.stringify({ build, order: loadOrder, screens, packages }) + '\n');
+// Of the icons, those the page itself shows (the tab's and the veils'):
+// the rest are for the launcher, which fetches them when the app is added.
+const shownIcons = icons.filter((i) => /^app_icon_(32|128)\.png$/.test(i));
 const cached = ['./', ...shell, 'packages.json', ...packages.map((p) => p.file),
-                ...icons.map((i) => 'icons/' + i)];
+                ...shownIcons.map((i) => 'icons/' + i)];
 const worker = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
   .replace("'__BLOOM_BUILD__'", JSON.stringify(build))
   .replace("['__BLOOM_FILES__']", JSON.stringify(cached));

@@ -103,13 +103,22 @@ const server = http.createServer({ headersTimeout: 10000, connectionsCheckingInt
     fs.lstat(real, (err, st) => {
       if (err || !st.isFile()) return notFound(res);
       twin(real, req.headers['accept-encoding'], (packed) => {
+        // A browser (or the service worker) that has the file already asks
+        // whether it changed, and gets no second copy when it did not.
+        const sent = packed ? packed.st : st;
+        const tag = `W/"${packed ? packed.encoding + '-' : ''}${sent.size.toString(16)}-${Math.floor(sent.mtimeMs).toString(16)}"`;
         const headers = {
           'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-          'Content-Length': packed ? packed.st.size : st.size,
+          'Content-Length': sent.size,
           'Cache-Control': 'no-cache',
+          'ETag': tag,
           'Vary': 'Accept-Encoding',
         };
         if (packed) headers['Content-Encoding'] = packed.encoding;
+        if ((req.headers['if-none-match'] || '').split(/\s*,\s*/).includes(tag)) {
+          res.writeHead(304, { 'Cache-Control': 'no-cache', 'ETag': tag, 'Vary': 'Accept-Encoding' });
+          return res.end();
+        }
         res.writeHead(200, headers);
         if (req.method === 'HEAD') return res.end();
         const stream = fs.createReadStream(packed ? packed.file : real);
