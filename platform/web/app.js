@@ -59,7 +59,7 @@
   var coverFill = document.getElementById('fill'), coverWords = document.getElementById('message');
   // (from what is known already too: the list of packages may have failed before this script ran)
   var showCover = function () {
-    if (window.bloom.ready) return stopCover();
+    if (window.bloom.ready || window.bloom.stopped) return stopCover();
     var p = window.bloomPackages.progress('HelloWorld');
     if (p.total) coverFill.style.width = Math.round(100 * p.got / p.total) + '%';
     coverWords.textContent = words(p.damaged ? kDamaged

@@ -8,8 +8,9 @@
 // The phone comes on its first visit over slow mobile data (the DevTools
 // protocol's network emulation): the title shows before the levels and the
 // host's dialogs are in (their package is held back until it does),
-// the hair spa's package is held back so that the waiting veil shows, and
-// fails once so that the veil says so and the page tries again. Sideways it
+// the hair spa's package is held back so that the waiting veil shows (one
+// back press closes the veil alone), and fails once so that the veil says
+// so and the page tries again. Sideways it
 // asks to be turned upright. Then, with the server stopped, it starts again
 // from the service worker's cache and plays into level 3.
 // The tablet's browser speaks Spanish: it comes again with levels unlocked
@@ -22,6 +23,7 @@
 // package cut short, one damaged at its right length and wrong lists of
 // packages: each time the page says so, and the game still starts and plays
 // into level 1 without anything cleared by hand.
+// And a phone's window takes other shapes without a reload and shows no seam.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
@@ -230,6 +232,15 @@ async function play(browser, url, device) {
     check('level 1 waits for its package, with a friendly veil', waiting && (await visible(page, '#bloom-wait')) &&
           /hair spa/.test(await page.textContent('#bloom-wait')));
     await page.screenshot({ path: path.join(shotsDir, `${device.name}-waiting.png`) });
+    // One back press on the veil does one thing: the veil goes, the map stays.
+    await page.goBack({ waitUntil: 'commit' }).catch(() => {});
+    await wait(page, 0.8);
+    check('one back on the veil closes the veil alone, on the map',
+          !(await visible(page, '#bloom-wait')) && (await page.evaluate(() => window.bloom.screen)) === 'Level_Screen' &&
+          page.url().startsWith(url), await page.evaluate(() => [window.bloom.screen, window.bloom.waiting]));
+    await finger.tap(154, 180);  // level 1 again
+    check('and level 1 waits again', await page.waitForFunction(() => window.bloom.waiting === 'HairSpa', null,
+                                                                { timeout: 20000 }).then(() => true, () => false));
     held.release(true);
     const told = await page.waitForFunction(() => /Trying\sagain/.test(document.getElementById('bloom-wait').textContent),
                                             null, { timeout: 20000 }).then(() => true, () => false);
@@ -364,6 +375,64 @@ const damagedSaves = [
     kept: { CHAR_1_UNLOCK_LVL_5_KEY: 1, CHAR_2_UNLOCK_LVL_1_KEY: 0, CHAR_1_UNLOCK_LVL_1_KEY: 1 },
     damaged: ['ONE_TIME_LOAD_KEY', 'CHAR_3_UNLOCK_LVL_4_KEY'] })),
 ];
+
+// The pixels of a screenshot (8-bit RGB or RGBA, as the browser writes it).
+function decodePng(png) {
+  const zlib = require('zlib');
+  const width = png.readUInt32BE(16), height = png.readUInt32BE(20), type = png[25];
+  const channels = type === 6 ? 4 : 3;
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at), kind = png.toString('ascii', at + 4, at + 8);
+    if (kind === 'IDAT') chunks.push(png.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(chunks));
+  const stride = width * channels, out = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let i = 0; i < stride; ++i) {
+      const x = raw[y * (stride + 1) + 1 + i];
+      const a = i >= channels ? out[y * stride + i - channels] : 0;
+      const b = y > 0 ? out[(y - 1) * stride + i] : 0;
+      const c = y > 0 && i >= channels ? out[(y - 1) * stride + i - channels] : 0;
+      const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      out[y * stride + i] = (x + predicted) & 255;
+    }
+  }
+  return { width, height, at: (x, y) => [0, 1, 2].map((k) => out[y * stride + x * channels + k]) };
+}
+
+// A phone (3 device pixels a CSS pixel) starts upright, and the window then
+// takes other shapes without a reload: the frame is drawn edge to edge,
+// with no dark sliver beside the picture.
+async function noSeam(browser, url) {
+  console.log('a phone whose window changes shape (3 pixels a point):');
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+                                             hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  await page.goto(url);
+  check('the title comes up', await screenIs(page, 'HelloWorld'));
+  await wait(page, 1);
+  for (const shape of [{ width: 1180, height: 820 }, { width: 820, height: 1180 }]) {
+    await page.setViewportSize(shape);
+    await wait(page, 0.3);
+    const frame = await page.evaluate(() => Module.bloomWeb.page.frame);
+    const shot = decodePng(await page.screenshot({ path: path.join(shotsDir, `resized-${shape.width}x${shape.height}.png`) }));
+    const scale = shot.width / frame.canvasWidth;
+    const dark = [];
+    for (const x of [frame.x, frame.x + 1, frame.x + frame.width - 2, frame.x + frame.width - 1]) {
+      for (let y = frame.y + 20; y < frame.y + frame.height - 20; y += Math.floor(frame.height / 25)) {
+        const [r, g, b] = shot.at(Math.round(x * scale), Math.round(y * scale));
+        if (r + g + b < 90) dark.push([x, y, r, g, b]);
+      }
+    }
+    check(`at ${shape.width} x ${shape.height} the picture reaches both edges of its frame`, dark.length === 0,
+          { frame, dark: dark.slice(0, 4) });
+  }
+  await context.close();
+}
 
 async function reloadWithSaves(browser, url) {
   console.log('damaged saved games:');
@@ -622,12 +691,15 @@ async function playOffline(page, finger, device) {
     await reloadWithSaves(browser, url);
     await playThroughMisbehaviour(browser, Number(new URL(url).port));
     await playAfterADamagedCopyInTheCache(browser, Number(new URL(url).port));
+    await noSeam(browser, url);
     await browser.close();
 
     // A browser without WebGL gets a message instead of a dead page.
     browser = await chromium.launch({ executablePath: browserPath, headless: true, args: ['--disable-webgl'] });
     const page = await browser.newPage();
     await page.goto(url);
+    await page.waitForFunction(() => /WebGL/.test(document.getElementById('message').textContent), null,
+                               { timeout: 60000 }).catch(() => {});
     const message = await page.textContent('#message');
     await page.screenshot({ path: path.join(shotsDir, 'no-webgl.png') });
     console.log('without WebGL:');
