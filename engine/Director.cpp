@@ -93,6 +93,7 @@ void Director::drawFrame(Renderer& renderer) {
   // A new screen's pictures go to the card during the fade's first half, as
   // they finish decoding, and all of them before its first frame is shown.
   if (live_ && !livePrepared_) livePrepared_ = renderer.prepare(*live_, shownScene() == live_.get());
+  renderer.warmUp();  // a program more a frame, until all are ready
   renderer.beginFrame(view_);
   if (Scene* s = shownScene()) {
     renderer.gatherOccluders(*s);

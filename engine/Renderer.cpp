@@ -362,12 +362,16 @@ void collectTextures(Node& node, std::vector<Texture*>& out) {
 // most, while the next screen's pictures are still decoding on the workers,
 // takes that off its first frame. The first frame a context draws is not
 // kept waiting for it (it compiles just what it draws): the warm-up comes
-// with the screen after it. The pixel is in the corner of whatever is bound,
+// with the frames after it, one program a frame, so that no frame holds the
+// page's main thread long. The pixel is in the corner of whatever is bound,
 // and the next frame clears it.
 void Renderer::warmUp() {
   Impl& m = *impl_;
-  if (m.warmedContext == graphicsContextSerial() || m.drawnContext != graphicsContextSerial()) return;
-  m.warmedContext = graphicsContextSerial();
+  if (m.looking || m.warmedContext == graphicsContextSerial() || m.drawnContext != graphicsContextSerial()) return;
+  if (m.warmingContext != graphicsContextSerial()) m.warmingContext = graphicsContextSerial(), m.warmStep = 0;
+  constexpr int kSteps = 8;
+  const int step = m.warmStep++;
+  if (m.warmStep >= kSteps) m.warmedContext = graphicsContextSerial();
   m.setup();
   if (m.smooth.width == 0) {
     m.smooth.name = "warm-up";
@@ -381,15 +385,17 @@ void Renderer::warmUp() {
         {0, 0, 0, 1, c, c, c, c}, {px, 0, 1, 1, c, c, c, c}, {0, py, 0, 0, c, c, c, c}, {px, py, 1, 0, c, c, c, c}};
     queue(&m.smooth, v, 1, blend, ColorMask{}, nullptr);
   };
-  // Each drawn smooth, and texel for pixel (sampled nearest).
-  for (float pixel : {0.5f, 1.0f}) {
-    px = pixel / m.pixelsPerUnitX, py = pixel / m.pixelsPerUnitY;
-    quad(255, BlendFunc{});       // an untinted picture
-    quad(255, kReplace);          // its opaque boxes
-    quad(254, BlendFunc{});       // a tinted or faded one
-    quad(254, {GL_ONE, GL_ONE});  // added particles
-    flush();
+  // Each drawn smooth, and texel for pixel (sampled nearest): an untinted
+  // picture, its opaque boxes, a tinted or faded one, added particles.
+  const float pixel = step < kSteps / 2 ? 0.5f : 1.0f;
+  px = pixel / m.pixelsPerUnitX, py = pixel / m.pixelsPerUnitY;
+  switch (step % 4) {
+    case 0: quad(255, BlendFunc{}); break;
+    case 1: quad(255, kReplace); break;
+    case 2: quad(254, BlendFunc{}); break;
+    default: quad(254, {GL_ONE, GL_ONE}); break;
   }
+  flush();
 }
 
 bool Renderer::prepare(Node& root, bool finish) {

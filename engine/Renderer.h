@@ -131,8 +131,10 @@ class Renderer {
   // Puts the pictures of a screen's sprites on the card. With finish false
   // only those already decoded go, and the answer is whether that was all.
   bool prepare(Node& root, bool finish);
-  // Draws a pixel with each program and blend a screen uses most, once on
-  // each graphics context (prepare() does so first).
+  // Draws a pixel with the next of the programs and blends a screen uses
+  // most, one a call, until each has drawn once on this graphics context
+  // (the director calls it every frame before the frame begins, and
+  // prepare() does first).
   void warmUp();
 
  private:

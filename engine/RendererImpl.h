@@ -56,6 +56,8 @@ struct Renderer::Impl : PixelGrid {
   GLuint vbo = 0, ibo = 0;
   Texture white, smooth;
   uint64_t warmedContext = 0;
+  uint64_t warmingContext = 0;  // the context the warm-up is under way for
+  int warmStep = 0;             // its next program
   uint64_t drawnContext = 0;  // the context a whole frame was last drawn in
   // The standard program, and its twin for untinted opaque quads that
   // skips the colour (a good part of a software rasteriser's work).

@@ -455,9 +455,18 @@ int main() {
   platform::setLanguage(language);
   platform::backend::registerHost(game().host(), game(), platform::backend::HostUse::Person);
   platform::web::streamScreens(engine::services());
-  if (!game().launch(std::move(app))) {
-    engine::logLine("web: the game could not start");
-    return 1;
-  }
-  return platform::backend::run(game(), false);
+  // The title is built in a task of its own, after the graphics context's:
+  // the page's main thread is never held long at a stretch.
+  static std::unique_ptr<GameApp> waiting;
+  waiting = std::move(app);
+  emscripten_async_call(
+      [](void*) {
+        if (!game().launch(std::move(waiting))) {
+          engine::logLine("web: the game could not start");
+          return;
+        }
+        platform::backend::run(game(), false);
+      },
+      nullptr, 0);
+  return 0;
 }

@@ -87,6 +87,13 @@ void StorageMirror::keepUnreadable(const std::map<std::string, int>& values) {
 
 void StorageMirror::sync() {
   if (!usable_) return;
+  // Reading the file costs the page a path lookup and more every frame: it
+  // is read when the store's values have moved (the game flushes as it
+  // sets), and once a second all the same.
+  const engine::Store* store = engine::services().store;
+  if (store && store->values() == seen_ && ++quietSyncs_ < kSyncsBetweenReads) return;
+  quietSyncs_ = 0;
+  if (store) seen_ = store->values();
   const std::string text = readText(storeFile_);
   const bool first = !launched_;
   launched_ = true;

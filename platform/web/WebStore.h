@@ -3,7 +3,8 @@
 // writable directory, which here lives in the page's memory; local storage
 // keeps one entry per value ("bloom:KEY" = "VALUE"). At start the file is
 // written from those entries before the store opens it; after each frame
-// what the store last flushed is copied back, entry by entry.
+// in which the store's values moved (and once a second) what the store last
+// flushed is copied back, entry by entry.
 //
 // The entries come across one by one with their lengths, so a damaged one
 // (a NUL or any other byte a key may not hold, a value that is not a whole
@@ -33,6 +34,9 @@ class StorageMirror {
   std::set<std::string> unreadable_;  // keys whose entries are there but cannot be read
   std::map<std::string, int> saved_;
   std::string lastText_;
+  static constexpr int kSyncsBetweenReads = 60;
+  std::map<std::string, int> seen_;  // the store's values at the last read
+  int quietSyncs_ = 0;
 };
 
 }  // namespace platform::web

@@ -21,6 +21,10 @@ var bloomWeb = (function () {
     reported: {},
   };
 
+  // Made at the player's first touch (or the first sound a touch plays),
+  // not as the game starts: making it holds a phone's main thread a while,
+  // and browsers play nothing before a touch anyway. The music and the
+  // effects decoded ahead wait for it.
   function context() {
     if (audio.ctx) return audio.ctx;
     var Ctx = window.AudioContext || window.webkitAudioContext;
@@ -30,14 +34,22 @@ var bloomWeb = (function () {
     audio.musicGain.connect(audio.ctx.destination);
     audio.effectsGain = audio.ctx.createGain();
     audio.effectsGain.connect(audio.ctx.destination);
+    if (audio.effectsVolume !== undefined) audio.effectsGain.gain.value = audio.effectsVolume;
+    setTimeout(function () {
+      if (audio.preloadFolder) preload(audio.preloadFolder);
+      if (audio.music && audio.music.state === 'playing' && !audio.music.source) playMusicNow(audio.music);
+    }, 0);
     return audio.ctx;
+  }
+  function hasAudio() {
+    return !!(window.AudioContext || window.webkitAudioContext);
   }
 
   function unlock() {
     var ctx = context();
     if (ctx && ctx.state === 'suspended') ctx.resume();
   }
-  ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
+  ['touchstart', 'touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
     window.addEventListener(type, unlock, true);
   });
 
@@ -75,19 +87,25 @@ var bloomWeb = (function () {
   }
 
   // Decodes the short effects ahead, so that the first tap on a button
-  // already sounds. Long files (the music, the spoken lines) wait for their turn.
+  // already sounds, one a task after the game has started. Long files (the
+  // music, the spoken lines) wait for their turn.
   function preload(folder) {
+    audio.preloadFolder = folder;
+    if (!audio.ctx) return;  // at the first touch
+    audio.preloadFolder = '';
     var names;
     try {
-      names = FS.readdir(folder);
+      names = FS.readdir(folder).filter(function (name) { return /\.mp3$/i.test(name); });
     } catch (e) {
       return;
     }
-    names.forEach(function (name) {
-      if (!/\.mp3$/i.test(name)) return;
+    (function next() {
+      var name = names.shift();
+      if (name === undefined) return;
       var path = folder + '/' + name;
-      if (FS.stat(path).size <= 48 * 1024) withBuffer(path, function () {});
-    });
+      if (fileExists(path) && FS.stat(path).size <= 48 * 1024) withBuffer(path, function () {});
+      setTimeout(next, 0);
+    })();
   }
 
   function startSource(buffer, loop, offset, gain, onended) {
@@ -132,6 +150,7 @@ var bloomWeb = (function () {
       });
       return;
     }
+    if (!audio.ctx) return;  // at the first touch
     withBuffer(m.path, function (buffer) {
       if (audio.music !== m || m.state !== 'playing' || m.source) return;
       if (!buffer) {
@@ -163,10 +182,10 @@ var bloomWeb = (function () {
   }
 
   var sound = {
-    available: function () { return context() ? 1 : 0; },
+    available: function () { return hasAudio() ? 1 : 0; },
     preload: preload,
     playMusic: function (path, loop) {
-      if (!context()) {
+      if (!hasAudio()) {
         audio.lastError = 'this browser has no Web Audio';
         return 0;
       }
@@ -241,7 +260,8 @@ var bloomWeb = (function () {
       });
     },
     setEffectsVolume: function (v) {
-      if (context()) audio.effectsGain.gain.value = v;
+      audio.effectsVolume = v;
+      if (audio.ctx) audio.effectsGain.gain.value = v;
     },
     lastError: function () { return audio.lastError; },
   };

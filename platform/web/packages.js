@@ -23,7 +23,15 @@
   var loading = false;
 
   function changed() {
+    clearTimeout(bytesTimer);
+    bytesTimer = 0;
     listeners.slice().forEach(function (f) { f(); });
+  }
+  // Bytes coming in are told at most every tenth of a second: a phone gets
+  // them in thousands of small parts.
+  var bytesTimer = 0;
+  function bytesCame() {
+    if (!bytesTimer) bytesTimer = setTimeout(changed, 100);
   }
 
   // Reads a response to its end, counting the bytes as they come.
@@ -164,7 +172,7 @@
       if (!response.ok) throw new Error(p.entry.file + ': ' + response.status);
       return readAll(response, function (got) {
         p.got = Math.min(got, p.entry.bytes);
-        changed();
+        bytesCame();
       });
     }).then(function (buffer) {
       return packageProblem(p.entry, buffer).then(function (problem) {
