@@ -63,7 +63,7 @@ function get(port, rawPath, headers = {}, method = 'GET') {
       let body = '';
       res.on('data', (d) => (body += d));
       res.on('end', () => resolve({ status: res.statusCode, body, encoding: res.headers['content-encoding'],
-                                    allow: res.headers.allow }));
+                                    allow: res.headers.allow, tag: res.headers.etag }));
     });
     req.on('error', (e) => resolve({ status: 0, body: String(e.code || e) }));
     req.end();
@@ -118,6 +118,17 @@ function sendRaw(port, bytes) {
       check(`GET /bloom.js taking ${accepts} is ${encoding || 'plain'}`,
             r.status === 200 && r.body === body && r.encoding === encoding, r);
     }
+    console.log('a copy the browser has is not sent again:');
+    for (const accepts of ['br', 'identity']) {
+      const first = await get(port, '/bloom.js', { 'Accept-Encoding': accepts });
+      const again = await get(port, '/bloom.js', { 'Accept-Encoding': accepts, 'If-None-Match': first.tag });
+      check(`asked again with its tag (taking ${accepts}), 304 and no body`,
+            !!first.tag && again.status === 304 && again.body === '', { first: first.tag, again });
+    }
+    const plain = await get(port, '/bloom.js');
+    const other = await get(port, '/bloom.js', { 'Accept-Encoding': 'br', 'If-None-Match': plain.tag });
+    check('the tag of the plain file does not stand for its compressed twin', other.status === 200 &&
+          other.body === 'brotli', other);
     const linked = await get(port, '/bloom.wasm', { 'Accept-Encoding': 'gzip' });
     check('a twin that is a link out of the folder is not sent', linked.body === '\0asm' && !linked.encoding, linked);
 
