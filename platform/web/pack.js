@@ -4,9 +4,11 @@
 //
 // The packages follow the screens: the generators' manifests say which
 // screen asks for each file, so the title's files go in the first package,
-// the host's dialogs (the parental gate, the photo's messages) in the
-// second, the selection's, the level map's and the level frame's in the next,
-// the music in a third and each level's files in a package of its own. A
+// the selection's, the level map's and the level frame's in the next, each
+// level's files in a package of its own, the host's dialogs (the parental
+// gate and the photo's messages, which the page shows only from the
+// dress-up) in one that comes after the first level, and the music in
+// another. A
 // level's screen also shows pictures of the levels before it, so it needs
 // their packages too ("screens" in packages.json).
 //
@@ -42,7 +44,8 @@ const kPackageOf = {
 };
 // The dialogs come right after the title, which starts without them; levels
 // come before the music: a child waits for a level, not for a tune.
-const kLoadOrder = ['title', 'dialogs', 'menus', 'level1', 'music', 'level2', 'level3', 'level4', 'level5'];
+// A child who taps straight through waits only for the first three.
+const kLoadOrder = ['title', 'menus', 'level1', 'dialogs', 'music', 'level2', 'level3', 'level4', 'level5'];
 // The packages each screen needs before it is built.
 const kLevels = ['HairSpa', 'SpaScene', 'MakeUpScene', 'Paint_Scene', 'DressUpScene'];
 const screens = {
