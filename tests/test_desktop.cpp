@@ -341,9 +341,7 @@ TEST_F(DesktopWindowPixels, ReturnGivesTheHighlightedAnswerToLeaving) {
   EXPECT_TRUE(h.quitRequested());
 }
 
-TEST_F(DesktopWindowPixels, TheScreenMayBlankWhileTheGameRuns) {
-  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
-}
+TEST_F(DesktopWindowPixels, TheScreenMayBlankWhileTheGameRuns) { EXPECT_TRUE(SDL_IsScreenSaverEnabled()); }
 
 TEST(DesktopWindow, TheIconIsTheFlowerAtEverySizeGiven) {
   const std::vector<int> sizes = platform::Window::iconSizes();
@@ -354,7 +352,8 @@ TEST(DesktopWindow, TheIconIsTheFlowerAtEverySizeGiven) {
   auto covered = [](SDL_Surface* icon) {
     int n = 0;
     for (int y = 0; y < icon->h; ++y)
-      for (int x = 0; x < icon->w; ++x) n += static_cast<const uint8_t*>(icon->pixels)[y * icon->pitch + x * 4 + 3] > 127;
+      for (int x = 0; x < icon->w; ++x)
+        n += static_cast<const uint8_t*>(icon->pixels)[y * icon->pitch + x * 4 + 3] > 127;
     return double(n) / (icon->w * icon->h);
   };
   SDL_Surface* design = platform::Window::flowerIcon(64);

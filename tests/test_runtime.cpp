@@ -119,9 +119,7 @@ TEST(RuntimeFinger, TheBrowsersFrameIsDrawnAtTheSizeItIsShownInTheShapeOfLaunch)
 // own: the design area stays the one of launch, edge to edge, so no sliver
 // of the frame lies beyond the screens' backgrounds.
 TEST(RuntimeFinger, TheBrowsersFrameKeepsItsDesignAreaInWindowsOfAnyShape) {
-  const struct {
-    int width, height;
-  } windows[] = {{3540, 2460}, {2460, 3540}, {2304, 3072}, {1170, 2532}, {777, 1381}};
+  const struct { int width, height; } windows[] = {{3540, 2460}, {2460, 3540}, {2304, 3072}, {1170, 2532}, {777, 1381}};
   platform::RuntimeOptions o = bare(1170, 2080);
   o.frameFollowsWindow = true;
   platform::Runtime rt(o);
