@@ -413,7 +413,19 @@ bool Renderer::prepare(Node& root, bool finish) {
       upload(*t);
       return true;
     });
-    if (!finish) break;
+    if (!finish) {
+      // Without decoding threads the frames before the screen shows decode
+      // its pictures here, a few milliseconds' worth (at least one) a frame,
+      // so that its first frame does not decode them all at once (one long
+      // wait of the page's main thread).
+      if (waiting.size() == before && Texture::decodesWhenDrawn()) {
+        do {
+          upload(*waiting.front());
+          waiting.erase(waiting.begin());
+        } while (!waiting.empty() && std::chrono::steady_clock::now() < until);
+      }
+      break;
+    }
     if (waiting.size() == before) {
       // Nothing came ready: decode here one that no worker has taken (there
       // may be no workers: a single core, a browser page without threads).

@@ -56,6 +56,12 @@ class DecodePool {
     return pool;
   }
 
+  bool hasWorkers() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!started_) start();
+    return !workers_.empty();
+  }
+
   void add(const std::shared_ptr<Texture>& texture) {
     bool wake = false;
     {
@@ -162,6 +168,8 @@ uint64_t Texture::nextContentSerial() {
 Texture::~Texture() {
   if (glName && TextureCache::releaseGpu) TextureCache::releaseGpu(glName);
 }
+
+bool Texture::decodesWhenDrawn() { return !DecodePool::shared().hasWorkers(); }
 
 void Texture::decodeSoon(const std::shared_ptr<Texture>& texture) {
   if (texture && !texture->path.empty() && !texture->decoded) DecodePool::shared().add(texture);

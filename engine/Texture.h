@@ -88,6 +88,9 @@ struct Texture {
   bool decodingElsewhere() const { return state_.load() == kBusy; }
   // Starts decoding on a worker thread (TextureCache::get does this).
   static void decodeSoon(const std::shared_ptr<Texture>& texture);
+  // Whether there are no decoding threads here (a browser page without
+  // them): pictures then decode on the game's thread.
+  static bool decodesWhenDrawn();
   ~Texture();
 
   // Worker side: decodes if nobody has started yet.
