@@ -266,10 +266,11 @@ void add_host_dialog_pictures(Catalog& cat, const std::vector<Language>& languag
     cross(cr, 42, 14);
   });
   cat.add("host_leave_panel.png", 560, 340, [](cairo_t* cr) { panel(cr, 560, 340); });
-  // The ring around the answer Return gives, drawn behind its pill.
+  // The ring around the answer Return gives, drawn behind its pill: gold on
+  // white (no plum, the colour of the words).
   cat.add("host_focus.png", 236, 132, [](cairo_t* cr) {
     rounded_rect(cr, 7, 7, 222, 118, 59);
-    set(cr, pal::kPlum);
+    set(cr, pal::kWhite);
     cairo_set_line_width(cr, 11);
     cairo_stroke_preserve(cr);
     set(cr, pal::kGold);
