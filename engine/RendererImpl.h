@@ -58,7 +58,7 @@ struct Renderer::Impl : PixelGrid {
   uint64_t warmedContext = 0;
   uint64_t warmingContext = 0;  // the context the warm-up is under way for
   int warmStep = 0;             // its next program
-  uint64_t drawnContext = 0;  // the context a whole frame was last drawn in
+  uint64_t drawnContext = 0;    // the context a whole frame was last drawn in
   // The standard program, and its twin for untinted opaque quads that
   // skips the colour (a good part of a software rasteriser's work).
   std::shared_ptr<ShaderProgram> standard, plain;
