@@ -247,6 +247,7 @@ TEST(DesktopLog, ASignalWhileTheLibrariesAreQuietenedStillSaysTheRunStopped) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
   EXPECT_EQ(said, "bloom: stopped by a signal\n");
+}
 
 // ---------------------------------------------------------------- the window
 
