@@ -13,6 +13,7 @@
 #include "Classes/DressUpScene.h"
 #include "Classes/GameState.h"
 #include "Classes/SpriteWithHue.h"
+#include "ScreenTest.h"
 #include "TestSupport.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -41,22 +42,9 @@ struct Button {
 constexpr Button kHairStyles{1, 0}, kDresses{1, 1}, kNecklaces{1, 2}, kEarrings{1, 3};
 constexpr Button kHairBands{2, 0}, kBottoms{2, 1}, kFlowers{2, 2}, kShoes{2, 3};
 
-class DressUpTest : public ::testing::Test {
+class DressUpTest : public testing_support::ScreenTest<DressUpScene> {
  public:
-  void SetUp() override { resetGameState(); }
-
-  DressUpScene* open(int girl = 1) {
-    SELECTED_CHAR = girl;
-    h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
-    h.run(DressUpScene::createScene());
-    h.frame();
-    return du();
-  }
-  DressUpScene* du() { return dynamic_cast<DressUpScene*>(h.screen()); }
-
-  Placement place(engine::Node* node) { return h.placement(node); }
-  Placement place(const std::string& picture, size_t k = 0) { return h.placement(h.nodesShowing(picture).at(k)); }
-  void tap(Vec2 p) { h.tap(p.x, p.y); }
+  DressUpScene* du() { return screen(); }
   // Shows the button's column page (if need be) and taps it.
   void openCategory(Button b) {
     const bool second = place(du()->categoryButton(L::kHairBandButton)).x > 0 &&
@@ -71,13 +59,27 @@ class DressUpTest : public ::testing::Test {
     tap(kSlot[(n - 1) % 3]);
   }
   float hueOf(L::Layer l) { return du()->hueLayer(l)->getHue(); }
+  // Page p of category c shows its cards 3p + 1 .. 3p + 3 in the strip's
+  // three slots, top to bottom, and no other card of the category.
+  void expectPageInSlots(int c, int p) {
+    // clang-format off
+    static constexpr Vec2 kDesignSlots[3] = {{710, 700}, {710, 520}, {710, 340}};
+    // clang-format on
+    for (int n = 1; n <= 15; ++n) {
+      SCOPED_TRACE("page " + std::to_string(p) + ", card " + std::to_string(n));
+      const Placement at = place(du()->desk().thumb(c, n));
+      if ((n - 1) / 3 != p) {
+        EXPECT_TRUE(parked(du()->desk().thumb(c, n)));
+        continue;
+      }
+      EXPECT_NEAR(at.x, kDesignSlots[(n - 1) % 3].x, 0.5);
+      EXPECT_NEAR(at.y, kDesignSlots[(n - 1) % 3].y, 0.5);
+    }
+  }
   bool parked(engine::Node* node) {
     const Placement p = place(node);
     return p.x > 10000 || p.y > 10000;
   }
-  int emitters(const std::string& file) { return testing_support::countEmitters(h.screen(), file); }
-
-  platform::Harness h;
 };
 
 // ---------------------------------------------------------------- the hand-over
@@ -235,7 +237,7 @@ TEST_F(DressUpTest, ACategoryButtonBringsTheSideDeskWithItsFirstPageAndTheArrows
   EXPECT_NEAR(place(s->desk().upArrow()).y, 820, 0.5);
   EXPECT_NEAR(place(s->desk().downArrow()).y, 223, 0.5);
   EXPECT_EQ(place(s->desk().upArrow()).opacity, 100);
-  for (int n = 1; n <= 3; ++n) EXPECT_NEAR(place(s->desk().thumb(3, n)).y, kSlot[n - 1].y, 0.5);
+  expectPageInSlots(3, 0);
   EXPECT_EQ(h.audio().playCount("Slide.mp3"), 1);
   EXPECT_EQ(h.audio().playCount("Click_3.mp3"), 1);
   h.wait(0.1);
@@ -243,11 +245,13 @@ TEST_F(DressUpTest, ACategoryButtonBringsTheSideDeskWithItsFirstPageAndTheArrows
   h.wait(0.4);
   EXPECT_NEAR(place(s->categoryButton(L::kNecklaceButton)).scaleX, 1, 1e-3);
 
-  for (int k = 0; k < 5; ++k) tap(kDeskDown);  // the fifth press is past the end
+  for (int k = 1; k <= 5; ++k) {  // the fifth press is past the end
+    tap(kDeskDown);
+    expectPageInSlots(3, std::min(k, 4));
+  }
   EXPECT_EQ(s->stripPage(), 4);
   EXPECT_EQ(place(s->desk().downArrow()).opacity, 100);
   EXPECT_EQ(h.audio().playCount("Click_3.mp3"), 5);
-  for (int n = 13; n <= 15; ++n) EXPECT_NEAR(place(s->desk().thumb(3, n)).y, kSlot[n - 13].y, 0.5);
   EXPECT_TRUE(parked(s->desk().thumb(3, 1)));
 
   // The strip forgets its pictures, not its category.
@@ -268,10 +272,7 @@ TEST(DressUpStrip, EveryCardOfEveryPageLiesOnTheScreenAtBothShapes) {
     platform::HarnessOptions options;
     options.width = width;
     platform::Harness h(options);
-    h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
-    h.run(DressUpScene::createScene());
-    h.frame();
-    auto* s = dynamic_cast<DressUpScene*>(h.screen());
+    auto* s = testing_support::openScreen<DressUpScene>(h);
     int cards = 0;
     for (Button b : buttons) {
       h.tap(b.page == 1 ? kColumnUp.x : kColumnDown.x, b.page == 1 ? kColumnUp.y : kColumnDown.y);
@@ -566,10 +567,8 @@ class DressUpPixels : public ::testing::TestWithParam<int> {
   }
   void SetUp() override {
     resetGameState();
-    h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
     SELECTED_CHAR = 3;
-    h.run(DressUpScene::createScene());
-    h.frame();
+    testing_support::openScreen<DressUpScene>(h);
   }
   DressUpScene* du() { return dynamic_cast<DressUpScene*>(h.screen()); }
   // A touch that begins at a design point, with no frame after it.

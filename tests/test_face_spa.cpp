@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "engine/Services.h"
 #include "engine/Store.h"
 #include "platform/Harness.h"
+#include "ScreenTest.h"
 #include "TestSupport.h"
 
 namespace {
@@ -61,22 +63,12 @@ constexpr const char* kDrop = "water.png";
 constexpr const char* kShadow = "acne_shadow.png";
 constexpr const char* kCleanStars = "Clean Stars.plist";
 
-class FaceSpaTest : public ::testing::Test {
+class FaceSpaTest : public testing_support::ScreenTest<SpaScene> {
  public:
-  void SetUp() override { resetGameState(); }
   void TearDown() override { engine::setLogSink(nullptr); }
 
-  SpaScene* open() {
-    h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
-    h.run(SpaScene::createScene());
-    h.frame();
-    return spa();
-  }
-  SpaScene* spa() { return dynamic_cast<SpaScene*>(h.screen()); }
-
-  Placement place(const std::string& picture, size_t k = 0) { return h.placement(h.nodesShowing(picture).at(k)); }
+  using ScreenTest::place;
   int opacity(const std::string& picture, size_t k = 0) { return int(place(picture, k).opacity); }
-  int emitters(const std::string& file) { return testing_support::countEmitters(h.screen(), file); }
 
   // Picks a tool up and rubs it `moves` times to and fro over a point.
   void rub(Vec2 tool, int moves, Vec2 over = kOverFace) {
@@ -90,11 +82,10 @@ class FaceSpaTest : public ::testing::Test {
   }
   // Pages to desk 1..7 and lets each slide end.
   void toDesk(int desk) {
-    while (spa()->deskPage() + 1 != desk) {
-      const Vec2 arrow = spa()->deskPage() + 1 < desk ? kNextArrow : kPrevArrow;
-      h.tap(arrow.x, arrow.y);
+    testing_support::repeatUntil([&] { return screen()->deskPage() + 1 == desk; }, 6, [&] {
+      tap(screen()->deskPage() + 1 < desk ? kNextArrow : kPrevArrow);
       h.wait(1.6);
-    }
+    }, "desk " + std::to_string(desk));
   }
   // A whole washing desk: its mask on (and counted), rinsed, dried.
   void wash(int desk) {
@@ -143,9 +134,6 @@ class FaceSpaTest : public ::testing::Test {
     toDesk(6);
     for (int p = 1; p <= 6; ++p) powder(p);
   }
-  std::map<std::string, int> savedKeys() { return engine::Store::readFile(platform::storePath(h.dataDir())).values; }
-
-  platform::Harness h;
 };
 
 // ---------------------------------------------------------------- layout and pager
@@ -175,7 +163,7 @@ TEST_F(FaceSpaTest, ThePagerLogsEveryTurnButStopsAtBothEndsSilently) {
   engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
   open();
   h.tap(kPrevArrow.x, kPrevArrow.y);  // already on page 0
-  EXPECT_EQ(spa()->deskPage(), 0);
+  EXPECT_EQ(screen()->deskPage(), 0);
   EXPECT_EQ(h.audio().playCount("Click_3.mp3"), 0);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Next : -1"), lines.end());
   h.wait(0.07);
@@ -188,7 +176,7 @@ TEST_F(FaceSpaTest, ThePagerLogsEveryTurnButStopsAtBothEndsSilently) {
   EXPECT_EQ(h.audio().playCount("Click_3.mp3"), 6);
   EXPECT_EQ(opacity("next_btn.png"), 100);
   h.tap(kNextArrow.x, kNextArrow.y);
-  EXPECT_EQ(spa()->deskPage(), 6);
+  EXPECT_EQ(screen()->deskPage(), 6);
   EXPECT_EQ(h.audio().playCount("Click_3.mp3"), 6);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Next : 7"), lines.end());
 
@@ -201,14 +189,18 @@ TEST_F(FaceSpaTest, ThePagerLogsEveryTurnButStopsAtBothEndsSilently) {
 TEST_F(FaceSpaTest, ASlideTakesOneAndAHalfSecondsAndOvershootsOnTheWay) {
   open();
   h.tap(kNextArrow.x, kNextArrow.y);
+  // Frame by frame from the touch (its own two frames included) until the
+  // arriving desk stands still at its place.
+  int frames = 2;
   float least = 10000;
-  for (int f = 0; f < 80; ++f) {
+  for (; frames < 240 && std::abs(place("spasection_lotion.png").x - 130) > 1e-3; ++frames) {
     h.frame();
     least = std::min(least, place("spasection_lotion.png").x);
   }
+  EXPECT_NEAR(frames / 60.0, 1.5, 1.01 / 60) << "the slide took " << frames << " frames";
   EXPECT_LT(least, 130 - 1);  // it springs past its place and back
-  h.wait(0.3);
-  EXPECT_NEAR(place("spasection_lotion.png").x, 130, 0.5);
+  h.wait(0.3);  // and stays there
+  EXPECT_NEAR(place("spasection_lotion.png").x, 130, 1e-3);
   EXPECT_NEAR(place("soap_trey.png").x, -500, 0.5);
   EXPECT_NEAR(place("soap_trey.png").y, 150, 0.5);
 }
@@ -221,13 +213,13 @@ TEST_F(FaceSpaTest, PagingAwayFromAHalfAppliedMaskAndBackShowsItTransparentButKe
   EXPECT_EQ(opacity(kMasks[0]), 0);
   EXPECT_LT(place(kMasks[0]).x, 0);
   rubAndLift(kApplier, kMovesToOpaque + 1);
-  EXPECT_TRUE(spa()->maskCounted(1));
+  EXPECT_TRUE(screen()->maskCounted(1));
   toDesk(1);
   EXPECT_EQ(opacity(kMasks[0]), 0);
   EXPECT_NEAR(place(kMasks[0]).x, 377, 0.5);
   EXPECT_EQ(opacity(kMasks[1]), 0);
   EXPECT_GT(place(kMasks[1]).x, 768);
-  EXPECT_TRUE(spa()->maskCounted(1));
+  EXPECT_TRUE(screen()->maskCounted(1));
 }
 
 TEST_F(FaceSpaTest, TheBlinkShutsTheEyesAndDipsTheBrowsAndStrayHairs) {
@@ -251,14 +243,14 @@ TEST_F(FaceSpaTest, AMaskCountsCompleteOnlyOnALaterMoveThatFindsItOpaque) {
   rub(kSoap, kMovesToOpaque);
   EXPECT_EQ(opacity(kMasks[0]), 255);
   EXPECT_EQ(emitters(kCleanStars), 1);  // the sparkle as it becomes opaque
-  EXPECT_FALSE(spa()->maskCounted(0));
+  EXPECT_FALSE(screen()->maskCounted(0));
   lift();
-  EXPECT_FALSE(spa()->maskCounted(0));
+  EXPECT_FALSE(screen()->maskCounted(0));
   h.down(kSoap.x, kSoap.y);
   h.move(700, 900);  // away from the mask: still nothing
-  EXPECT_FALSE(spa()->maskCounted(0));
+  EXPECT_FALSE(screen()->maskCounted(0));
   h.move(kOverFace.x, kOverFace.y);
-  EXPECT_TRUE(spa()->maskCounted(0));
+  EXPECT_TRUE(screen()->maskCounted(0));
   EXPECT_EQ(emitters(kCleanStars), 1);
 }
 
@@ -292,7 +284,7 @@ TEST_F(FaceSpaTest, TheFirstDirtLayerWaitsForAllFourMasksThenGoesInFiftyMoves) {
   EXPECT_EQ(opacity(kDirt1), 200);
 
   rubAndLift(kApplier, kMovesToOpaque + 1);
-  EXPECT_TRUE(spa()->maskCounted(3));
+  EXPECT_TRUE(screen()->maskCounted(3));
   rub(kShower, 49);
   EXPECT_EQ(opacity(kDirt1), 4);
   h.move(kOverFace.x, kOverFace.y);
@@ -414,9 +406,9 @@ TEST_F(FaceSpaTest, ASqueezePausesTouchesAndTheBackKeyButNotTheSettingsPanel) {
   h.tap(kPrevArrow.x, kPrevArrow.y);
   h.wait(0.6);
   EXPECT_EQ(h.sceneName(), "SpaScene");
-  EXPECT_EQ(spa()->deskPage(), 4);
+  EXPECT_EQ(screen()->deskPage(), 4);
   h.tap(74, 812);  // the settings button still folds its panel out
-  EXPECT_FALSE(spa()->panelClosed());
+  EXPECT_FALSE(screen()->panelClosed());
 
   h.wait(0.9);  // the burst ends after 1.5 s on its last frame ...
   EXPECT_EQ(h.nodesShowing("pimple_05.png").size(), 1u);
@@ -424,7 +416,7 @@ TEST_F(FaceSpaTest, ASqueezePausesTouchesAndTheBackKeyButNotTheSettingsPanel) {
   h.wait(0.5);  // ... and the pimple goes at 3 s
   EXPECT_NEAR(place("pimple_05.png").x, 2000, 0.5);
   EXPECT_EQ(place("magnifyer.png").scaleX, 0);
-  EXPECT_EQ(spa()->draggedTool(), 0);
+  EXPECT_EQ(screen()->draggedTool(), 0);
   EXPECT_TRUE(place("pimple_remover_on_desk.png").visible);
   EXPECT_NEAR(place(kShadow).opacity, 255, 0);  // the shadow stays for the powder
   h.back();
@@ -462,7 +454,7 @@ TEST_F(FaceSpaTest, TheRestsPauseInputForOneClockTurnAndTheSecondTurnsTheHandFur
   h.tap(kNextArrow.x, kNextArrow.y);
   h.wait(2.5);
   EXPECT_EQ(h.sceneName(), "SpaScene");
-  EXPECT_EQ(spa()->deskPage(), 5);
+  EXPECT_EQ(screen()->deskPage(), 5);
   EXPECT_NEAR(place("Spa_watch_second.png").rotation, 185, 6);
   h.wait(2.6);
   EXPECT_FALSE(place("Spa_watch_main.png").visible);
@@ -509,7 +501,7 @@ TEST_F(FaceSpaTest, SteamingThatEndsUnderTheFingerPutsTheSteamerBackOnItsDesk) {
   EXPECT_EQ(opacity(kDirt2), 0);
   EXPECT_NEAR(place("steamer.png").x, 565, 0.5);
   EXPECT_NEAR(place("steamer.png").y, 130, 0.5);
-  EXPECT_EQ(spa()->draggedTool(), 0);
+  EXPECT_EQ(screen()->draggedTool(), 0);
   h.move(200, 500);  // the finger holds nothing any more
   h.up(200, 500);
   EXPECT_NEAR(place("steamer.png").x, 565, 0.5);

@@ -12,6 +12,7 @@
 #include "Classes/GameState.h"
 #include "TestSupport.h"
 #include "Classes/HairSpa.h"
+#include "ScreenTest.h"
 #include "engine/Audio.h"
 #include "engine/AudioBackend.h"
 #include "engine/Director.h"
@@ -41,20 +42,8 @@ constexpr Vec2 kOverHair{384, 760};
 constexpr Vec2 kNextLevelButton{384, 410};
 constexpr int kStepMoves = 255;
 
-class HairSpaTest : public ::testing::Test {
+class HairSpaTest : public testing_support::ScreenTest<HairSpa> {
  protected:
-  void SetUp() override { resetGameState(); }
-
-  HairSpa* open() {
-    h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
-    h.run(HairSpa::createScene());
-    h.frame();
-    return spa();
-  }
-  HairSpa* spa() { return dynamic_cast<HairSpa*>(h.screen()); }
-
-  Placement place(const std::string& picture, size_t k = 0) { return h.placement(h.nodesShowing(picture).at(k)); }
-  engine::Node* node(const std::string& picture, size_t k = 0) { return h.nodesShowing(picture).at(k); }
   // The shower water over the hair, whichever of its frames it shows.
   Placement water() {
     for (const char* frame : {"water_anim_1.png", "water_anim_2.png", "water_anim_3.png"})
@@ -63,7 +52,6 @@ class HairSpaTest : public ::testing::Test {
     return {};
   }
   int opacity(const std::string& picture) { return int(place(picture).opacity); }
-  int emitters(const std::string& file) { return testing_support::countEmitters(h.screen(), file); }
 
   // Picks the tool up and moves the finger `moves` times, to and fro over the hair.
   void drag(Vec2 tool, int moves, Vec2 over = kOverHair) {
@@ -77,8 +65,12 @@ class HairSpaTest : public ::testing::Test {
   }
   // Plays the steps from the current one up to (not including) step `until`.
   void playUntil(int until) {
-    while (spa()->currentStep() != until) {
-      switch (spa()->currentStep()) {
+    for (int steps = 0; screen()->currentStep() != until; ++steps) {
+      if (steps == 8) {
+        ADD_FAILURE() << "step " << until << " never came; the spa stays at step " << screen()->currentStep();
+        return;
+      }
+      switch (screen()->currentStep()) {
         case 1: drag(kShampoo, kStepMoves); break;
         case 2: drag(kShower, kStepMoves); break;
         case 3:
@@ -101,9 +93,6 @@ class HairSpaTest : public ::testing::Test {
       lift();
     }
   }
-  std::map<std::string, int> savedKeys() { return engine::Store::readFile(platform::storePath(h.dataDir())).values; }
-
-  platform::Harness h;
 };
 
 // ---------------------------------------------------------------- layout

@@ -16,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/Store.h"
 #include "platform/Harness.h"
+#include "ScreenTest.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ class ProbeLevel : public LevelFrame {
   bool levelDone() const override { return done; }
 };
 
-class LevelFrameTest : public ::testing::Test {
+class LevelFrameTest : public testing_support::ScreenTest<LevelFrame> {
  protected:
   void SetUp() override {
-    resetGameState();
+    ScreenTest::SetUp();
     h.launch(std::make_unique<GameApp>());
   }
   LevelFrame* enterLevel(int level) {
@@ -61,13 +62,9 @@ class LevelFrameTest : public ::testing::Test {
     probe->done = true;
     return probe;
   }
-  Placement place(const std::string& picture) { return h.placement(h.nodesShowing(picture).at(0)); }
   engine::MenuButton* button(const std::string& picture) {
     return dynamic_cast<engine::MenuButton*>(h.nodesShowing(picture).at(0));
   }
-  std::map<std::string, int> savedKeys() { return engine::Store::readFile(platform::storePath(h.dataDir())).values; }
-
-  platform::Harness h;
 };
 
 // The open panel of each level, in absolute design units.

@@ -15,6 +15,7 @@
 #include "Classes/GameState.h"
 #include "Classes/MakeUpScene.h"
 #include "Classes/SpriteWithHue.h"
+#include "ScreenTest.h"
 #include "TestSupport.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -52,36 +53,19 @@ const Desk kDesks[10] = {
 };
 // clang-format on
 
-class MakeupTest : public ::testing::Test {
+class MakeupTest : public testing_support::ScreenTest<M> {
  public:
   // A tall phone (576 x 1024) unless a test asks for another width.
-  explicit MakeupTest(int width = 576) : h(ofWidth(width)) {}
-  void SetUp() override { resetGameState(); }
+  explicit MakeupTest(int width = 576) : ScreenTest(ofWidth(width)) {}
 
-  M* open(int girl = 1) {
-    SELECTED_CHAR = girl;
-    h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
-    h.run(M::createScene());
-    h.frame();
-    return level();
-  }
-  M* level() { return dynamic_cast<M*>(h.screen()); }
-
-  Placement place(engine::Node* node) { return h.placement(node); }
-  Placement place(const std::string& picture, size_t k = 0) { return h.placement(h.nodesShowing(picture).at(k)); }
-  bool onScreen(engine::Node* node) {
-    const Placement p = place(node);
-    return p.x > 0 && p.x < 768 && p.y > 0 && p.y < 1024;
-  }
   int sounds(const char* file) { return h.audio().playCount(file); }
 
   // Steps the bar to phase 1..5, letting every slide end.
   void toPhase(int phase) {
-    while (level()->deskPhase() + 1 != phase) {
-      const Vec2 b = level()->deskPhase() + 1 < phase ? kNextPhase : kPrevPhase;
-      h.tap(b.x, b.y);
+    testing_support::repeatUntil([&] { return screen()->deskPhase() + 1 == phase; }, 4, [&] {
+      tap(screen()->deskPhase() + 1 < phase ? kNextPhase : kPrevPhase);
       h.wait(1.05);
-    }
+    }, "phase " + std::to_string(phase) + " of the bar");
   }
   void touchDesk(int code) {
     toPhase(kDesks[code].phase);
@@ -89,13 +73,15 @@ class MakeupTest : public ::testing::Test {
   }
   // Waits, if need be, until the girl's eyes are open.
   void eyesOpen() {
-    while (level()->eyesClosed()) h.frame();
+    waitUntil([&] { return !screen()->eyesClosed(); }, 1, "the girl's eyes to open");
   }
   // Item n of a category: its desk, the strip paged down to it, the thumbnail.
   void apply(int code, int n) {
-    if (level()->thumbCategory() != code) touchDesk(code);
-    while (level()->stripPage() < (n - 1) / 3) h.tap(kDownArrow.x, kDownArrow.y);
-    while (level()->stripPage() > (n - 1) / 3) h.tap(kUpArrow.x, kUpArrow.y);
+    if (screen()->thumbCategory() != code) touchDesk(code);
+    const int page = (n - 1) / 3;
+    testing_support::repeatUntil([&] { return screen()->stripPage() == page; }, 5,
+                                 [&] { tap(screen()->stripPage() < page ? kDownArrow : kUpArrow); },
+                                 "page " + std::to_string(page) + " of the strip");
     if (code == M::kEyelashes) eyesOpen();
     const Vec2 slot = kSlots[(n - 1) % 3];
     h.tap(slot.x, slot.y);
@@ -105,10 +91,9 @@ class MakeupTest : public ::testing::Test {
     std::vector<std::pair<int, int>> shown;
     for (int c = 1; c <= M::kCategories; ++c)
       for (int n = 1; n <= 15; ++n)
-        if (onScreen(level()->sideDesk().thumb(c, n))) shown.push_back({c, n});
+        if (onScreen(screen()->sideDesk().thumb(c, n))) shown.push_back({c, n});
     return shown;
   }
-  std::map<std::string, int> savedKeys() { return engine::Store::readFile(platform::storePath(h.dataDir())).values; }
 
   // Every card of every category's five pages lies wholly on the screen.
   void expectEveryCardOnScreen() {
@@ -131,8 +116,6 @@ class MakeupTest : public ::testing::Test {
     }
     EXPECT_EQ(cards, M::kCategories * 15);
   }
-
-  platform::Harness h;
 
  private:
   static platform::HarnessOptions ofWidth(int width) {
@@ -418,7 +401,7 @@ TEST_F(MakeupTest, TheSameLipsAgainReplayAndANewOneLosesTheOldColour) {
 TEST_F(MakeupTest, LashesWaitWhileTheEyesAreShut) {
   M* m = open();
   touchDesk(M::kEyelashes);
-  while (!m->eyesClosed()) h.frame();
+  ASSERT_TRUE(waitUntil([&] { return m->eyesClosed(); }, 6, "a blink"));
   EXPECT_TRUE(m->layer(M::kClosedEyesLayer)->isVisible());
   EXPECT_FALSE(m->layer(M::kEyesLayer)->isVisible());
   EXPECT_EQ(m->layer(M::kEyeShadowLayer)->zOrder(), 2);  // over the closed lids
@@ -506,16 +489,13 @@ class MakeupMissingTest : public ::testing::Test {
 };
 
 TEST_F(MakeupMissingTest, AMissingLipsPictureLeavesAnEmptyLayerAndTheLevelStillFinishes) {
-  h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
-  h.run(M::createScene());
-  h.frame();
-  M* m = dynamic_cast<M*>(h.screen());
+  M* m = testing_support::openScreen<M>(h);
   auto tapAt = [&](Vec2 p) { h.tap(p.x, p.y); };
   auto toPhase = [&](int phase) {
-    while (m->deskPhase() + 1 < phase) {
+    testing_support::repeatUntil([&] { return m->deskPhase() + 1 >= phase; }, 4, [&] {
       tapAt(kNextPhase);
       h.wait(1.05);
-    }
+    }, "phase " + std::to_string(phase) + " of the bar");
   };
   toPhase(2);
   tapAt(kDesks[M::kEyeShadow].in);
@@ -573,10 +553,7 @@ class MakeupPixels : public ::testing::Test {
 };
 
 TEST_F(MakeupPixels, TheSliderRecoloursTheLipsAndNothingElse) {
-  h.director().view().setDesignResolution(768, 1024, engine::ResolutionPolicy::FixedHeight);
-  h.run(M::createScene());
-  h.frame();
-  M* m = dynamic_cast<M*>(h.screen());
+  M* m = testing_support::openScreen<M>(h);
   for (int k = 0; k < 3; ++k) {
     h.tap(kNextPhase.x, kNextPhase.y);
     h.wait(1.05);
@@ -584,8 +561,9 @@ TEST_F(MakeupPixels, TheSliderRecoloursTheLipsAndNothingElse) {
   h.tap(kDesks[M::kLips].in.x, kDesks[M::kLips].in.y);
   ASSERT_EQ(m->hueTarget(), M::kHueLips);
   h.wait(1.5);  // the sparkles are over
-  while (!m->eyesClosed()) h.frame();
-  while (m->eyesClosed()) h.frame();  // three seconds with the eyes open from here
+  ASSERT_TRUE(testing_support::waitUntil(h, [&] { return m->eyesClosed(); }, 6, "a blink"));
+  // three seconds with the eyes open from here
+  ASSERT_TRUE(testing_support::waitUntil(h, [&] { return !m->eyesClosed(); }, 1, "the eyes to open"));
 
   const engine::Image before = drawn(*m);
   const engine::Image sliderBefore = drawn(*m->hueSlider());

@@ -14,15 +14,17 @@
 #include "engine/Audio.h"
 #include "engine/Director.h"
 #include "platform/Harness.h"
+#include "ScreenTest.h"
 
 namespace {
 
 using platform::Placement;
 
-class Navigation : public ::testing::Test {
+// The launched game, from screen to screen.
+class Navigation : public testing_support::ScreenTest<Select_Charactor> {
  protected:
   void SetUp() override {
-    resetGameState();
+    ScreenTest::SetUp();
     h.launch(std::make_unique<GameApp>());
   }
   // Shows a screen at once, as if the player had just arrived.
@@ -30,8 +32,7 @@ class Navigation : public ::testing::Test {
     h.director().replaceScene(std::move(scene), 0);
     h.frame();
   }
-  Placement place(const std::string& picture, int k = 0) { return h.placement(h.nodesShowing(picture).at(k)); }
-  Select_Charactor* selection() { return dynamic_cast<Select_Charactor*>(h.screen()); }
+  Select_Charactor* selection() { return screen(); }
   // On the turntable with every girl in her place.
   void enterSelection() {
     enter(Select_Charactor::createScene());
@@ -42,7 +43,6 @@ class Navigation : public ::testing::Test {
     h.wait(1.1);
   }
 
-  platform::Harness h;
 };
 
 // ---------------------------------------------------------------- title

@@ -26,6 +26,7 @@
 #include "engine/Shader.h"
 #include "engine/Store.h"
 #include "platform/Harness.h"
+#include "ScreenTest.h"
 #include "TestSupport.h"
 
 namespace {
@@ -49,20 +50,14 @@ constexpr Vec2 kOnFace{383, 500};
 constexpr Vec2 kOffFace{120, 300};
 constexpr Vec2 kTipFromFinger{-40, 80};
 
-class PaintTest : public ::testing::Test {
+// In the launched game, as the painting level is reached.
+class PaintTest : public testing_support::ScreenTest<Paint_Scene> {
  protected:
   void SetUp() override {
-    resetGameState();
+    ScreenTest::SetUp();
     h.launch(std::make_unique<GameApp>());
   }
-  Paint_Scene* open() {
-    h.director().replaceScene(Paint_Scene::createScene(), 0);
-    h.frame();
-    return paint();
-  }
-  Paint_Scene* paint() { return dynamic_cast<Paint_Scene*>(h.screen()); }
-  Placement place(const std::string& picture, size_t k = 0) { return h.placement(h.nodesShowing(picture).at(k)); }
-  void tap(Vec2 p) { h.tap(p.x, p.y); }
+  Paint_Scene* paint() { return screen(); }
   // Opens desk d (1..4) and takes the mask in slot s (1..6).
   void choose(int desk, int slot) {
     tap(kDesks[desk - 1]);
@@ -71,9 +66,6 @@ class PaintTest : public ::testing::Test {
   void pickUpBrush() { h.down(kBrush.x, kBrush.y); }
   void moveTo(Vec2 p) { h.move(p.x, p.y); }
   void lift(Vec2 p = kOnFace) { h.up(p.x, p.y); }
-  std::map<std::string, int> savedKeys() { return engine::Store::readFile(platform::storePath(h.dataDir())).values; }
-
-  platform::Harness h;
 };
 
 // ---------------------------------------------------------------- the girl

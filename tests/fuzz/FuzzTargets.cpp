@@ -96,7 +96,9 @@ void sound(const uint8_t* data, size_t size) { (void)engine::checkMp3(data, size
 
 const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
-      {"particles", particles}, {"picture", picture}, {"store", store}, {"script", script}, {"sound", sound},
+#define FUZZ_TARGET(name) {#name, name},
+#include "tests/fuzz/Targets.def"
+#undef FUZZ_TARGET
   };
   return all;
 }

@@ -11,11 +11,9 @@
 
 namespace fuzz {
 
-void particles(const uint8_t* data, size_t size);
-void picture(const uint8_t* data, size_t size);
-void store(const uint8_t* data, size_t size);
-void script(const uint8_t* data, size_t size);
-void sound(const uint8_t* data, size_t size);
+#define FUZZ_TARGET(name) void name(const uint8_t* data, size_t size);
+#include "tests/fuzz/Targets.def"
+#undef FUZZ_TARGET
 
 // Rewrites the checksum of every whole chunk of a PNG in place (the bytes
 // after the signature, chunk by chunk, as far as they go).
@@ -25,6 +23,7 @@ struct Target {
   const char* name;
   void (*run)(const uint8_t*, size_t);
 };
+// Every target of Targets.def, in its order.
 const std::vector<Target>& targets();
 
 }  // namespace fuzz

@@ -43,7 +43,8 @@ status=0
 summary=""
 # picture_crc is the picture target with every chunk checksum made right
 # after each mutation; what it finds is kept with the picture target's inputs.
-for target in particles picture picture_crc store script sound; do
+targets=$(sed -n 's/^FUZZ_TARGET(\([a-z_0-9]*\))$/\1/p' "$root/tests/fuzz/Targets.def" | sed 's/^picture$/picture picture_crc/')
+for target in $targets; do
   regressions="$root/tests/fuzz/regressions/${target%_crc}"
   mkdir -p "$regressions"
   log="$fuzzbuild/fuzz-$target.log"
