@@ -71,7 +71,8 @@ class Catalog {
   std::string family_ = "misc", source_ = "-";
 };
 
-// One function per family; each adds its pictures.
+// One function per family; each adds its pictures (the dress-up's are in
+// dressup.h, the makeup's in makeup_draw.h).
 void add_face_pictures(Catalog&);
 void add_figure_pictures(Catalog&);
 void add_hair_pictures(Catalog&);
@@ -80,7 +81,6 @@ void add_blemish_pictures(Catalog&);
 void add_interface_pictures(Catalog&);
 void add_background_pictures(Catalog&);
 void add_paint_pictures(Catalog&);
-void add_dressup_pictures(Catalog&);
 // The dialogs' pictures of text, one set per language.
 void add_host_dialog_pictures(Catalog&, const std::vector<Language>&);
 // Texts that did not fit their places while the pictures were drawn.

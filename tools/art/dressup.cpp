@@ -1,23 +1,12 @@
-// The dress-up level's whole catalogue, family by family, and the review
-// stacks of the dressed girl: her layers as the screen stacks them.
+// The review stacks of the dressed girl: her layers as the screen stacks
+// them. (The dress-up's pictures come family by family from du::add_*,
+// each a unit of its own in main.cpp.)
 #include <string>
 #include <vector>
 
 #include "dressup.h"
 
 namespace art {
-
-void add_dressup_pictures(Catalog& cat) {
-  du::add_body_pictures(cat);
-  du::add_gowns(cat);
-  du::add_hair_twins(cat);
-  du::add_makeup_twins(cat);
-  du::add_bouquets(cat);
-  du::add_head_pieces(cat);
-  du::add_shoes(cat);
-  du::add_gloves(cat);
-  du::add_scene_pictures(cat);
-}
 
 std::vector<Stack> dressup_stacks() {
   // The girl dressed as the screen stacks her layers: item n of every

@@ -168,8 +168,7 @@ void add_scene_pictures(Catalog& cat);
 #include "stacks.h"
 
 namespace art {
-// Every dress-up family, and the composed full-body stacks for review.
-void add_dressup_pictures(Catalog& cat);
+// The composed full-body stacks for review.
 std::vector<Stack> dressup_stacks();
 
 }  // namespace art

@@ -6,6 +6,17 @@
 // girl's layer stacks of the spa screens composed as the screens stack them.
 // The grown-ups' texts come from the catalogue of PO_DIR (po/*.po), one set
 // of pictures of text per language (PO_DIR, or $BLOOM_PO_DIR).
+//
+// The build draws in steps instead, so that a change to one drawing redraws
+// only what it draws (tools/art/CMakeLists.txt):
+// (PO_DIR may come before each mode here too):
+//   bloom_artgen ASSET_DIR MANIFEST_DIR --unit NAME LIST
+//     draws the pictures of one unit (below) and lists them in LIST;
+//   bloom_artgen ASSET_DIR MANIFEST_DIR --reviews CODE_STAMP
+//     once every unit is drawn and shrunk: writes art.txt and the review
+//     sheets whose pictures changed, from the drawings kept in
+//     ASSET_DIR/.drawn/ (review.h; CODE_STAMP: when the sheets' code last
+//     changed).
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -22,6 +33,7 @@
 
 #include "art.h"
 #include "makeup_draw.h"
+#include "review.h"
 #include "stacks.h"
 #include "dressup.h"
 #include <stdexcept>
@@ -103,6 +115,13 @@ void caption(cairo_t* cr, const std::string& text, double x, double y, double w)
 
 bool contact_sheet(const std::string& family, const std::vector<const Picture*>& pics, const fs::path& dir,
                    const fs::path& out) {
+  std::vector<std::string> inputs;
+  std::string key = family + "\n";
+  for (const Picture* p : pics) {
+    inputs.push_back(p->name);
+    key += p->name + " " + std::to_string(p->w) + "x" + std::to_string(p->h) + "\n";
+  }
+  if (review::fresh(out, dir, inputs, key)) return true;
   const int cell_w = 220, cell_h = 262, box = 200, cols = 6;
   int rows = int((pics.size() + cols - 1) / cols);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cols * cell_w, rows * cell_h + 40);
@@ -132,15 +151,113 @@ bool contact_sheet(const std::string& family, const std::vector<const Picture*>&
   bool ok = cairo_surface_write_to_png(s, out.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);
   if (!ok) fail("cannot write " + out.string());
+  if (ok) review::made(out, key);
   return ok;
+}
+
+// The pictures come in units, each one function adding one or more families;
+// their order is the order of art.txt.
+// The catalogue of the grown-ups' texts, read once.
+const char* g_po_dir = nullptr;
+const std::vector<Language>& languages() {
+  static const std::vector<Language> all = read_languages(g_po_dir);
+  return all;
+}
+void add_host_dialogs(Catalog& cat) { add_host_dialog_pictures(cat, languages()); }
+
+struct Unit {
+  const char* name;
+  void (*add)(Catalog&);
+};
+const Unit kUnits[] = {
+    {"backgrounds", add_background_pictures},
+    {"interface", add_interface_pictures},
+    {"face", add_face_pictures},
+    {"girls", add_figure_pictures},
+    {"hair", add_hair_pictures},
+    {"blemishes", add_blemish_pictures},
+    {"spa_tools", add_spa_tool_pictures},
+    {"makeup", add_makeup_pictures},
+    {"paint", add_paint_pictures},
+    {"dressup_girls", du::add_body_pictures},
+    {"dressup_gowns", du::add_gowns},
+    {"dressup_hair", du::add_hair_twins},
+    {"dressup_makeup", du::add_makeup_twins},
+    {"dressup_bouquets", du::add_bouquets},
+    {"dressup_head_pieces", du::add_head_pieces},
+    {"dressup_shoes", du::add_shoes},
+    {"dressup_gloves", du::add_gloves},
+    {"dressup_scene", du::add_scene_pictures},
+    {"host_dialogs", add_host_dialogs},
+    {"app_icon", add_app_icon_pictures},
+};
+
+bool writeList(const std::vector<Picture>& pics, const fs::path& list) {
+  std::error_code ec;
+  const fs::path tmp = list.string() + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary);
+    for (const auto& p : pics) out << p.name << '\t' << p.source << '\n';
+    if (!out) {
+      fail("cannot write " + tmp.string());
+      return false;
+    }
+  }
+  fs::rename(tmp, list, ec);
+  if (ec) fail("cannot write " + list.string());
+  return !ec;
+}
+
+// The review sheets of the catalogue, from the pictures as drawn in `drawn`.
+bool writeReviews(const std::vector<Picture>& pics, const fs::path& drawn, const fs::path& contact, size_t& sheetCount,
+                  size_t& stackCount) {
+  std::map<std::string, std::vector<const Picture*>> families;
+  for (const auto& p : pics) families[p.family].push_back(&p);
+  std::vector<std::pair<std::string, std::vector<const Picture*>>> sheets(families.begin(), families.end());
+  auto stacks = review_stacks();
+  for (auto& st : dressup_stacks()) stacks.push_back(st);
+  sheetCount = sheets.size();
+  stackCount = stacks.size();
+  const bool ok = parallel(sheets.size() + stacks.size(), [&](size_t i) {
+    if (i < sheets.size())
+      return contact_sheet(sheets[i].first, sheets[i].second, drawn, contact / (sheets[i].first + ".png"));
+    const Stack& st = stacks[i - sheets.size()];
+    if (!compose_stack(st, drawn, contact / ("stack_" + st.name + ".png")))
+      fail("warning: review stack " + st.name + " is incomplete");
+    return true;
+  });
+  if (!ok) return false;
+  if (!makeup::write_makeup_reviews(drawn, contact)) fail("warning: a makeup review sheet is incomplete");
+  return true;
+}
+
+bool distinctNames(const std::vector<Picture>& pics) {
+  std::set<std::string> names;
+  for (const auto& p : pics)
+    if (!names.insert(p.name).second) {
+      fail("picture drawn twice: " + p.name);
+      return false;
+    }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* po_dir = argc == 4 ? argv[3] : std::getenv("BLOOM_PO_DIR");
-  if ((argc != 3 && argc != 4) || !po_dir) {
-    std::fprintf(stderr, "usage: bloom_artgen ASSET_DIR MANIFEST_DIR PO_DIR (or BLOOM_PO_DIR in the environment)\n");
+  g_po_dir = std::getenv("BLOOM_PO_DIR");
+  if (argc > 3 && std::string(argv[3]).rfind("--", 0) != 0) {
+    g_po_dir = argv[3];  // the catalogue given; the mode, if any, after it
+    for (int i = 3; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+    --argc;
+  }
+  const std::string mode = argc > 3 ? argv[3] : "";
+  if (!(argc == 3 || (argc == 6 && mode == "--unit") || (argc == 5 && mode == "--reviews")) || !g_po_dir) {
+    std::fprintf(stderr,
+                 "usage: bloom_artgen ASSET_DIR MANIFEST_DIR [PO_DIR] [--unit NAME LIST | --reviews CODE_STAMP]\n"
+                 "(PO_DIR or BLOOM_PO_DIR in the environment)\n"
+                 "units:");
+    for (const Unit& u : kUnits) std::fprintf(stderr, " %s", u.name);
+    std::fprintf(stderr, "\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();
@@ -148,70 +265,50 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::create_directories(contact, ec);
   fs::create_directories(manifest_dir, ec);
+  auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
 
   Catalog cat;
-  add_background_pictures(cat);
-  add_interface_pictures(cat);
-  add_face_pictures(cat);
-  add_figure_pictures(cat);
-  add_hair_pictures(cat);
-  add_blemish_pictures(cat);
-  add_spa_tool_pictures(cat);
-  add_makeup_pictures(cat);
-  add_paint_pictures(cat);
-  add_dressup_pictures(cat);
-  add_host_dialog_pictures(cat, read_languages(po_dir));
-  add_app_icon_pictures(cat);
+  const Unit* only = nullptr;
+  for (const Unit& u : kUnits)
+    if (mode == "--unit" && argv[4] == std::string(u.name)) only = &u;
+  if (mode == "--unit" && !only) {
+    fail(std::string("no unit of pictures is called \"") + argv[4] + "\"");
+    return 2;
+  }
+  for (const Unit& u : kUnits)
+    if (!only || only == &u) u.add(cat);
   const auto& pics = cat.pictures();
+  if (!distinctNames(pics)) return 1;
 
-  std::set<std::string> names;
-  for (const auto& p : pics)
-    if (!names.insert(p.name).second) {
-      fail("picture drawn twice: " + p.name);
+  size_t sheets = 0, stacks = 0;
+  if (mode == "--reviews") {
+    // Every unit has been drawn and shrunk by now; the sheets show the
+    // drawings, and those whose pictures stayed the same stay too.
+    review::keep_fresh_sheets(argv[4]);
+    for (const auto& p : pics)
+      if (!fs::is_regular_file(dir / ".drawn" / p.name, ec)) {
+        fail(p.name + " has not been drawn");
+        return 1;
+      }
+    if (!writeReviews(pics, dir / ".drawn", contact, sheets, stacks) || !writeList(pics, manifest_dir / "art.txt"))
       return 1;
-    }
+    std::printf("bloom_artgen: art.txt, %zu contact sheets, %zu stacks in %.1f s\n", sheets, stacks, seconds());
+    return 0;
+  }
 
   // Fontconfig and the font map are set up once before the workers start.
   pango_cairo_font_map_get_default();
-
-  bool ok = parallel(pics.size(), [&](size_t i) { return render(pics[i], dir); });
-  if (!ok) return 1;
+  if (!parallel(pics.size(), [&](size_t i) { return render(pics[i], dir); })) return 1;
   for (const std::string& text : text_problems()) fail(text);
   if (!text_problems().empty()) return 1;
-
+  if (only) {
+    if (!writeList(pics, argv[5])) return 1;
+    std::printf("bloom_artgen: %zu pictures of %s in %.1f s\n", pics.size(), only->name, seconds());
+    return 0;
+  }
   // Review sheets, not part of the game.
-  std::map<std::string, std::vector<const Picture*>> families;
-  for (const auto& p : pics) families[p.family].push_back(&p);
-  std::vector<std::pair<std::string, std::vector<const Picture*>>> sheets(families.begin(), families.end());
-  auto stacks = review_stacks();
-  for (auto& st : dressup_stacks()) stacks.push_back(st);
-  ok = parallel(sheets.size() + stacks.size(), [&](size_t i) {
-    if (i < sheets.size())
-      return contact_sheet(sheets[i].first, sheets[i].second, dir, contact / (sheets[i].first + ".png"));
-    const Stack& st = stacks[i - sheets.size()];
-    if (!compose_stack(st, dir, contact / ("stack_" + st.name + ".png")))
-      fail("warning: review stack " + st.name + " is incomplete");
-    return true;
-  });
-  if (!ok) return 1;
-  if (!makeup::write_makeup_reviews(dir, contact)) fail("warning: a makeup review sheet is incomplete");
-
-  const fs::path list = manifest_dir / "art.txt", tmp = manifest_dir / "art.txt.tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary);
-    for (const auto& p : pics) out << p.name << '\t' << p.source << '\n';
-    if (!out) {
-      fail("cannot write " + tmp.string());
-      return 1;
-    }
-  }
-  fs::rename(tmp, list, ec);
-  if (ec) {
-    fail("cannot write " + list.string());
-    return 1;
-  }
-  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("bloom_artgen: %zu pictures, %zu contact sheets, %zu stacks in %.1f s\n", pics.size(), sheets.size(),
-              stacks.size(), secs);
+  if (!writeReviews(pics, dir, contact, sheets, stacks) || !writeList(pics, manifest_dir / "art.txt")) return 1;
+  std::printf("bloom_artgen: %zu pictures, %zu contact sheets, %zu stacks in %.1f s\n", pics.size(), sheets, stacks,
+              seconds());
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "catalogue/MakeUp.h"
 #include "makeup_draw.h"
 #include "makeup_items.h"
+#include "review.h"
 
 namespace art::makeup {
 
@@ -145,7 +146,21 @@ void screen_parts(std::vector<Placed>& v, int phase, const char* thumbs, int pag
   }
 }
 
+// What a stack shows, for review::fresh; its pictures are added to `inputs`.
+std::string describe(const std::vector<Placed>& layers, std::vector<std::string>& inputs) {
+  std::string key;
+  for (const auto& l : layers) {
+    inputs.push_back(l.name);
+    key += l.name + " " + std::to_string(l.x) + " " + std::to_string(l.y) + " " + std::to_string(l.hue) + " " +
+           std::to_string(l.upright) + "\n";
+  }
+  return key;
+}
+
 bool compose(const std::vector<Placed>& layers, const fs::path& assets, const fs::path& out) {
+  std::vector<std::string> inputs;
+  const std::string key = describe(layers, inputs);
+  if (review::fresh(out, assets, inputs, key)) return true;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 768, 1024);
   cairo_t* cr = cairo_create(s);
   bool ok = true;
@@ -153,11 +168,16 @@ bool compose(const std::vector<Placed>& layers, const fs::path& assets, const fs
   cairo_destroy(cr);
   if (cairo_surface_write_to_png(s, out.c_str()) != CAIRO_STATUS_SUCCESS) ok = false;
   cairo_surface_destroy(s);
+  if (ok) review::made(out, key);
   return ok;
 }
 
 // Several stacks side by side, scaled down, with the face in view.
 bool grid(const std::vector<std::vector<Placed>>& stacks, int cols, const fs::path& assets, const fs::path& out) {
+  std::vector<std::string> inputs;
+  std::string key = std::to_string(cols) + "\n";
+  for (const auto& st : stacks) key += describe(st, inputs) + "\n";
+  if (review::fresh(out, assets, inputs, key)) return true;
   const double k = 0.36, cw = 768 * k, ch = 860 * k;
   const int rows = int((stacks.size() + cols - 1) / cols);
   cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(cols * cw), int(rows * ch));
@@ -183,6 +203,7 @@ bool grid(const std::vector<std::vector<Placed>>& stacks, int cols, const fs::pa
   cairo_destroy(cr);
   if (cairo_surface_write_to_png(sheet, out.c_str()) != CAIRO_STATUS_SUCCESS) ok = false;
   cairo_surface_destroy(sheet);
+  if (ok) review::made(out, key);
   return ok;
 }
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include "art.h"
+#include "review.h"
 
 namespace art {
 using namespace geo;
@@ -142,6 +143,13 @@ const std::vector<Stack>& review_stacks() {
 }
 
 bool compose_stack(const Stack& st, const std::filesystem::path& assets, const std::filesystem::path& out) {
+  std::vector<std::string> inputs;
+  std::string key;
+  for (const auto& l : st.layers) {
+    inputs.push_back(l.name);
+    key += l.name + " " + std::to_string(l.x) + " " + std::to_string(l.y) + " " + std::to_string(l.opacity) + "\n";
+  }
+  if (review::fresh(out, assets, inputs, key)) return true;
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kCanvasW), int(kCanvasH));
   cairo_t* cr = cairo_create(s);
   bool ok = true;
@@ -159,6 +167,7 @@ bool compose_stack(const Stack& st, const std::filesystem::path& assets, const s
   cairo_destroy(cr);
   if (cairo_surface_write_to_png(s, out.c_str()) != CAIRO_STATUS_SUCCESS) ok = false;
   cairo_surface_destroy(s);
+  if (ok) review::made(out, key);
   return ok;
 }
 

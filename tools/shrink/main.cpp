@@ -1,8 +1,9 @@
-// bloom_shrink ASSET_DIR MANIFEST_DIR
+// bloom_shrink ASSET_DIR MANIFEST_DIR|LIST
 //
 // Makes the freshly drawn pictures small for the desktop and the browser
 // alike. Flat cartoon art needs few colours: each picture named in
-// MANIFEST_DIR/art.txt is reduced to a palette of at most 256 colours with
+// MANIFEST_DIR/art.txt (or in the list LIST, the same format: the build
+// shrinks the pictures of each unit as soon as they are drawn) is reduced to a palette of at most 256 colours with
 // libimagequant and written as an indexed PNG at zlib's best compression.
 // The drawing as it came from the generator is kept in ASSET_DIR/.drawn/
 // (never shipped) so that the tests can compare the two.
@@ -235,12 +236,12 @@ uintmax_t folderBytes(const fs::path& dir, const std::vector<std::string>& names
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: bloom_shrink ASSET_DIR MANIFEST_DIR\n");
+    std::fprintf(stderr, "usage: bloom_shrink ASSET_DIR MANIFEST_DIR|LIST\n");
     return 2;
   }
   const fs::path dir = argv[1], manifest = argv[2];
   try {
-    const std::vector<std::string> names = pictureNames(manifest / "art.txt");
+    const std::vector<std::string> names = pictureNames(fs::is_directory(manifest) ? manifest / "art.txt" : manifest);
     fs::create_directories(dir / ".drawn");
     std::atomic<int> indexed{0};
     std::vector<std::function<void()>> jobs;
