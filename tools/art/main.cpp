@@ -38,6 +38,7 @@
 #include "dressup.h"
 #include <stdexcept>
 
+#include "tools/common/Generator.h"
 #include "tools/common/Parallel.h"
 
 namespace fs = std::filesystem;
@@ -251,21 +252,22 @@ int main(int argc, char** argv) {
     --argc;
   }
   const std::string mode = argc > 3 ? argv[3] : "";
-  if (!(argc == 3 || (argc == 6 && mode == "--unit") || (argc == 5 && mode == "--reviews")) || !g_po_dir) {
-    std::fprintf(stderr,
-                 "usage: bloom_artgen ASSET_DIR MANIFEST_DIR [PO_DIR] [--unit NAME LIST | --reviews CODE_STAMP]\n"
-                 "(PO_DIR or BLOOM_PO_DIR in the environment)\n"
-                 "units:");
+  const auto run = toolkit::startGenerator(argc, argv,
+                                           (argc == 3 || (argc == 6 && mode == "--unit") ||
+                                            (argc == 5 && mode == "--reviews")) &&
+                                               g_po_dir,
+                                           "[PO_DIR] [--unit NAME LIST | --reviews CODE_STAMP] "
+                                           "(PO_DIR or BLOOM_PO_DIR in the environment)");
+  if (!run) {
+    std::fprintf(stderr, "units:");
     for (const Unit& u : kUnits) std::fprintf(stderr, " %s", u.name);
     std::fprintf(stderr, "\n");
     return 2;
   }
-  auto start = std::chrono::steady_clock::now();
-  const fs::path dir = argv[1], manifest_dir = argv[2], contact = dir / "contact";
+  const fs::path dir = run->assets, manifest_dir = run->manifests, contact = dir / "contact";
   std::error_code ec;
   fs::create_directories(contact, ec);
-  fs::create_directories(manifest_dir, ec);
-  auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  auto seconds = [&] { return run->seconds(); };
 
   Catalog cat;
   const Unit* only = nullptr;

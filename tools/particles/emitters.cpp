@@ -10,25 +10,199 @@
 namespace parts {
 namespace {
 
-// A burst emits at maxParticles / lifespan per second for `duration`
-// seconds; this picks maxParticles so that about `count` particles come out.
-void burst(Emitter& e, int count, double duration, double life, double lifeVar) {
-  e.duration = duration;
-  e.lifespan = life;
-  e.lifespanVar = lifeVar;
-  e.maxParticles = static_cast<int>(std::ceil(count * life / duration));
-}
+// One emitter a row; what a row leaves out keeps the value below. A burst
+// (`burst`) sends about `particles` particles in `duration` seconds, at
+// maxParticles / lifespan per second, which sets its maxParticles; any other
+// emitter has `particles` as its maxParticles, and with duration -1 it runs
+// until the screen removes it.
+struct Row {
+  const char* file;
+  const char* source;  // the game source that loads it, "-" for demo files
+  const char* texture;
+  int emitterType = 0;  // 0 gravity, 1 radius
+  int particles = 50;
+  bool burst = false;
+  double duration = -1;
+  double life = 1, lifeVar = 0;
+  double endsWithin = 1.5;
+  double angle = 90, angleVar = 180;
+  double speed = 0, speedVar = 0;
+  double gravityY = 0, radialAccel = 0, tangentialAccelVar = 0;
+  double maxRadius = 0, maxRadiusVar = 0, minRadius = 0, rotatePerSecond = 0, rotatePerSecondVar = 0;
+  double posVarX = 0, posVarY = 0;
+  double startSize = 32, startSizeVar = 0, finishSize = 32, finishSizeVar = 0;
+  double rotStartVar = 0, rotEnd = 0, rotEndVar = 0;
+  Rgba start, startVar{0, 0, 0, 0}, finish;
+  bool additive = false;  // added to what lies beneath instead of drawn over it
+};
 
-void additive(Emitter& e) {
-  e.blendSrc = kGlSrcAlpha;
-  e.blendDst = kGlOne;
-}
+// clang-format off
+const Row kRows[] = {
+    // Title, selection, level map, wardrobe: bubbles drifting up, endless.
+    {.file = "Bubble_BG_Part.plist", .source = "Classes/HelloWorld.cpp", .texture = "particle_bubble.png",
+     .particles = 45, .life = 7, .lifeVar = 2, .angleVar = 10, .speed = 55, .speedVar = 25,
+     .gravityY = 8, .tangentialAccelVar = 12, .posVarX = 420, .posVarY = 360,
+     .startSize = 34, .startSizeVar = 22, .finishSize = 50, .finishSizeVar = 20,
+     .start = {0.85, 0.92, 1.0, 0.65}, .startVar = {0.15, 0.08, 0.0, 0.15}, .finish = {1, 0.95, 1, 0}},
+    // Level map: a colourful pop on the tapped level button.
+    {.file = "puzzleExplosion.plist", .source = "Classes/Level_Screen.cpp", .texture = "particle_star.png",
+     .particles = 50, .burst = true, .duration = 0.2, .life = 0.7, .lifeVar = 0.25, .speed = 320, .speedVar = 100,
+     .gravityY = -400, .radialAccel = -150, .posVarX = 10, .posVarY = 10,
+     .startSize = 34, .startSizeVar = 12, .finishSize = 8, .finishSizeVar = 4,
+     .rotStartVar = 180, .rotEnd = 360, .rotEndVar = 180,
+     .start = {0.95, 0.75, 0.65, 1}, .startVar = {0.05, 0.25, 0.35, 0}, .finish = {1, 0.85, 0.9, 0}, .additive = true},
+    // Level complete: stars swirling slowly in towards the frame, endless.
+    {.file = "lc_back_part.plist", .source = "Classes/LevelFrame.cpp", .texture = "particle_spark.png",
+     .emitterType = 1, .particles = 110, .life = 3, .lifeVar = 1,
+     .maxRadius = 430, .maxRadiusVar = 80, .minRadius = 40, .rotatePerSecond = 18, .rotatePerSecondVar = 8,
+     .startSize = 30, .startSizeVar = 14, .finishSize = 10, .finishSizeVar = 6,
+     .rotStartVar = 90, .rotEnd = 90, .rotEndVar = 90,
+     .start = {1, 0.85, 0.55, 0.9}, .startVar = {0, 0.15, 0.35, 0.1}, .finish = {1, 0.7, 0.85, 0}, .additive = true},
+    // Face spa: the big star burst when a treatment is done.
+    {.file = "Clean Stars.plist", .source = "Classes/LevelFrame.cpp", .texture = "particle_star.png",
+     .particles = 45, .burst = true, .duration = 0.35, .life = 0.85, .lifeVar = 0.3, .speed = 240, .speedVar = 90,
+     .gravityY = -180, .posVarX = 30, .posVarY = 30,
+     .startSize = 44, .startSizeVar = 16, .finishSize = 12, .finishSizeVar = 6,
+     .rotStartVar = 90, .rotEnd = 180, .rotEndVar = 120,
+     .start = {1, 0.92, 0.55, 1}, .startVar = {0, 0.08, 0.4, 0}, .finish = {1, 0.7, 0.85, 0}, .additive = true},
+    // Shower water: drops spraying down from the head, endless while rinsing.
+    {.file = "water_Shower.plist", .source = "Classes/HairSpa.cpp", .texture = "particle_drop.png",
+     .particles = 140, .life = 0.55, .lifeVar = 0.12, .angle = 265, .angleVar = 9, .speed = 320, .speedVar = 70,
+     .gravityY = -900, .posVarX = 10, .posVarY = 4,
+     .startSize = 16, .startSizeVar = 5, .finishSize = 10, .finishSizeVar = 4,
+     .start = {0.75, 0.9, 1, 0.9}, .startVar = {0.1, 0.05, 0, 0.1}, .finish = {0.85, 0.95, 1, 0.25}},
+    // Dryer: puffs of air blown from the nozzle, endless while drying.
+    {.file = "drayer_part.plist", .source = "Classes/HairSpa.cpp", .texture = "particle_puff.png",
+     .particles = 50, .life = 0.55, .lifeVar = 0.15, .angle = 150, .angleVar = 12, .speed = 260, .speedVar = 60,
+     .posVarX = 6, .posVarY = 6,
+     .startSize = 18, .startSizeVar = 6, .finishSize = 64, .finishSizeVar = 16,
+     .rotStartVar = 180, .rotEndVar = 180,
+     .start = {0.95, 0.97, 1, 0.55}, .startVar = {0.05, 0.03, 0, 0.1}, .finish = {1, 1, 1, 0}},
+    // Hair spa steps, makeup hair, dress-up face: sparkles over the hair.
+    {.file = "Hair_Plist.plist", .source = "Classes/HairSpa.cpp", .texture = "particle_spark.png",
+     .particles = 60, .burst = true, .duration = 0.5, .life = 0.75, .lifeVar = 0.25, .speed = 30, .speedVar = 20,
+     .gravityY = 40, .posVarX = 200, .posVarY = 300,
+     .startSize = 34, .startSizeVar = 14, .finishSize = 4, .finishSizeVar = 2,
+     .rotStartVar = 180, .rotEnd = 90, .rotEndVar = 90,
+     .start = {1, 0.95, 0.85, 1}, .startVar = {0, 0.15, 0.3, 0}, .finish = {1, 0.75, 0.9, 0}, .additive = true},
+    // Face spa steamer: soft steam rising, endless.
+    {.file = "Smoke.plist", .source = "Classes/SpaScene.cpp", .texture = "particle_puff.png",
+     .particles = 40, .life = 2.2, .lifeVar = 0.6, .angleVar = 14, .speed = 60, .speedVar = 20,
+     .gravityY = 10, .tangentialAccelVar = 15, .posVarX = 18, .posVarY = 6,
+     .startSize = 40, .startSizeVar = 12, .finishSize = 120, .finishSizeVar = 30,
+     .rotStartVar = 60, .rotEndVar = 90,
+     .start = {1, 1, 1, 0.45}, .startVar = {0, 0, 0, 0.1}, .finish = {1, 1, 1, 0}},
+    // A small twinkle: a powdered spot, an earring put on.
+    {.file = "star_earring.plist", .source = "Classes/SpaScene.cpp", .texture = "particle_star.png",
+     .particles = 18, .burst = true, .duration = 0.3, .life = 0.6, .lifeVar = 0.2, .speed = 80, .speedVar = 35,
+     .gravityY = -60, .posVarX = 8, .posVarY = 8,
+     .startSize = 22, .startSizeVar = 8, .finishSize = 4, .finishSizeVar = 2,
+     .rotStartVar = 180, .rotEndVar = 180,
+     .start = {1, 0.82, 0.36, 1}, .startVar = {0, 0.1, 0.3, 0}, .finish = {0.95, 0.55, 0.8, 0}},
+    // Makeup: a small shimmer on the face part just made up, gold and pink
+    // drawn over the skin (added to it, they would wash out to white on a
+    // pale face).
+    {.file = "cleanParticles_small.plist", .source = "Classes/MakeUpScene.cpp", .texture = "particle_spark.png",
+     .particles = 22, .burst = true, .duration = 0.35, .life = 0.6, .lifeVar = 0.2, .speed = 55, .speedVar = 25,
+     .posVarX = 28, .posVarY = 16,
+     .startSize = 22, .startSizeVar = 8, .finishSize = 4, .finishSizeVar = 2,
+     .start = {1, 0.86, 0.45, 1}, .startVar = {0, 0.1, 0.3, 0}, .finish = {0.93, 0.45, 0.65, 0}},
+    // Makeup: a trail of stars flying from the thumbnail to the face. The
+    // screen moves it for 0.5 s and removes it at 1.0 s, so the last star
+    // has faded by then.
+    {.file = "Star_Flow.plist", .source = "Classes/MakeUpScene.cpp", .texture = "particle_star.png",
+     .particles = 40, .duration = 0.5, .life = 0.38, .lifeVar = 0.1, .endsWithin = 1.0, .speed = 25, .speedVar = 15,
+     .posVarX = 10, .posVarY = 10,
+     .startSize = 26, .startSizeVar = 8, .finishSize = 6, .finishSizeVar = 3,
+     .rotStartVar = 180, .rotEndVar = 180,
+     .start = {1, 0.85, 0.4, 1}, .startVar = {0, 0.1, 0.3, 0}, .finish = {0.93, 0.5, 0.75, 0}},
+    // Dress-up: sparkles all over the new gown.
+    {.file = "dress_change_part.plist", .source = "Classes/DressUpScene.cpp", .texture = "particle_spark.png",
+     .particles = 90, .burst = true, .duration = 0.5, .life = 0.75, .lifeVar = 0.25, .speed = 40, .speedVar = 25,
+     .gravityY = 30, .posVarX = 170, .posVarY = 240,
+     .startSize = 36, .startSizeVar = 14, .finishSize = 6, .finishSizeVar = 4,
+     .rotStartVar = 180, .rotEndVar = 180,
+     .start = {1, 0.9, 0.95, 1}, .startVar = {0, 0.2, 0.2, 0}, .finish = {0.9, 0.75, 1, 0}, .additive = true},
+    // Dress-up: stars around a new head piece.
+    {.file = "Hair_partical.plist", .source = "Classes/DressUpScene.cpp", .texture = "particle_star.png",
+     .particles = 30, .burst = true, .duration = 0.45, .life = 0.8, .lifeVar = 0.25, .speed = 70, .speedVar = 30,
+     .gravityY = -50, .posVarX = 90, .posVarY = 50,
+     .startSize = 28, .startSizeVar = 10, .finishSize = 6, .finishSizeVar = 3,
+     .rotStartVar = 180, .rotEndVar = 180,
+     .start = {1, 0.8, 0.9, 1}, .startVar = {0, 0.2, 0.2, 0}, .finish = {1, 0.95, 0.6, 0}, .additive = true},
+    // Dress-up: blue stars along a new necklace, drawn over the skin (added
+    // to it, blue would wash out to white).
+    {.file = "star_blue.plist", .source = "Classes/DressUpScene.cpp", .texture = "particle_star.png",
+     .particles = 24, .burst = true, .duration = 0.4, .life = 0.7, .lifeVar = 0.2, .speed = 60, .speedVar = 25,
+     .posVarX = 55, .posVarY = 14,
+     .startSize = 26, .startSizeVar = 8, .finishSize = 5, .finishSizeVar = 3,
+     .rotStartVar = 180, .rotEndVar = 180,
+     .start = {0.42, 0.66, 1, 1}, .startVar = {0.1, 0.1, 0, 0}, .finish = {0.72, 0.6, 0.98, 0}},
+    // Dress-up: a star pop on flowers, gloves and shoes, gold turning pink,
+    // drawn over the picture so that it shows on the pale floor.
+    {.file = "Clean_Stars_1.plist", .source = "Classes/DressUpScene.cpp", .texture = "particle_star.png",
+     .particles = 30, .burst = true, .duration = 0.35, .life = 0.75, .lifeVar = 0.25, .speed = 150, .speedVar = 60,
+     .gravityY = -120, .posVarX = 20, .posVarY = 20,
+     .startSize = 30, .startSizeVar = 10, .finishSize = 8, .finishSizeVar = 4,
+     .rotStartVar = 180, .rotEnd = 180, .rotEndVar = 180,
+     .start = {1, 0.8, 0.32, 1}, .startVar = {0, 0.1, 0.3, 0}, .finish = {0.93, 0.45, 0.65, 0}},
+    // Engine demo screen: gentle endless sparkles.
+    {.file = "stub_sparkle.plist", .source = "-", .texture = "particle_spark.png",
+     .particles = 40, .life = 1.6, .lifeVar = 0.5, .speed = 15, .speedVar = 10,
+     .gravityY = 12, .posVarX = 140, .posVarY = 140,
+     .startSize = 26, .startSizeVar = 10, .finishSize = 2, .finishSizeVar = 2,
+     .rotStartVar = 180, .rotEndVar = 180,
+     .start = {1, 0.92, 0.8, 0.9}, .startVar = {0, 0.08, 0.2, 0.1}, .finish = {1, 0.75, 0.9, 0}, .additive = true},
+    // Loader check: the texture travels inside the plist (the named file
+    // does not exist on disk, so the embedded image must be used).
+    {.file = "stub_embedded.plist", .source = "-", .texture = "stub_embedded_texture.png",
+     .particles = 30, .life = 2, .lifeVar = 0.5, .speed = 20, .speedVar = 10,
+     .posVarX = 100, .posVarY = 100,
+     .startSize = 30, .startSizeVar = 8, .finishSize = 8, .finishSizeVar = 4,
+     .rotStartVar = 180, .rotEnd = 180, .rotEndVar = 180,
+     .start = {0.97, 0.66, 0.77, 1}, .startVar = {0, 0.1, 0.1, 0}, .finish = {0.79, 0.71, 0.95, 0}},
+};
+// clang-format on
 
-Emitter make(const char* file, const char* source, const char* texture) {
+Emitter emitterOf(const Row& r) {
   Emitter e;
-  e.file = file;
-  e.source = source;
-  e.texture = texture;
+  e.file = r.file;
+  e.source = r.source;
+  e.texture = r.texture;
+  e.emitterType = r.emitterType;
+  e.duration = r.duration;
+  e.lifespan = r.life;
+  e.lifespanVar = r.lifeVar;
+  e.maxParticles = r.burst ? static_cast<int>(std::ceil(r.particles * r.life / r.duration)) : r.particles;
+  e.endsWithin = r.endsWithin;
+  e.angle = r.angle;
+  e.angleVar = r.angleVar;
+  e.speed = r.speed;
+  e.speedVar = r.speedVar;
+  e.gravityY = r.gravityY;
+  e.radialAccel = r.radialAccel;
+  e.tangentialAccelVar = r.tangentialAccelVar;
+  e.maxRadius = r.maxRadius;
+  e.maxRadiusVar = r.maxRadiusVar;
+  e.minRadius = r.minRadius;
+  e.rotatePerSecond = r.rotatePerSecond;
+  e.rotatePerSecondVar = r.rotatePerSecondVar;
+  e.posVarX = r.posVarX;
+  e.posVarY = r.posVarY;
+  e.startSize = r.startSize;
+  e.startSizeVar = r.startSizeVar;
+  e.finishSize = r.finishSize;
+  e.finishSizeVar = r.finishSizeVar;
+  e.rotStartVar = r.rotStartVar;
+  e.rotEnd = r.rotEnd;
+  e.rotEndVar = r.rotEndVar;
+  e.start = r.start;
+  e.startVar = r.startVar;
+  e.finish = r.finish;
+  if (r.additive) {
+    e.blendSrc = kGlSrcAlpha;
+    e.blendDst = kGlOne;
+  }
   return e;
 }
 
@@ -36,281 +210,7 @@ Emitter make(const char* file, const char* source, const char* texture) {
 
 std::vector<Emitter> emitterDefs() {
   std::vector<Emitter> v;
-
-  {  // Title, selection, level map, wardrobe: bubbles drifting up, endless.
-    Emitter e = make("Bubble_BG_Part.plist", "Classes/HelloWorld.cpp", "particle_bubble.png");
-    e.maxParticles = 45;
-    // clang-format off
-    e.lifespan = 7; e.lifespanVar = 2;
-    e.angle = 90; e.angleVar = 10;
-    e.speed = 55; e.speedVar = 25;
-    e.gravityY = 8;
-    e.tangentialAccelVar = 12;
-    e.posVarX = 420; e.posVarY = 360;
-    e.startSize = 34; e.startSizeVar = 22; e.finishSize = 50; e.finishSizeVar = 20;
-    e.start = {0.85, 0.92, 1.0, 0.65}; e.startVar = {0.15, 0.08, 0.0, 0.15};
-    // clang-format on
-    e.finish = {1, 0.95, 1, 0};
-    v.push_back(e);
-  }
-  {  // Level map: a colourful pop on the tapped level button.
-    Emitter e = make("puzzleExplosion.plist", "Classes/Level_Screen.cpp", "particle_star.png");
-    burst(e, 50, 0.2, 0.7, 0.25);
-    // clang-format off
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 320; e.speedVar = 100;
-    e.gravityY = -400;
-    e.radialAccel = -150;
-    e.posVarX = 10; e.posVarY = 10;
-    e.startSize = 34; e.startSizeVar = 12; e.finishSize = 8; e.finishSizeVar = 4;
-    e.rotStartVar = 180; e.rotEnd = 360; e.rotEndVar = 180;
-    e.start = {0.95, 0.75, 0.65, 1}; e.startVar = {0.05, 0.25, 0.35, 0};
-    // clang-format on
-    e.finish = {1, 0.85, 0.9, 0};
-    additive(e);
-    v.push_back(e);
-  }
-  {  // Level complete: stars swirling slowly in towards the frame, endless.
-    Emitter e = make("lc_back_part.plist", "Classes/LevelFrame.cpp", "particle_spark.png");
-    e.emitterType = 1;
-    e.maxParticles = 110;
-    // clang-format off
-    e.lifespan = 3; e.lifespanVar = 1;
-    e.angle = 90; e.angleVar = 180;
-    e.maxRadius = 430; e.maxRadiusVar = 80; e.minRadius = 40;
-    e.rotatePerSecond = 18; e.rotatePerSecondVar = 8;
-    e.startSize = 30; e.startSizeVar = 14; e.finishSize = 10; e.finishSizeVar = 6;
-    e.rotStartVar = 90; e.rotEnd = 90; e.rotEndVar = 90;
-    e.start = {1, 0.85, 0.55, 0.9}; e.startVar = {0, 0.15, 0.35, 0.1};
-    // clang-format on
-    e.finish = {1, 0.7, 0.85, 0};
-    additive(e);
-    v.push_back(e);
-  }
-  {  // Face spa: the big star burst when a treatment is done.
-    Emitter e = make("Clean Stars.plist", "Classes/LevelFrame.cpp", "particle_star.png");
-    burst(e, 45, 0.35, 0.85, 0.3);
-    // clang-format off
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 240; e.speedVar = 90;
-    e.gravityY = -180;
-    e.posVarX = 30; e.posVarY = 30;
-    e.startSize = 44; e.startSizeVar = 16; e.finishSize = 12; e.finishSizeVar = 6;
-    e.rotStartVar = 90; e.rotEnd = 180; e.rotEndVar = 120;
-    e.start = {1, 0.92, 0.55, 1}; e.startVar = {0, 0.08, 0.4, 0};
-    // clang-format on
-    e.finish = {1, 0.7, 0.85, 0};
-    additive(e);
-    v.push_back(e);
-  }
-  {  // Shower water: drops spraying down from the head, endless while rinsing.
-    Emitter e = make("water_Shower.plist", "Classes/HairSpa.cpp", "particle_drop.png");
-    e.maxParticles = 140;
-    // clang-format off
-    e.lifespan = 0.55; e.lifespanVar = 0.12;
-    e.angle = 265; e.angleVar = 9;
-    e.speed = 320; e.speedVar = 70;
-    e.gravityY = -900;
-    e.posVarX = 10; e.posVarY = 4;
-    e.startSize = 16; e.startSizeVar = 5; e.finishSize = 10; e.finishSizeVar = 4;
-    e.start = {0.75, 0.9, 1, 0.9}; e.startVar = {0.1, 0.05, 0, 0.1};
-    // clang-format on
-    e.finish = {0.85, 0.95, 1, 0.25};
-    v.push_back(e);
-  }
-  {  // Dryer: puffs of air blown from the nozzle, endless while drying.
-    Emitter e = make("drayer_part.plist", "Classes/HairSpa.cpp", "particle_puff.png");
-    e.maxParticles = 50;
-    // clang-format off
-    e.lifespan = 0.55; e.lifespanVar = 0.15;
-    e.angle = 150; e.angleVar = 12;
-    e.speed = 260; e.speedVar = 60;
-    e.posVarX = 6; e.posVarY = 6;
-    e.startSize = 18; e.startSizeVar = 6; e.finishSize = 64; e.finishSizeVar = 16;
-    e.rotStartVar = 180; e.rotEndVar = 180;
-    e.start = {0.95, 0.97, 1, 0.55}; e.startVar = {0.05, 0.03, 0, 0.1};
-    // clang-format on
-    e.finish = {1, 1, 1, 0};
-    v.push_back(e);
-  }
-  {  // Hair spa steps, makeup hair, dress-up face: sparkles over the hair.
-    Emitter e = make("Hair_Plist.plist", "Classes/HairSpa.cpp", "particle_spark.png");
-    burst(e, 60, 0.5, 0.75, 0.25);
-    // clang-format off
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 30; e.speedVar = 20;
-    e.gravityY = 40;
-    e.posVarX = 200; e.posVarY = 300;
-    e.startSize = 34; e.startSizeVar = 14; e.finishSize = 4; e.finishSizeVar = 2;
-    e.rotStartVar = 180; e.rotEnd = 90; e.rotEndVar = 90;
-    e.start = {1, 0.95, 0.85, 1}; e.startVar = {0, 0.15, 0.3, 0};
-    // clang-format on
-    e.finish = {1, 0.75, 0.9, 0};
-    additive(e);
-    v.push_back(e);
-  }
-  {  // Face spa steamer: soft steam rising, endless.
-    Emitter e = make("Smoke.plist", "Classes/SpaScene.cpp", "particle_puff.png");
-    e.maxParticles = 40;
-    // clang-format off
-    e.lifespan = 2.2; e.lifespanVar = 0.6;
-    e.angle = 90; e.angleVar = 14;
-    e.speed = 60; e.speedVar = 20;
-    e.gravityY = 10;
-    e.tangentialAccelVar = 15;
-    e.posVarX = 18; e.posVarY = 6;
-    e.startSize = 40; e.startSizeVar = 12; e.finishSize = 120; e.finishSizeVar = 30;
-    e.rotStartVar = 60; e.rotEndVar = 90;
-    e.start = {1, 1, 1, 0.45}; e.startVar = {0, 0, 0, 0.1};
-    // clang-format on
-    e.finish = {1, 1, 1, 0};
-    v.push_back(e);
-  }
-  {  // A small twinkle: a powdered spot, an earring put on.
-    Emitter e = make("star_earring.plist", "Classes/SpaScene.cpp", "particle_star.png");
-    burst(e, 18, 0.3, 0.6, 0.2);
-    // clang-format off
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 80; e.speedVar = 35;
-    e.gravityY = -60;
-    e.posVarX = 8; e.posVarY = 8;
-    e.startSize = 22; e.startSizeVar = 8; e.finishSize = 4; e.finishSizeVar = 2;
-    e.rotStartVar = 180; e.rotEndVar = 180;
-    e.start = {1, 0.82, 0.36, 1}; e.startVar = {0, 0.1, 0.3, 0};
-    // clang-format on
-    e.finish = {0.95, 0.55, 0.8, 0};
-    v.push_back(e);
-  }
-  {  // Makeup: a small shimmer on the face part just made up.
-    Emitter e = make("cleanParticles_small.plist", "Classes/MakeUpScene.cpp", "particle_spark.png");
-    burst(e, 22, 0.35, 0.6, 0.2);
-    // clang-format off
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 55; e.speedVar = 25;
-    e.posVarX = 28; e.posVarY = 16;
-    e.startSize = 22; e.startSizeVar = 8; e.finishSize = 4; e.finishSizeVar = 2;
-    // Gold and pink drawn over the skin (not added to it, which would
-    // wash out to white on a pale face).
-    e.start = {1, 0.86, 0.45, 1}; e.startVar = {0, 0.1, 0.3, 0};
-    // clang-format on
-    e.finish = {0.93, 0.45, 0.65, 0};
-    v.push_back(e);
-  }
-  {  // Makeup: a trail of stars flying from the thumbnail to the face. The
-    // screen moves it for 0.5 s and removes it at 1.0 s, so the last star
-    // has faded by then.
-    Emitter e = make("Star_Flow.plist", "Classes/MakeUpScene.cpp", "particle_star.png");
-    e.duration = 0.5;
-    e.maxParticles = 40;
-    // clang-format off
-    e.lifespan = 0.38; e.lifespanVar = 0.1;
-    e.endsWithin = 1.0;
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 25; e.speedVar = 15;
-    e.posVarX = 10; e.posVarY = 10;
-    e.startSize = 26; e.startSizeVar = 8; e.finishSize = 6; e.finishSizeVar = 3;
-    e.rotStartVar = 180; e.rotEndVar = 180;
-    e.start = {1, 0.85, 0.4, 1}; e.startVar = {0, 0.1, 0.3, 0};
-    // clang-format on
-    e.finish = {0.93, 0.5, 0.75, 0};
-    v.push_back(e);
-  }
-  {  // Dress-up: sparkles all over the new gown.
-    Emitter e = make("dress_change_part.plist", "Classes/DressUpScene.cpp", "particle_spark.png");
-    burst(e, 90, 0.5, 0.75, 0.25);
-    // clang-format off
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 40; e.speedVar = 25;
-    e.gravityY = 30;
-    e.posVarX = 170; e.posVarY = 240;
-    e.startSize = 36; e.startSizeVar = 14; e.finishSize = 6; e.finishSizeVar = 4;
-    e.rotStartVar = 180; e.rotEndVar = 180;
-    e.start = {1, 0.9, 0.95, 1}; e.startVar = {0, 0.2, 0.2, 0};
-    // clang-format on
-    e.finish = {0.9, 0.75, 1, 0};
-    additive(e);
-    v.push_back(e);
-  }
-  {  // Dress-up: stars around a new head piece.
-    Emitter e = make("Hair_partical.plist", "Classes/DressUpScene.cpp", "particle_star.png");
-    burst(e, 30, 0.45, 0.8, 0.25);
-    // clang-format off
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 70; e.speedVar = 30;
-    e.gravityY = -50;
-    e.posVarX = 90; e.posVarY = 50;
-    e.startSize = 28; e.startSizeVar = 10; e.finishSize = 6; e.finishSizeVar = 3;
-    e.rotStartVar = 180; e.rotEndVar = 180;
-    e.start = {1, 0.8, 0.9, 1}; e.startVar = {0, 0.2, 0.2, 0};
-    // clang-format on
-    e.finish = {1, 0.95, 0.6, 0};
-    additive(e);
-    v.push_back(e);
-  }
-  {  // Dress-up: blue stars along a new necklace.
-    Emitter e = make("star_blue.plist", "Classes/DressUpScene.cpp", "particle_star.png");
-    burst(e, 24, 0.4, 0.7, 0.2);
-    // clang-format off
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 60; e.speedVar = 25;
-    e.posVarX = 55; e.posVarY = 14;
-    e.startSize = 26; e.startSizeVar = 8; e.finishSize = 5; e.finishSizeVar = 3;
-    e.rotStartVar = 180; e.rotEndVar = 180;
-    // Drawn over the skin: added to it, blue would wash out to white.
-    e.start = {0.42, 0.66, 1, 1}; e.startVar = {0.1, 0.1, 0, 0};
-    // clang-format on
-    e.finish = {0.72, 0.6, 0.98, 0};
-    v.push_back(e);
-  }
-  {  // Dress-up: a star pop on flowers, gloves and shoes.
-    Emitter e = make("Clean_Stars_1.plist", "Classes/DressUpScene.cpp", "particle_star.png");
-    burst(e, 30, 0.35, 0.75, 0.25);
-    // clang-format off
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 150; e.speedVar = 60;
-    e.gravityY = -120;
-    e.posVarX = 20; e.posVarY = 20;
-    e.startSize = 30; e.startSizeVar = 10; e.finishSize = 8; e.finishSizeVar = 4;
-    e.rotStartVar = 180; e.rotEnd = 180; e.rotEndVar = 180;
-    // Gold turning pink, drawn over the picture so it shows on the pale floor.
-    e.start = {1, 0.8, 0.32, 1}; e.startVar = {0, 0.1, 0.3, 0};
-    // clang-format on
-    e.finish = {0.93, 0.45, 0.65, 0};
-    v.push_back(e);
-  }
-  {  // Engine demo screen: gentle endless sparkles.
-    Emitter e = make("stub_sparkle.plist", "-", "particle_spark.png");
-    e.maxParticles = 40;
-    // clang-format off
-    e.lifespan = 1.6; e.lifespanVar = 0.5;
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 15; e.speedVar = 10;
-    e.gravityY = 12;
-    e.posVarX = 140; e.posVarY = 140;
-    e.startSize = 26; e.startSizeVar = 10; e.finishSize = 2; e.finishSizeVar = 2;
-    e.rotStartVar = 180; e.rotEndVar = 180;
-    e.start = {1, 0.92, 0.8, 0.9}; e.startVar = {0, 0.08, 0.2, 0.1};
-    // clang-format on
-    e.finish = {1, 0.75, 0.9, 0};
-    additive(e);
-    v.push_back(e);
-  }
-  {  // Loader check: the texture travels inside the plist (the named file
-    // does not exist on disk, so the embedded image must be used).
-    Emitter e = make("stub_embedded.plist", "-", "stub_embedded_texture.png");
-    e.maxParticles = 30;
-    // clang-format off
-    e.lifespan = 2; e.lifespanVar = 0.5;
-    e.angle = 90; e.angleVar = 180;
-    e.speed = 20; e.speedVar = 10;
-    e.posVarX = 100; e.posVarY = 100;
-    e.startSize = 30; e.startSizeVar = 8; e.finishSize = 8; e.finishSizeVar = 4;
-    e.rotStartVar = 180; e.rotEnd = 180; e.rotEndVar = 180;
-    e.start = {0.97, 0.66, 0.77, 1}; e.startVar = {0, 0.1, 0.1, 0};
-    // clang-format on
-    e.finish = {0.79, 0.71, 0.95, 0};
-    v.push_back(e);
-  }
+  for (const Row& r : kRows) v.push_back(emitterOf(r));
   return v;
 }
 

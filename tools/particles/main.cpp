@@ -17,6 +17,7 @@
 
 #include "emitters.h"
 #include "textures.h"
+#include "tools/common/Generator.h"
 #include "tools/common/Parallel.h"
 
 namespace fs = std::filesystem;
@@ -33,13 +34,9 @@ void writeFile(const fs::path& p, const void* data, size_t n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s ASSET_DIR MANIFEST_DIR\n", argv[0]);
-    return 2;
-  }
-  const fs::path assetDir = argv[1], manifestDir = argv[2];
-  fs::create_directories(assetDir);
-  fs::create_directories(manifestDir);
+  const auto run = toolkit::startGenerator(argc, argv);
+  if (!run) return 2;
+  const fs::path assetDir = run->assets, manifestDir = run->manifests;
 
   const auto textures = textureDefs();
   std::vector<Emitter> emitters = emitterDefs();

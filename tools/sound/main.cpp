@@ -21,6 +21,7 @@
 #include "effects.h"
 #include "levels.h"
 #include "speech.h"
+#include "tools/common/Generator.h"
 #include "tools/common/Parallel.h"
 
 namespace fs = std::filesystem;
@@ -85,13 +86,9 @@ void clampSamples(Buffer& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s ASSET_DIR MANIFEST_DIR\n", argv[0]);
-    return 2;
-  }
-  const fs::path assetDir = argv[1], manifestDir = argv[2];
-  fs::create_directories(assetDir);
-  fs::create_directories(manifestDir);
+  const auto run = toolkit::startGenerator(argc, argv);
+  if (!run) return 2;
+  const fs::path assetDir = run->assets, manifestDir = run->manifests;
 
   std::vector<std::pair<std::string, std::string>> manifest;  // name, source
   std::vector<std::function<void()>> jobs;
