@@ -12,11 +12,12 @@
 // (PO_DIR may come before each mode here too):
 //   bloom_artgen ASSET_DIR MANIFEST_DIR --unit NAME LIST
 //     draws the pictures of one unit (below) and lists them in LIST;
+//   bloom_artgen ASSET_DIR MANIFEST_DIR --list
+//     once every unit is drawn and shrunk: writes art.txt;
 //   bloom_artgen ASSET_DIR MANIFEST_DIR --reviews CODE_STAMP
-//     once every unit is drawn and shrunk: writes art.txt and the review
-//     sheets whose pictures changed, from the drawings kept in
-//     ASSET_DIR/.drawn/ (review.h; CODE_STAMP: when the sheets' code last
-//     changed).
+//     then, beside the rest of the build: the review sheets whose pictures
+//     changed, from the drawings kept in ASSET_DIR/.drawn/ (review.h;
+//     CODE_STAMP: when the sheets' code last changed).
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -178,7 +179,10 @@ const Unit kUnits[] = {
     {"hair", add_hair_pictures},
     {"blemishes", add_blemish_pictures},
     {"spa_tools", add_spa_tool_pictures},
-    {"makeup", add_makeup_pictures},
+    {"makeup_hair", [](Catalog& c) { add_makeup_categories(c, 1, 1); }},
+    {"makeup_face", [](Catalog& c) { add_makeup_categories(c, 2, 7); }},
+    {"makeup_jewels", [](Catalog& c) { add_makeup_categories(c, 8, 9); }},
+    {"makeup_desks", add_makeup_desks},
     {"paint", add_paint_pictures},
     {"dressup_girls", du::add_body_pictures},
     {"dressup_gowns", du::add_gowns},
@@ -254,9 +258,9 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 3 ? argv[3] : "";
   const auto run = toolkit::startGenerator(argc, argv,
                                            (argc == 3 || (argc == 6 && mode == "--unit") ||
-                                            (argc == 5 && mode == "--reviews")) &&
+                                            (argc == 4 && mode == "--list") || (argc == 5 && mode == "--reviews")) &&
                                                g_po_dir,
-                                           "[PO_DIR] [--unit NAME LIST | --reviews CODE_STAMP] "
+                                           "[PO_DIR] [--unit NAME LIST | --list | --reviews CODE_STAMP] "
                                            "(PO_DIR or BLOOM_PO_DIR in the environment)");
   if (!run) {
     std::fprintf(stderr, "units:");
@@ -283,18 +287,18 @@ int main(int argc, char** argv) {
   if (!distinctNames(pics)) return 1;
 
   size_t sheets = 0, stacks = 0;
-  if (mode == "--reviews") {
-    // Every unit has been drawn and shrunk by now; the sheets show the
-    // drawings, and those whose pictures stayed the same stay too.
-    review::keep_fresh_sheets(argv[4]);
+  if (mode == "--list" || mode == "--reviews") {
+    // Every unit has been drawn and shrunk by now.
     for (const auto& p : pics)
       if (!fs::is_regular_file(dir / ".drawn" / p.name, ec)) {
         fail(p.name + " has not been drawn");
         return 1;
       }
-    if (!writeReviews(pics, dir / ".drawn", contact, sheets, stacks) || !writeList(pics, manifest_dir / "art.txt"))
-      return 1;
-    std::printf("bloom_artgen: art.txt, %zu contact sheets, %zu stacks in %.1f s\n", sheets, stacks, seconds());
+    if (mode == "--list") return writeList(pics, manifest_dir / "art.txt") ? 0 : 1;
+    // The sheets show the drawings; those whose pictures stayed the same stay too.
+    review::keep_fresh_sheets(argv[4]);
+    if (!writeReviews(pics, dir / ".drawn", contact, sheets, stacks)) return 1;
+    std::printf("bloom_artgen: %zu contact sheets, %zu stacks in %.1f s\n", sheets, stacks, seconds());
     return 0;
   }
 

@@ -53,5 +53,8 @@ bool write_makeup_reviews(const std::filesystem::path& assets, const std::filesy
 }  // namespace art::makeup
 
 namespace art {
-void add_makeup_pictures(Catalog&);
+// The close-ups and thumbnails of the categories first..last (codes 1..9).
+void add_makeup_categories(Catalog&, int first, int last);
+// The screen's background and its category desks.
+void add_makeup_desks(Catalog&);
 }

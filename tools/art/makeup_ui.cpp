@@ -544,8 +544,8 @@ void add_close_up(Catalog& cat, const catalogue::Family& f, void (*draw)(cairo_t
 
 }  // namespace
 
-void add_makeup_pictures(Catalog& cat) {
-  for (int c = 1; c <= catalogue::makeup::kCategories; ++c) {
+void add_makeup_categories(Catalog& cat, int first, int last) {
+  for (int c = first; c <= last; ++c) {
     const Sheet& s = kSheets[c - 1];
     cat.section(s.name, kScreen);
     add_close_up(cat, s.family.item, s.draw);
@@ -554,7 +554,9 @@ void add_makeup_pictures(Catalog& cat) {
     for (int n = 1; n <= t.count; ++n)
       cat.add(fmt(t.pattern, n), kThumbW, kThumbH, [c, n](cairo_t* cr) { thumb(cr, c, n); });
   }
+}
 
+void add_makeup_desks(Catalog& cat) {
   cat.section("makeup_desks", kScreen);
   cat.add("makeup_bg.png", 768, 1024, vanity_background);
   struct Desk {
