@@ -36,6 +36,6 @@ TEST_P(FuzzRegressions, EveryKeptInputRunsCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachTarget, FuzzRegressions, ::testing::ValuesIn(fuzz::targets()),
-                         [](const ::testing::TestParamInfo<fuzz::Target>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<fuzz::Target>& target) { return std::string(target.param.name); });
 
 }  // namespace
