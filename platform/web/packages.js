@@ -1,8 +1,9 @@
 // The game's pictures and sounds arrive in packages (platform/web/pack.js
 // makes them; packages.json lists them). The page loads this script beside
 // bloom.js, so the first package is on its way while the code still loads:
-// the title starts as soon as its package is in, and the others follow one
-// at a time in play order while the child plays. A screen whose packages
+// the title starts as soon as its package is in, and the others follow in
+// play order while the child plays, each asked for as the one before it is
+// about to end (so no round trip is lost between them). A screen whose packages
 // are not all in yet waits (the page shows how far they are); a download
 // that fails is tried again, sooner when the browser says it is back online.
 // Nothing damaged is installed or kept: every package is checked against its
@@ -14,13 +15,14 @@
 (function () {
   var kRoot = '/assets/';
   var index = null;            // packages.json
-  var byName = {};             // package name -> { entry, got, buffer, installed, failed }
+  var byName = {};             // package name -> { entry, got, buffer, installed, failed, fetching, ... }
   var fs = null;               // the game's file system, once its runtime is up
   var titleHeld = null;        // the runtime's hold on start-up until the title's package is in
   var listeners = [];
   var retryDelay = 1000;
   var retryTimer = 0;
-  var loading = false;
+  var retrying = false;        // a failure's pause before the next try
+  var inFlight = 0;
 
   function changed() {
     clearTimeout(bytesTimer);
@@ -168,13 +170,19 @@
   // A package that came in damaged is fetched again past every cache.
   function fetchPackage(p) {
     p.failed = false;
+    p.askedAt = performance.now();
+    p.firstAt = 0;
     return fetch(p.entry.file, p.damaged ? { cache: 'reload' } : undefined).then(function (response) {
       if (!response.ok) throw new Error(p.entry.file + ': ' + response.status);
       return readAll(response, function (got) {
+        if (!p.firstAt) p.firstAt = performance.now();
         p.got = Math.min(got, p.entry.bytes);
         bytesCame();
+        loadNext();
       });
     }).then(function (buffer) {
+      p.got = Math.min(buffer.byteLength, p.entry.bytes);
+      loadNext();
       return packageProblem(p.entry, buffer).then(function (problem) {
         if (problem) {
           return forget(p.entry.file).then(function () { throw damaged(p.entry.file + ' ' + problem); });
@@ -188,40 +196,77 @@
     });
   }
 
-  // The packages one at a time, in play order; after a failure, again after
-  // a pause that grows to 15 s.
+  // Whether a package on its way is about to end: what it still has to come
+  // takes, at the pace it comes, no longer than the wait for a next
+  // package's first bytes (its own wait for its first bytes stands for it).
+  var kMostInFlight = 3;
+  function ending(p) {
+    if (p.got >= p.entry.bytes) return true;
+    if (!p.firstAt || !p.got) return false;
+    var now = performance.now();
+    var pace = p.got / Math.max(now - p.firstAt, 1);  // bytes a millisecond
+    return (p.entry.bytes - p.got) / pace <= (p.firstAt - p.askedAt) + 50;
+  }
+
+  // The packages in play order; the next is asked for when every one on
+  // its way is about to end, at most three at once, so the earlier ones
+  // keep the line to themselves until then. After a failure, again after a
+  // pause that grows to 15 s.
   function loadNext() {
-    if (loading || !index) return;
-    var next = index.order.map(function (n) { return byName[n]; }).filter(function (p) {
+    if (retrying || !index) return;
+    var left = index.order.map(function (n) { return byName[n]; }).filter(function (p) {
       return p.got < p.entry.bytes || (!p.installed && !p.buffer);
-    })[0];
-    if (!next) {
-      bloom.allIn = true;
-      changed();
+    });
+    if (!left.length) {
+      if (!bloom.allIn) {
+        bloom.allIn = true;
+        changed();
+      }
       return;
     }
-    loading = true;
+    var coming = left.filter(function (p) { return p.fetching; });
+    var next = left.filter(function (p) { return !p.fetching; })[0];
+    if (!next || inFlight >= kMostInFlight || !coming.every(ending)) return;
+    next.fetching = true;
+    ++inFlight;
     fetchPackage(next).then(function () {
-      loading = false;
+      next.fetching = false;
+      --inFlight;
       retryDelay = 1000;
       changed();
       loadNext();
     }, function (e) {
-      loading = false;
+      next.fetching = false;
+      --inFlight;
       next.failed = true;
       next.damaged = !!(e && e.damaged);
       next.got = 0;
       console.warn('bloom: ' + (e && e.message ? e.message : e) + '; trying again');
       changed();
+      retrying = true;
       clearTimeout(retryTimer);
-      retryTimer = setTimeout(loadNext, retryDelay);
+      retryTimer = setTimeout(again, retryDelay);
       retryDelay = Math.min(retryDelay * 2, 15000);
     });
+    loadNext();  // a package already in whole (from the cache) lets the next go at once
   }
-  window.addEventListener('online', function () {
-    clearTimeout(retryTimer);
-    retryDelay = 1000;
+  function again() {
+    retrying = false;
     loadNext();
+  }
+  // Back online, a pause before the next try is cut short; the list's
+  // own pause too, which must then be tried again at once.
+  window.addEventListener('online', function () {
+    retryDelay = 1000;
+    if (indexTimer) {
+      clearTimeout(indexTimer);
+      indexTimer = 0;
+      loadIndex();
+    }
+    if (retrying) {
+      clearTimeout(retryTimer);
+      again();
+    }
   });
 
   // A list that came in wrong is dropped from the caches and fetched again
@@ -239,7 +284,10 @@
       failedIndex = damagedIndex = false;
       keep('packages.json', new Response(JSON.stringify(list), { headers: { 'Content-Type': 'application/json' } }));
       list.packages.forEach(function (entry) {
-        byName[entry.name] = { entry: entry, got: 0, buffer: null, installed: false, failed: false, damaged: false };
+        byName[entry.name] = {
+          entry: entry, got: 0, buffer: null, installed: false, failed: false, damaged: false,
+          fetching: false, askedAt: 0, firstAt: 0,
+        };
       });
       changed();
       loadNext();
@@ -249,12 +297,15 @@
       damagedIndex = !!(e && e.damaged);
       changed();
       (damagedIndex ? forget('packages.json') : Promise.resolve()).then(function () {
-        retryTimer = setTimeout(loadIndex, retryDelay);
+        indexTimer = setTimeout(function () {
+          indexTimer = 0;
+          loadIndex();
+        }, retryDelay);
         retryDelay = Math.min(retryDelay * 2, 15000);
       });
     });
   }
-  var failedIndex = false, damagedIndex = false;
+  var failedIndex = false, damagedIndex = false, indexTimer = 0;
 
   function needed(screen) {
     if (!index) return null;
