@@ -198,14 +198,20 @@
 
   // Whether a package on its way is about to end: what it still has to come
   // takes, at the pace it comes, no longer than the wait for a next
-  // package's first bytes (its own wait for its first bytes stands for it).
+  // package's first bytes (its own wait for its first bytes stands for it,
+  // at most half a second: a wait behind the page's code is no round trip).
+  // The title's package shares the line with the page's code: nothing goes
+  // beside it, so that the title shows as soon as can be.
   var kMostInFlight = 3;
   function ending(p) {
     if (p.got >= p.entry.bytes) return true;
-    if (!p.firstAt || !p.got) return false;
+    if (!p.firstAt || !p.got || p.entry.name === 'title') return false;
+    // Its pace only once it has come in for a while (its first parts come
+    // in a burst).
     var now = performance.now();
-    var pace = p.got / Math.max(now - p.firstAt, 1);  // bytes a millisecond
-    return (p.entry.bytes - p.got) / pace <= (p.firstAt - p.askedAt) + 50;
+    if (now - p.firstAt < 300) return false;
+    var pace = p.got / (now - p.firstAt);  // bytes a millisecond
+    return (p.entry.bytes - p.got) / pace <= Math.min(p.firstAt - p.askedAt, 500) + 50;
   }
 
   // The packages in play order; the next is asked for when every one on
