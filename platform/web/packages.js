@@ -3,9 +3,10 @@
 // bloom.js, so the first package is on its way while the code still loads:
 // the title starts as soon as its package is in, and the others follow in
 // play order while the child plays, each asked for as the one before it is
-// about to end (so no round trip is lost between them). A screen whose packages
-// are not all in yet waits (the page shows how far they are); a download
-// that fails is tried again, sooner when the browser says it is back online.
+// about to end (so no round trip is lost between them). A screen whose
+// packages are not all in yet waits (the page shows how far they are); a
+// download that fails is tried again, sooner when the browser says it is
+// back online.
 // Nothing damaged is installed or kept: every package is checked against its
 // listed size and the hash its name carries, and packages.json against what
 // the page relies on, before either is used or cached; a copy that fails
@@ -254,7 +255,6 @@
       retryTimer = setTimeout(again, retryDelay);
       retryDelay = Math.min(retryDelay * 2, 15000);
     });
-    loadNext();  // a package already in whole (from the cache) lets the next go at once
   }
   function again() {
     retrying = false;
