@@ -33,6 +33,7 @@
 #include "platform/Runtime.h"
 #include "platform/Script.h"
 #include "BenchSupport.h"
+#include "ProcessCpu.h"
 
 namespace {
 
@@ -58,21 +59,6 @@ const IdleScreen kScreens[] = {
     {"level_1", "wait 2", 1, kAmbientGoal, "the hair spa untouched (its next tool pulses)"},
     {"painting", "wait 2", 4, kStillGoal, "the painting level, untouched"},
 };
-
-// The CPU this process has used (every thread, user and system), from /proc.
-double processCpu() {
-  unsigned long user = 0, system = 0;
-  if (FILE* f = std::fopen("/proc/self/stat", "r")) {
-    char line[1024] = {};
-    const size_t got = std::fread(line, 1, sizeof line - 1, f);
-    std::fclose(f);
-    line[got] = 0;
-    // The command's name is in parentheses and may hold spaces: skip past them.
-    if (const char* end = std::strrchr(line, ')'))
-      std::sscanf(end + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system);
-  }
-  return double(user + system) / double(sysconf(_SC_CLK_TCK));
-}
 
 // Child: the game on one screen in a real window; prints "cpu CPU WALL FRAMES".
 // With everyFrame, every frame is drawn, as the game did before it left

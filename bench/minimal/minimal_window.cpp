@@ -15,22 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+#include "ProcessCpu.h"
 
-// The CPU this process has used (every thread, user and system), from /proc.
-double processCpu() {
-  unsigned long user = 0, system = 0;
-  if (FILE* f = std::fopen("/proc/self/stat", "r")) {
-    // The command's name is in parentheses and may hold spaces: skip past them.
-    char line[1024] = {};
-    const size_t got = std::fread(line, 1, sizeof line - 1, f);
-    std::fclose(f);
-    line[got] = 0;
-    if (const char* end = std::strrchr(line, ')'))
-      std::sscanf(end + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system);
-  }
-  return double(user + system) / double(sysconf(_SC_CLK_TCK));
-}
+namespace {
 
 double now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
