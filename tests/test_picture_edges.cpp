@@ -287,12 +287,14 @@ TEST(PictureEdges, FullLengthFacePaintsLieOnTheFaceAsCloseUp) {
     EXPECT_EQ(off, 0) << body_name << " paints " << off << " pixels off the full-length head";
     for (const Place& p : places) {
       const double c = close.cover(p.cx, p.cy, p.cr), b = body.cover(p.bx, p.by, p.br);
-      if (c >= kPainted)
+      if (c >= kPainted) {
         EXPECT_GE(b, 0.35) << body_name << " leaves " << p.what << " bare where " << close_name << " paints it ("
                            << b << " against " << c << ")";
-      if (c <= kBare)
+      }
+      if (c <= kBare) {
         EXPECT_LE(b, 0.5) << body_name << " paints " << p.what << " where " << close_name << " leaves it bare (" << b
                           << ")";
+      }
     }
   }
 }

@@ -184,13 +184,6 @@ double seat_of(ShoeKind k) {  // how high the heel seat stands
   }
 }
 
-void sole_line(cairo_t* cr, double seat, double thick) {
-  const double x = kSide.x, y = kSide.y;
-  cairo_move_to(cr, x, y + seat + thick);
-  cairo_curve_to(cr, x + 22, y + seat + thick, x + kBall - 18, y + thick + 2, x + kBall, y + thick);
-  cairo_line_to(cr, x + kLen - 6, y + thick);
-}
-
 void shoe_side(cairo_t* cr, const Shoe& sh) {
   const Rgb c = sh.colour, line = shade(c, 0.6);
   const double x = kSide.x, y = kSide.y, seat = seat_of(sh.kind);
