@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <stb_image.h>
+
 #include <map>
 #include <memory>
 
@@ -146,6 +148,25 @@ inline platform::HarnessOptions withGraphics() {
   o.graphics = true;
   o.sound = false;
   return o;
+}
+
+// A picture file's alpha channel, row 0 at the top; empty (0 x 0) when the
+// file cannot be read.
+struct AlphaPicture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> a;
+  unsigned char at(int x, int y) const { return a[size_t(y) * size_t(w) + size_t(x)]; }
+};
+
+inline AlphaPicture readAlpha(const std::string& path) {
+  AlphaPicture out;
+  int n = 0;
+  unsigned char* px = stbi_load(path.c_str(), &out.w, &out.h, &n, 4);
+  if (!px) return out;
+  out.a.resize(size_t(out.w) * size_t(out.h));
+  for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = px[i * 4 + 3];
+  stbi_image_free(px);
+  return out;
 }
 
 }  // namespace testing_support

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "catalogue/MakeUp.h"
 
 namespace fs = std::filesystem;
@@ -104,23 +105,9 @@ TEST(MakeupPictures, RecolourableItemsAreMostlySaturated) {
 
 namespace {
 
-// A picture's alpha channel, row 0 at the top.
-struct Alpha {
-  int w = 0, h = 0;
-  std::vector<unsigned char> a;
-  unsigned char at(int x, int y) const { return a[size_t(y) * size_t(w) + size_t(x)]; }
-};
+using Alpha = testing_support::AlphaPicture;
 
-Alpha alpha_of(const std::string& file) {
-  Alpha out;
-  int n = 0;
-  unsigned char* px = stbi_load((kAssets / file).c_str(), &out.w, &out.h, &n, 4);
-  if (!px) return out;
-  out.a.resize(size_t(out.w) * size_t(out.h));
-  for (size_t i = 0; i < out.a.size(); ++i) out.a[i] = px[i * 4 + 3];
-  stbi_image_free(px);
-  return out;
-}
+Alpha alpha_of(const std::string& file) { return testing_support::readAlpha((kAssets / file).string()); }
 
 }  // namespace
 

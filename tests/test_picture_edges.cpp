@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "catalogue/Paint.h"
 
 namespace fs = std::filesystem;
@@ -231,14 +232,10 @@ struct PaintAlpha {
 };
 
 PaintAlpha paint_alpha(const std::string& name, const catalogue::Family& f, double w, double h) {
+  testing_support::AlphaPicture pic = testing_support::readAlpha((kAssets / name).string());
   PaintAlpha p;
-  int n = 0;
-  unsigned char* px = stbi_load((kAssets / name).c_str(), &p.w, &p.h, &n, 4);
-  if (!px) return p;
-  p.left = f.centre.x - w / 2, p.top = f.centre.y + h / 2;
-  p.a.resize(size_t(p.w) * size_t(p.h));
-  for (size_t i = 0; i < p.a.size(); ++i) p.a[i] = px[i * 4 + 3];
-  stbi_image_free(px);
+  p.w = pic.w, p.h = pic.h, p.a = std::move(pic.a);
+  if (p.w) p.left = f.centre.x - w / 2, p.top = f.centre.y + h / 2;
   return p;
 }
 
