@@ -9,14 +9,17 @@
 // machine's threads (576 x 1024), the game's own step, the draw calls, how
 // many screens' worth of pixels a frame fills, the longest frame on the way
 // in (the stall of a new screen's first frames) and the texture memory held.
-// Then start-up to the first drawn title frame and the peak memory, against
-// a run that only decodes the title's pictures.
+// Then start-up to the first drawn title frame, in a real window (Xvfb) and
+// headless, against a minimal SDL2 + GLES2 program's first cleared frame and
+// a run that only decodes the title's pictures; how soon after that frame
+// the title's music starts; and the peak memory.
 // With --startup-only, only those start-up figures (no frame holds).
 //
 // The parent runs each measurement in a child process of its own (Mesa's
 // llvmpipe takes its thread count from LP_NUM_THREADS when it starts).
 #include <GLES2/gl2.h>
 #include <valgrind/callgrind.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -66,6 +69,10 @@ constexpr double kMaxTitleMemoryRatio = 1.10;
 // only opens a window and shows one cleared frame takes) against decoding
 // the title's pictures.
 constexpr double kMaxOwnFirstFrameOverDecode = 1.5;
+constexpr int kStartupRounds = 9;
+// The sound device opens once the first frame is shown: the title's music
+// must not come noticeably later for it.
+constexpr double kMaxMusicAfterFirstFrameMs = 1000;
 constexpr const char* kSizes[] = {"576x1024", "768x1024"};
 
 double cpuSeconds() {
@@ -139,7 +146,9 @@ std::vector<Segment> segments(const std::string& script) {
   return out;
 }
 
-std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int height = 1024) {
+// `windowed`: in a window on the display, as the desktop game starts (the
+// sound device opening once the first frame is shown); otherwise headless.
+std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int height = 1024, bool windowed = false) {
   // As quiet as the game itself: warnings still reach standard error, the
   // screens' own diagnostic lines (touch points, slider values) do not.
   platform::startLog("", false);
@@ -149,6 +158,8 @@ std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int heig
   o.graphics = true;
   o.attributes = game->contextAttributes();
   o.firstPictures = GameApp::firstPictures();
+  o.headless = !windowed;
+  o.soundAfterFirstFrame = windowed;
   auto h = std::make_unique<platform::Harness>(o);
   platform::registerRecordingHost(h->host(), false);
   ok = h->renderer() && h->launch(std::move(game));
@@ -266,13 +277,22 @@ int runInstructions() {
   return 0;
 }
 
-// Child: starts the game and draws its first title frame; names the title's pictures.
-int runStartup(const std::string& namesPath) {
+// Child: starts the game (in a window as the desktop does, or headless) and
+// draws its first title frame; in a window it then opens the sound device
+// as the desktop does, and says how long after that frame the title's music
+// started. Names the title's pictures.
+int runStartup(const std::string& namesPath, bool windowed) {
   bool ok = false;
-  auto harness = startGame(ok);
+  auto harness = startGame(ok, 576, 1024, windowed);
   if (!ok) return 1;
   drawFrame(*harness);
   std::printf("ready %.2f\n", peakMegabytes());
+  std::fflush(stdout);
+  const double shown = seconds();
+  harness->runtime().openSound();
+  const bool playing = harness->audio().playCount("BG.mp3") > 0;
+  std::printf("music %.2f\n", playing ? (seconds() - shown) * 1e3 : -1.0);
+  // (a window's icon comes with the frames after the first)
   std::fflush(stdout);
   std::ofstream names(namesPath);
   for (engine::Node* n : {static_cast<engine::Node*>(harness->scene())}) {
@@ -455,35 +475,81 @@ void countInstructions(const char* self) {
   std::filesystem::remove_all(dir);
 }
 
-// Start-up: the game to its first drawn title frame, against decoding the title's pictures alone.
+// Start-up: the game to its first drawn title frame, against a minimal
+// SDL2 + GLES2 program's first cleared frame (both in a real window on an X
+// server, Xvfb, with software GL, and both headless) and against decoding
+// the title's pictures alone, all alternated round after round. The goal is
+// on the game in a window, its own part beyond the minimal program's.
+struct StartupFigures {
+  std::vector<double> game, floor, ownShare, music;
+  void add(const ChildRun& g, const ChildRun& f, double decode) {
+    double megabytes = 0, after = -1;
+    std::sscanf(g.output.c_str(), "ready %lf\nmusic %lf", &megabytes, &after);
+    game.push_back(g.firstLine), floor.push_back(f.firstLine), music.push_back(after);
+    ownShare.push_back((g.firstLine - f.firstLine) / decode);
+  }
+};
+
 int measureStartup(const char* self) {
   char names[] = "/tmp/bloom_bench_titleXXXXXX";
   const int fd = mkstemp(names);
   if (fd >= 0) close(fd);
   child(self, std::string("startup ") + names, "");  // warms the page cache and lists the pictures
-  std::vector<double> gameTimes, decodeTimes, floorTimes, gameMemory, decodeMemory;
-  const std::string minimal = std::string("SDL_VIDEODRIVER=offscreen '") + BLOOM_MINIMAL_WINDOW + "' 576x1024 once";
-  for (int round = 0; round < 5; ++round) {
-    const ChildRun g = child(self, std::string("startup ") + names, "");
+  std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+  const pid_t xvfb = display.empty() ? bench::startXvfb(display) : -1;
+  const bool windows = !display.empty();
+  const std::string inWindow =
+      "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ";
+  const std::string minimal = std::string("'") + BLOOM_MINIMAL_WINDOW + "' 576x1024 once";
+  const std::string game = std::string("startup ") + names;
+  StartupFigures windowed, headless;
+  std::vector<double> decodeTimes, gameMemory, decodeMemory;
+  runCommand("SDL_VIDEODRIVER=offscreen " + minimal);
+  for (int round = 0; round < kStartupRounds; ++round) {
     const ChildRun p = child(self, std::string("decode ") + names, "");
-    floorTimes.push_back(runCommand(minimal).firstLine);
+    const ChildRun g = child(self, game, "");
+    const ChildRun f = runCommand("SDL_VIDEODRIVER=offscreen " + minimal);
+    if (windows) {
+      const ChildRun gw = child(self, game + " window", inWindow);
+      const ChildRun fw = runCommand(inWindow + minimal);
+      windowed.add(gw, fw, p.firstLine);
+    }
+    headless.add(g, f, p.firstLine);
     double mg = 0, mp = 0;
     std::sscanf(g.output.c_str(), "ready %lf", &mg);
     std::sscanf(p.output.c_str(), "ready %lf", &mp);
-    gameTimes.push_back(g.firstLine), decodeTimes.push_back(p.firstLine);
-    gameMemory.push_back(mg), decodeMemory.push_back(mp);
+    decodeTimes.push_back(p.firstLine), gameMemory.push_back(mg), decodeMemory.push_back(mp);
   }
+  if (xvfb > 0) kill(xvfb, SIGTERM), waitpid(xvfb, nullptr, 0);
   std::remove(names);
-  const double gt = median(gameTimes), dt = median(decodeTimes), gm = median(gameMemory), dm = median(decodeMemory);
-  const double ft = median(floorTimes), own = gt - ft;
+  const double dt = median(decodeTimes), gm = median(gameMemory), dm = median(decodeMemory);
+  double load[3] = {};
+  getloadavg(load, 3);
   std::printf(
-      "startup: first drawn title frame %.1f ms, a minimal SDL2 + GLES2 program's first cleared frame %.1f ms, "
-      "decoding the title's pictures alone %.1f ms (median of %zu)\n",
-      gt * 1e3, ft * 1e3, dt * 1e3, gameTimes.size());
-  std::printf("startup: first frame/decode alone = %.2f (tracked)\n", gt / dt);
-  std::printf(
-      "startup: the game's own part (first frame - minimal program) %.1f ms / decode alone = %.2f (goal <= %.1f): %s\n",
-      own * 1e3, own / dt, kMaxOwnFirstFrameOverDecode, verdict(own / dt <= kMaxOwnFirstFrameOverDecode));
+      "startup: first drawn title frame against a minimal SDL2 + GLES2 program's first cleared frame, and decoding "
+      "the title's pictures alone %.1f ms (medians of %d rounds, all alternated; load average %.1f)\n",
+      dt * 1e3, kStartupRounds, load[0]);
+  const auto show = [&](const char* where, const StartupFigures& f, bool goal) {
+    const double gt = median(f.game), ft = median(f.floor), own = median(f.ownShare);
+    std::printf("startup: %-9s first title frame %.1f ms, minimal program %.1f ms, first frame/decode alone = %.2f\n",
+                where, gt * 1e3, ft * 1e3, gt / dt);
+    std::printf(
+        "startup: %-9s the game's own part (first frame - minimal program, %.1f ms) / decode alone = %.2f (median of "
+        "the rounds' own ratios; goal <= %.1f)%s\n",
+        where, (gt - ft) * 1e3, own, kMaxOwnFirstFrameOverDecode,
+        goal ? (own <= kMaxOwnFirstFrameOverDecode ? ": met" : ": NOT MET") : " (tracked)");
+  };
+  if (windows) {
+    show("in a window", windowed, true);
+    const double music = median(windowed.music);
+    std::printf(
+        "startup: in a window the title's music starts %.1f ms after its first frame (the sound device opens then; "
+        "goal <= %.0f ms): %s\n",
+        music, kMaxMusicAfterFirstFrameMs, verdict(music >= 0 && music <= kMaxMusicAfterFirstFrameMs));
+  } else {
+    std::printf("startup: no DISPLAY and Xvfb could not be started (Debian's xvfb package): headless only\n");
+  }
+  show("headless", headless, !windows);
   // No goal is set for memory: the game also loads SDL, the GL driver (LLVM's
   // code alone is some 55 MB) and the sound device.
   std::printf("startup: peak memory %.1f MB / decode alone %.1f MB = %.2f (no goal set: tracked)\n", gm, dm, gm / dm);
@@ -499,7 +565,7 @@ int main(int argc, char** argv) {
     if (mode == "instructions") return runInstructions();
     if (argc < 4) return 2;
     if (mode == "frames") return runFrames(argv[3], argc >= 5 ? argv[4] : "576x1024");
-    if (mode == "startup") return runStartup(argv[3]);
+    if (mode == "startup") return runStartup(argv[3], argc >= 5 && std::strcmp(argv[4], "window") == 0);
     if (mode == "decode") return runDecode(argv[3]);
     return 2;
   }

@@ -127,34 +127,6 @@ Measured measure(const std::string& command) {
   return m;
 }
 
-// An X server of our own when there is none: the display's number, and its process.
-pid_t startXvfb(std::string& display) {
-  for (int n = 90; n < 140; ++n) {
-    struct stat st {};
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    if (stat(socket.c_str(), &st) == 0 || access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0)
-      continue;
-    const pid_t pid = fork();
-    if (pid == 0) {
-      const std::string name = ":" + std::to_string(n);
-      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp", (char*)nullptr);
-      _exit(127);
-    }
-    for (int i = 0; i < 100; ++i) {
-      if (stat(socket.c_str(), &st) == 0) {
-        display = ":" + std::to_string(n);
-        return pid;
-      }
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) break;
-      usleep(50000);
-    }
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-  return -1;
-}
-
 const char* verdict(bool met) { return met ? "met" : "NOT MET"; }
 
 }  // namespace
@@ -169,7 +141,7 @@ int main(int argc, char** argv) {
   std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
   pid_t xvfb = -1;
   if (display.empty()) {
-    xvfb = startXvfb(display);
+    xvfb = bench::startXvfb(display);
     if (xvfb < 0) {
       std::fprintf(stderr, "bench_idle: no DISPLAY and Xvfb could not be started (Debian's xvfb package)\n");
       return 1;

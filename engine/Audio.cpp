@@ -12,6 +12,29 @@ Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend
   if (backend_) backend_->setEffectsVolume(effectsVolume_);
 }
 
+void Audio::awaitDevice() {
+  if (!backend_) awaiting_ = true;
+}
+
+void Audio::deviceReady(std::unique_ptr<AudioBackend> backend) {
+  if (!awaiting_) return;
+  awaiting_ = false;
+  backend_ = std::move(backend);
+  const std::string music = std::move(awaitedMusic_);
+  const MusicState asked = music_;
+  const std::vector<std::string> effects = std::move(awaitedEffects_);
+  awaitedMusic_.clear(), awaitedEffects_.clear();
+  music_ = MusicState::Stopped;
+  if (!backend_) return;
+  backend_->setEffectsVolume(effectsVolume_);
+  if (asked != MusicState::Stopped) {
+    playBackgroundMusic(music, awaitedMusicLoops_);
+    if (asked == MusicState::Paused) pauseBackgroundMusic();
+  }
+  for (const std::string& file : effects) playEffect(file, false);
+  if (effectsPaused_) backend_->pauseEffects();
+}
+
 void Audio::setAssetRoot(const std::string& directory) { assetRoot_ = directory; }
 
 std::string Audio::resolve(const std::string& file) const {
@@ -107,6 +130,11 @@ std::string checkMp3File(const std::string& path) {
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
+  if (awaiting_) {
+    awaitedMusic_ = file, awaitedMusicLoops_ = loop;
+    music_ = MusicState::Playing;
+    return;
+  }
   if (!backend_) return;
   const std::string path = resolve(file);
   if (backend_->playMusic(path, loop)) {
@@ -121,28 +149,30 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
 
 void Audio::pauseBackgroundMusic() {
   if (musicState() != MusicState::Playing) return;
-  backend_->pauseMusic();
+  if (backend_) backend_->pauseMusic();
   music_ = MusicState::Paused;
 }
 
 void Audio::resumeBackgroundMusic() {
   if (musicState() != MusicState::Paused) return;
-  backend_->resumeMusic();
+  if (backend_) backend_->resumeMusic();
   music_ = MusicState::Playing;
 }
 
 void Audio::stopBackgroundMusic() {
   if (backend_) backend_->stopMusic();
+  awaitedMusic_.clear();
   music_ = MusicState::Stopped;
 }
 
 Audio::MusicState Audio::musicState() const {
   // Music that was not looping may have ended by itself.
-  if (music_ != MusicState::Stopped && !backend_->musicActive()) return MusicState::Stopped;
+  if (music_ != MusicState::Stopped && backend_ && !backend_->musicActive()) return MusicState::Stopped;
   return music_;
 }
 
 int Audio::playEffect(const std::string& file, bool loop) {
+  if (awaiting_ && !loop) awaitedEffects_.push_back(file);
   if (!backend_) return 0;
   const std::string path = resolve(file);
   int handle = backend_->playEffect(path, loop);
@@ -159,10 +189,12 @@ void Audio::stopEffect(int handle) {
 }
 
 void Audio::pauseAllEffects() {
+  effectsPaused_ = true;
   if (backend_) backend_->pauseEffects();
 }
 
 void Audio::resumeAllEffects() {
+  effectsPaused_ = false;
   if (backend_) backend_->resumeEffects();
 }
 

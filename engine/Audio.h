@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/AudioBackend.h"
 
@@ -25,11 +26,28 @@ std::string checkMp3File(const std::string& path);
 // stays stopped. Headless runs use SDL's dummy driver instead, which decodes
 // and "plays" for real, so their counts are true. A sound file that is
 // missing or cannot be played is logged once per file name and stays silent.
+//
+// The device may also come later (the game opens it once its first frame is
+// on the screen, so that the sound libraries do not hold that frame up):
+// until it comes, the music asked for is kept in the state it was asked
+// into (playing, paused, stopped) and starts in that state when the device
+// comes, one-shot effects asked for are kept and start then too, and the
+// effects volume and pause carry over. A looping effect asked for meanwhile
+// does not start (its handle is 0): loops are held by a finger, which no
+// screen has before its first frame. When no device comes, everything kept
+// is dropped and the game is silent, as without a device from the start.
 class Audio {
  public:
   enum class MusicState { Stopped, Playing, Paused };
 
   explicit Audio(std::unique_ptr<AudioBackend> backend = nullptr);
+
+  // From now on the device is expected later (see above).
+  void awaitDevice();
+  bool awaitingDevice() const { return awaiting_; }
+  // The device has come (or none, when it cannot open): what was asked for
+  // meanwhile starts.
+  void deviceReady(std::unique_ptr<AudioBackend> backend);
 
   // Directory that sound file names are relative to (absolute names are kept).
   void setAssetRoot(const std::string& directory);
@@ -64,6 +82,13 @@ class Audio {
   std::unique_ptr<AudioBackend> backend_;
   std::string assetRoot_;
   MusicState music_ = MusicState::Stopped;
+  // While the device is awaited: the music asked for, the one-shot effects
+  // in the order asked, and whether effects are paused.
+  bool awaiting_ = false;
+  std::string awaitedMusic_;
+  bool awaitedMusicLoops_ = false;
+  std::vector<std::string> awaitedEffects_;
+  bool effectsPaused_ = false;
   float effectsVolume_ = 1.0f;
   std::map<std::string, int> playCounts_;
   std::set<std::string> reported_;

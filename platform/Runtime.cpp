@@ -68,7 +68,11 @@ Runtime::Runtime(const RuntimeOptions& o)
   // the backgrounds.
   if (frameFollowsWindow_) director_->view().keepVisibleSize();
 
-  audio_ = std::make_unique<engine::Audio>(o.sound ? backend::openAudioDevice(o.headless, o.assetDir) : nullptr);
+  headless_ = o.headless, quietSound_ = o.quietSound, assetDir_ = o.assetDir;
+  const bool later = o.sound && o.soundAfterFirstFrame && renderer_;
+  audio_ =
+      std::make_unique<engine::Audio>(o.sound && !later ? backend::openAudioDevice(o.headless, o.assetDir) : nullptr);
+  if (later) audio_->awaitDevice();
   audio_->setAssetRoot(o.assetDir);
   store_ = std::make_unique<engine::Store>();
   store_->open(storePath(dataDir_));
@@ -111,7 +115,15 @@ bool Runtime::step(double seconds) {
   if (!renderer_ || !director_->drawFrameIfChanged(*renderer_)) return false;
   if (surface_) surface_->present();
   ++framesDrawn_;
+  openSound();
   return true;
+}
+
+void Runtime::openSound() {
+  if (!audio_->awaitingDevice()) return;
+  if (quietSound_) backend::hushLibraries(true);
+  audio_->deviceReady(backend::openAudioDevice(headless_, assetDir_));
+  if (quietSound_) backend::hushLibraries(false);
 }
 
 void Runtime::forgetShownFrame() {

@@ -39,6 +39,14 @@ struct RuntimeOptions {
   bool graphics = false;  // a drawing surface; without one nothing is drawn
   bool headless = true;   // false: a surface the person sees and the real sound device
   bool sound = true;      // a sound device (headless: one that plays to no speaker)
+  // The sound device opens once the first frame is shown rather than with
+  // the runtime, so that opening it (and loading the sound libraries) does
+  // not hold the first frame up; what the game asks of the sound meanwhile
+  // waits for it (engine/Audio.h). Only with a drawing surface.
+  bool soundAfterFirstFrame = false;
+  // What the sound system says as it opens then is kept off the terminal
+  // (the backend's hushLibraries), as during the rest of the start-up.
+  bool quietSound = false;
   std::string assetDir = BLOOM_ASSET_DIR;
   engine::ContextAttributes attributes;  // what the game asks of the drawing surface
   // Whether the frame is drawn at the size it is shown (the browser: the
@@ -71,6 +79,9 @@ class Runtime {
   bool step(double seconds);
   // Frames step has drawn and shown so far.
   long framesDrawn() const { return framesDrawn_; }
+  // Opens the sound device if it still waits for the first frame (step
+  // does this after showing that frame).
+  void openSound();
   // Time moves on without drawing (the virtual clock of scripts and tests).
   void advance(double seconds);
   // Draws the current frame (not shown yet); false without a renderer.
@@ -140,6 +151,8 @@ class Runtime {
   std::unique_ptr<engine::Director> director_;
   std::unique_ptr<engine::Renderer> renderer_;
   std::unique_ptr<engine::Audio> audio_;
+  bool headless_ = true, quietSound_ = false;  // how the sound device opens late
+  std::string assetDir_;
   std::unique_ptr<engine::Store> store_;
   std::unique_ptr<engine::HostBridge> host_;
   std::mt19937 random_;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <string>
 
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -12,23 +15,70 @@ namespace platform {
 namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 32;
+
+// SDL2_mixer is loaded when the sound device opens rather than with the
+// program: it brings some twenty libraries of decoders and synthesisers
+// with it, which would otherwise all be loaded before the first frame.
+// clang-format off
+#define BLOOM_MIXER_CALLS(X)                                                                        \
+  X(OpenAudio) X(Init) X(QuerySpec) X(AllocateChannels) X(HaltChannel) X(HaltMusic) X(FreeMusic) \
+  X(FreeChunk) X(CloseAudio) X(Quit) X(LoadMUS) X(PlayMusic) X(PauseMusic) X(ResumeMusic)        \
+  X(PlayingMusic) X(LoadWAV_RW) X(PlayChannel) X(Pause) X(Resume) X(Volume)
+// clang-format on
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+struct Mixer {
+#define BLOOM_MIXER_FIELD(name) decltype(&::Mix_##name) name = nullptr;
+  BLOOM_MIXER_CALLS(BLOOM_MIXER_FIELD)
+#undef BLOOM_MIXER_FIELD
+};
+
+Mixer g_mix;
+
+// The library's calls, once; false (with why) when it cannot be loaded.
+bool loadMixer(std::string& why) {
+  static bool loaded = false;
+  static std::string problem;
+  if (loaded || !problem.empty()) return why = problem, loaded;
+  void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* error = dlerror();
+    problem = error ? error : kMixerLibrary;
+    return why = problem, false;
+  }
+  Mixer m;
+#define BLOOM_MIXER_LOAD(name)                                               \
+  m.name = reinterpret_cast<decltype(m.name)>(dlsym(library, "Mix_" #name)); \
+  if (!m.name && problem.empty()) problem = std::string(kMixerLibrary) + " has no Mix_" #name;
+  BLOOM_MIXER_CALLS(BLOOM_MIXER_LOAD)
+#undef BLOOM_MIXER_LOAD
+  if (!problem.empty()) return why = problem, false;
+  g_mix = m;
+  return loaded = true;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
+  std::string why;
+  if (!loadMixer(why)) {
+    engine::logLine("audio: no sound device (SDL_mixer cannot be loaded: %s); running silent", why.c_str());
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     engine::logLine("audio: no sound device (SDL audio: %s); running silent", SDL_GetError());
     return nullptr;
   }
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (g_mix.OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     engine::logLine("audio: no sound device (%s); running silent", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
+  if ((g_mix.Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0)
     engine::logLine("audio: MP3 decoding unavailable (%s)", Mix_GetError());
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
+  g_mix.QuerySpec(&frequency, &format, &channels);
   // The one line about the sound device (what the sound system itself says
   // is kept only with --verbose).
   const char* driver = SDL_GetCurrentAudioDriver();
@@ -42,19 +92,19 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
 }
 
 SdlAudio::SdlAudio() {
-  int allocated = Mix_AllocateChannels(kChannels);
+  int allocated = g_mix.AllocateChannels(kChannels);
   channelOwner_.assign(static_cast<size_t>(allocated), 0);
   channelLoops_.assign(static_cast<size_t>(allocated), false);
 }
 
 SdlAudio::~SdlAudio() {
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
+  g_mix.HaltChannel(-1);
+  g_mix.HaltMusic();
+  if (music_) g_mix.FreeMusic(music_);
   for (auto& [path, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
+    if (chunk) g_mix.FreeChunk(chunk);
+  g_mix.CloseAudio();
+  g_mix.Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -66,31 +116,31 @@ bool SdlAudio::playMusic(const std::string& path, bool loop) {
     lastError_ = "cannot be decoded: " + why;
     return false;
   }
-  music_ = Mix_LoadMUS(path.c_str());
+  music_ = g_mix.LoadMUS(path.c_str());
   if (!music_) {
     lastError_ = Mix_GetError();
     return false;
   }
-  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
+  if (g_mix.PlayMusic(music_, loop ? -1 : 1) != 0) {
     lastError_ = Mix_GetError();
     stopMusic();
     return false;
   }
-  Mix_ResumeMusic();  // a pause of the previous music must not carry over
+  g_mix.ResumeMusic();  // a pause of the previous music must not carry over
   return true;
 }
 
-void SdlAudio::pauseMusic() { Mix_PauseMusic(); }
+void SdlAudio::pauseMusic() { g_mix.PauseMusic(); }
 
-void SdlAudio::resumeMusic() { Mix_ResumeMusic(); }
+void SdlAudio::resumeMusic() { g_mix.ResumeMusic(); }
 
 void SdlAudio::stopMusic() {
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
+  g_mix.HaltMusic();
+  if (music_) g_mix.FreeMusic(music_);
   music_ = nullptr;
 }
 
-bool SdlAudio::musicActive() const { return music_ && Mix_PlayingMusic() != 0; }
+bool SdlAudio::musicActive() const { return music_ && g_mix.PlayingMusic() != 0; }
 
 Mix_Chunk* SdlAudio::chunkFor(const std::string& path) {
   auto it = chunks_.find(path);
@@ -99,7 +149,7 @@ Mix_Chunk* SdlAudio::chunkFor(const std::string& path) {
     return it->second;
   }
   std::string damaged = engine::checkMp3File(path);
-  Mix_Chunk* chunk = damaged.empty() ? Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1) : nullptr;
+  Mix_Chunk* chunk = damaged.empty() ? g_mix.LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1) : nullptr;
   if (!damaged.empty()) Mix_SetError("cannot be decoded: %s", damaged.c_str());
   if (!chunk) {
     lastError_ = Mix_GetError();
@@ -112,15 +162,15 @@ Mix_Chunk* SdlAudio::chunkFor(const std::string& path) {
 int SdlAudio::playEffect(const std::string& path, bool loop) {
   Mix_Chunk* chunk = chunkFor(path);
   if (!chunk) return 0;
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int channel = g_mix.PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) {
     // Every channel is busy: the oldest one-shot effect gives way.
     int oldest = -1;
     for (size_t c = 0; c < channelOwner_.size(); ++c)
       if (!channelLoops_[c] && (oldest < 0 || channelOwner_[c] < channelOwner_[size_t(oldest)])) oldest = int(c);
     if (oldest >= 0) {
-      Mix_HaltChannel(oldest);
-      channel = Mix_PlayChannel(oldest, chunk, loop ? -1 : 0);
+      g_mix.HaltChannel(oldest);
+      channel = g_mix.PlayChannel(oldest, chunk, loop ? -1 : 0);
     }
   }
   if (channel < 0 || channel >= static_cast<int>(channelOwner_.size())) {
@@ -137,7 +187,7 @@ void SdlAudio::stopEffect(int handle) {
   // A channel whose owner changed belongs to a newer effect: leave it alone.
   for (size_t channel = 0; channel < channelOwner_.size(); ++channel) {
     if (channelOwner_[channel] != handle) continue;
-    Mix_HaltChannel(static_cast<int>(channel));
+    g_mix.HaltChannel(static_cast<int>(channel));
     channelOwner_[channel] = 0;
   }
 }
@@ -146,11 +196,11 @@ void SdlAudio::pauseEffects() {
   // SDL2_mixer marks a paused channel with the current SDL tick count, so a
   // pause in the very first millisecond after SDL started would not stick.
   if (SDL_GetTicks() == 0) SDL_Delay(1);
-  Mix_Pause(-1);
+  g_mix.Pause(-1);
 }
 
-void SdlAudio::resumeEffects() { Mix_Resume(-1); }
+void SdlAudio::resumeEffects() { g_mix.Resume(-1); }
 
-void SdlAudio::setEffectsVolume(float volume) { Mix_Volume(-1, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f)); }
+void SdlAudio::setEffectsVolume(float volume) { g_mix.Volume(-1, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f)); }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <vector>
 
 #include "engine/Log.h"
@@ -59,16 +61,17 @@ bool flowerAt(float x, float y, Rgb& out) {
   return edgeHit;
 }
 
-// Gives the window all the icon's sizes where it runs on X11 (SDL hands
-// over one); elsewhere the one SDL was given stays.
-void giveAllSizes(SDL_Window* window) {
+// Gives the window all the icon's sizes (one surface each, in the order of
+// kIconSizes, or null) where it runs on X11 (SDL hands over one); elsewhere
+// the one SDL was given stays.
+void giveAllSizes(SDL_Window* window, const std::vector<SDL_Surface*>& icons) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   std::vector<unsigned long> data;  // _NET_WM_ICON: width, height, then ARGB pixels, for each size
-  for (int size : kIconSizes) {
-    SDL_Surface* icon = Window::flowerIcon(size);
+  for (SDL_Surface* icon : icons) {
     if (!icon) continue;
+    const int size = icon->w;
     data.push_back(unsigned(size));
     data.push_back(unsigned(size));
     for (int y = 0; y < size; ++y) {
@@ -77,7 +80,6 @@ void giveAllSizes(SDL_Window* window) {
         data.push_back(static_cast<unsigned long>(p[3]) << 24 | static_cast<unsigned long>(p[0]) << 16 |
                        static_cast<unsigned long>(p[1]) << 8 | p[2]);
     }
-    SDL_FreeSurface(icon);
   }
   Display* display = info.info.x11.display;
   const Atom property = XInternAtom(display, "_NET_WM_ICON", False);
@@ -177,20 +179,38 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
   }
   w->synced_ = SDL_GL_SetSwapInterval(1) == 0;
   SDL_SetWindowMinimumSize(w->window_, kMinWidth, kMinHeight);
-  if (SDL_Surface* icon = flowerIcon(kIconSizes[std::size(kIconSizes) - 1])) {
-    SDL_SetWindowIcon(w->window_, icon);
-    SDL_FreeSurface(icon);
-  }
-  giveAllSizes(w->window_);
+  w->iconDue_ = true;
   return w;
 }
 
 Window::~Window() {
+  if (icons_.valid())
+    for (SDL_Surface* icon : icons_.get()) SDL_FreeSurface(icon);
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+// The icon's pictures take tens of milliseconds to draw, so they are drawn
+// on a thread of their own once the first frame is shown, and given to the
+// window at the first frame after they are ready.
+void Window::present() {
+  SDL_GL_SwapWindow(window_);
+  if (!iconDue_) return;
+  if (!icons_.valid()) {
+    icons_ = std::async(std::launch::async, [] {
+      std::vector<SDL_Surface*> icons;
+      for (int size : kIconSizes) icons.push_back(flowerIcon(size));
+      return icons;
+    });
+    return;
+  }
+  if (icons_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  iconDue_ = false;
+  const std::vector<SDL_Surface*> icons = icons_.get();
+  if (SDL_Surface* largest = icons.back()) SDL_SetWindowIcon(window_, largest);
+  giveAllSizes(window_, icons);
+  for (SDL_Surface* icon : icons) SDL_FreeSurface(icon);
+}
 
 void Window::pixelSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 

@@ -2,10 +2,12 @@
 // The game's window and its OpenGL ES 2 context, on SDL. Headless runs use
 // SDL's offscreen video driver: the same context, drawn for real, only
 // never shown. On the desktop the window has the title's flower as its
-// icon (at every size a window manager asks for), can be made any size down
-// to a minimum, and switches to fullscreen and back; the game's frame keeps
-// the shape it had at launch and is shown scaled inside it (see
-// Presentation.h).
+// icon (at every size a window manager asks for, given once the first
+// frame is shown so that drawing it does not hold that frame up), can be
+// made any size down to a minimum, and switches to fullscreen and back; the
+// game's frame keeps the shape it had at launch and is shown scaled inside
+// it (see Presentation.h).
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,9 @@ class Window : public Surface {
   void* context_ = nullptr;
   bool headless_ = false;
   bool synced_ = false;
+  // The icon, drawn after the first frame (see present).
+  bool iconDue_ = false;
+  std::future<std::vector<SDL_Surface*>> icons_;
 };
 
 // Brings up SDL's video and audio for this process once (driver names as

@@ -131,6 +131,9 @@ int main(int argc, char** argv) {
   ro.attributes = game->contextAttributes();
   if (!o.demo && o.start <= 0) ro.firstPictures = GameApp::firstPictures();
   ro.headless = o.headless;
+  // With a window the sound device opens once the first frame is shown.
+  ro.soundAfterFirstFrame = !o.headless;
+  ro.quietSound = !o.verbose;
   ro.graphics = !o.headless || !o.script.empty() || o.monkey >= 0;  // the monkey draws every event
   ro.seed = o.seed;
   ro.dataDir = dataDir;  // empty: a temporary directory, removed at the end
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) std::filesystem::create_directories(dataDir, ec);
   if (!o.shots.empty()) std::filesystem::create_directories(o.shots, ec);
 
-  // Libraries speak while the window, the sound device and the music start.
+  // Libraries speak while the window (and, headless, the sound device) start.
   platform::backend::hushLibraries(!o.verbose);
   if (o.width > 0) {
     ro.width = o.width, ro.height = o.height;
