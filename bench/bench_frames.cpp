@@ -148,7 +148,8 @@ std::vector<Segment> segments(const std::string& script) {
 
 // `windowed`: in a window on the display, as the desktop game starts (the
 // sound device opening once the first frame is shown); otherwise headless.
-std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int height = 1024, bool windowed = false) {
+std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int height = 1024, bool windowed = false,
+                                             const std::string& dataDir = "") {
   // As quiet as the game itself: warnings still reach standard error, the
   // screens' own diagnostic lines (touch points, slider values) do not.
   platform::startLog("", false);
@@ -159,6 +160,7 @@ std::unique_ptr<platform::Harness> startGame(bool& ok, int width = 576, int heig
   o.attributes = game->contextAttributes();
   o.firstPictures = GameApp::firstPictures();
   o.headless = !windowed;
+  o.dataDir = dataDir;
   o.soundAfterFirstFrame = windowed;
   auto h = std::make_unique<platform::Harness>(o);
   platform::registerRecordingHost(h->host(), false);
@@ -280,10 +282,10 @@ int runInstructions() {
 // Child: starts the game (in a window as the desktop does, or headless) and
 // draws its first title frame; in a window it then opens the sound device
 // as the desktop does, and says how long after that frame the title's music
-// started. Names the title's pictures.
-int runStartup(const std::string& namesPath, bool windowed) {
+// started. Names the title's pictures. The game is saved in `dataDir`.
+int runStartup(const std::string& namesPath, const std::string& dataDir, bool windowed) {
   bool ok = false;
-  auto harness = startGame(ok, 576, 1024, windowed);
+  auto harness = startGame(ok, 576, 1024, windowed, dataDir);
   if (!ok) return 1;
   drawFrame(*harness);
   std::printf("ready %.2f\n", peakMegabytes());
@@ -494,14 +496,19 @@ int measureStartup(const char* self) {
   char names[] = "/tmp/bloom_bench_titleXXXXXX";
   const int fd = mkstemp(names);
   if (fd >= 0) close(fd);
-  child(self, std::string("startup ") + names, "");  // warms the page cache and lists the pictures
+  // The game starts with a saved game, as every launch but the very first
+  // does (that one also saves the levels' first state, and waits for the
+  // disk to have it).
+  char data[] = "/tmp/bloom_bench_dataXXXXXX";
+  if (!mkdtemp(data)) return 1;
+  const std::string game = std::string("startup ") + names + " " + data;
+  child(self, game, "");  // saves the game, warms the page cache and lists the pictures
   std::string display = getenv("DISPLAY") ? getenv("DISPLAY") : "";
   const pid_t xvfb = display.empty() ? bench::startXvfb(display) : -1;
   const bool windows = !display.empty();
   const std::string inWindow =
       "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ";
   const std::string minimal = std::string("'") + BLOOM_MINIMAL_WINDOW + "' 576x1024 once";
-  const std::string game = std::string("startup ") + names;
   StartupFigures windowed, headless;
   std::vector<double> decodeTimes, gameMemory, decodeMemory;
   runCommand("SDL_VIDEODRIVER=offscreen " + minimal);
@@ -522,6 +529,7 @@ int measureStartup(const char* self) {
   }
   if (xvfb > 0) kill(xvfb, SIGTERM), waitpid(xvfb, nullptr, 0);
   std::remove(names);
+  std::filesystem::remove_all(data);
   const double dt = median(decodeTimes), gm = median(gameMemory), dm = median(decodeMemory);
   double load[3] = {};
   getloadavg(load, 3);
@@ -565,7 +573,8 @@ int main(int argc, char** argv) {
     if (mode == "instructions") return runInstructions();
     if (argc < 4) return 2;
     if (mode == "frames") return runFrames(argv[3], argc >= 5 ? argv[4] : "576x1024");
-    if (mode == "startup") return runStartup(argv[3], argc >= 5 && std::strcmp(argv[4], "window") == 0);
+    if (mode == "startup")
+      return runStartup(argv[3], argc >= 5 ? argv[4] : "", argc >= 6 && std::strcmp(argv[5], "window") == 0);
     if (mode == "decode") return runDecode(argv[3]);
     return 2;
   }

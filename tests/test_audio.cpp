@@ -199,6 +199,92 @@ TEST(Audio, CountsOnlyWhatPlayedAndLogsEachBadFileOnce) {
   EXPECT_NE(log.lines[1].find("unrecognized audio format"), std::string::npos) << log.lines[1];
 }
 
+// The device opens once the game's first frame is shown: what was asked of
+// the player before it came starts with it, in the state it was asked into.
+// Steps as above, plus e a one-shot effect, l a looping one, z the effects
+// paused and v the volume set to a half; the device plays every file but
+// gone.mp3.
+TEST(Audio, WhatIsAskedBeforeTheDeviceComesStartsWithIt) {
+  struct Case {
+    const char* steps;
+    State before, after;
+    std::vector<std::string> started;  // what the device is asked to play when it comes
+    bool effectsPaused;
+  };
+  const std::string bg = "/assets/BG.mp3", tap = "/assets/tap.mp3", gone = "/assets/gone.mp3";
+  // clang-format off
+  const Case cases[] = {
+      {"",     State::Stopped, State::Stopped, {},         false},
+      {"P",    State::Playing, State::Playing, {bg},       false},
+      {"Pp",   State::Paused,  State::Paused,  {bg},       false},
+      {"Ppr",  State::Playing, State::Playing, {bg},       false},
+      {"Ps",   State::Stopped, State::Stopped, {},         false},
+      {"PsP",  State::Playing, State::Playing, {bg},       false},
+      {"X",    State::Playing, State::Stopped, {gone},     false},
+      {"ee",   State::Stopped, State::Stopped, {tap, tap}, false},
+      {"l",    State::Stopped, State::Stopped, {},         false},
+      {"Pezv", State::Playing, State::Playing, {bg, tap},  true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    Audio audio;
+    audio.setAssetRoot("/assets");
+    audio.awaitDevice();
+    EXPECT_TRUE(audio.awaitingDevice());
+    LogCapture log;
+    for (const char* s = c.steps; *s; ++s) {
+      switch (*s) {
+        case 'P': audio.playBackgroundMusic("BG.mp3", true); break;
+        case 'X': audio.playBackgroundMusic("gone.mp3", true); break;
+        case 'p': audio.pauseBackgroundMusic(); break;
+        case 'r': audio.resumeBackgroundMusic(); break;
+        case 's': audio.stopBackgroundMusic(); break;
+        case 'e': EXPECT_EQ(audio.playEffect("tap.mp3"), 0); break;
+        case 'l': EXPECT_EQ(audio.playEffect("brush.mp3", true), 0) << "a loop waits for no device"; break;
+        case 'z': audio.pauseAllEffects(); break;
+        case 'v': audio.setEffectsVolume(0.5f); break;
+      }
+    }
+    EXPECT_EQ(audio.musicState(), c.before);
+    EXPECT_TRUE(audio.playCounts().empty()) << "nothing has played yet";
+
+    auto* device = new FakeBackend;
+    device->playable = {bg, tap, "/assets/brush.mp3"};
+    audio.deviceReady(std::unique_ptr<engine::AudioBackend>(device));
+    EXPECT_FALSE(audio.awaitingDevice());
+    EXPECT_EQ(device->started, c.started);
+    EXPECT_EQ(audio.musicState(), c.after);
+    EXPECT_EQ(device->musicOn && device->musicPaused, c.after == State::Paused);
+    EXPECT_EQ(device->effectsPaused, c.effectsPaused ? 1 : 0);
+    EXPECT_EQ(device->volume, audio.effectsVolume());
+    int played = 0;
+    for (const std::string& path : c.started) played += path != gone;
+    int counted = 0;
+    for (const auto& [file, n] : audio.playCounts()) counted += n;
+    EXPECT_EQ(counted, played);
+    EXPECT_EQ(log.lines.size(), c.after == c.before ? 0u : 1u) << "a music that cannot play is said once";
+    // Afterwards the player is as one that had its device from the start.
+    EXPECT_GT(audio.playEffect("brush.mp3", true), 0);
+  }
+}
+
+TEST(Audio, WhenNoDeviceComesWhatWasAskedIsDroppedSilently) {
+  Audio audio;
+  audio.awaitDevice();
+  LogCapture log;
+  audio.playBackgroundMusic("BG.mp3", true);
+  audio.playEffect("tap.mp3");
+  audio.deviceReady(nullptr);
+  EXPECT_FALSE(audio.awaitingDevice());
+  EXPECT_EQ(audio.musicState(), State::Stopped);
+  audio.resumeBackgroundMusic();
+  EXPECT_EQ(audio.musicState(), State::Stopped);
+  EXPECT_EQ(audio.playEffect("tap.mp3"), 0);
+  EXPECT_TRUE(audio.playCounts().empty());
+  EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(Audio, WithoutADeviceNothingPlays) {
   Audio audio;
   LogCapture log;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "Classes/GameApp.h"
@@ -161,6 +162,34 @@ TEST(RuntimePixels, ALostContextHoldsTheGameAndItsPicturesComeBackTheSame) {
   EXPECT_EQ(differing, 0u) << "the title drawn again differs";
   rt.step(1.0 / 60);
   EXPECT_GT(rt.director().time(), held) << "the game goes on once the context is back";
+}
+
+// With a window the sound device opens once the first frame is shown, so
+// that opening it (and loading SDL2_mixer) does not hold that frame up:
+// before it nothing of the sound system has started, and then the title's
+// music and a click asked for meanwhile play (SDL's dummy driver here).
+TEST(RuntimePixels, TheSoundDeviceOpensOnceTheFirstFrameIsShown) {
+  platform::RuntimeOptions o = bare(576, 1024);
+  o.graphics = true;
+  o.sound = true;
+  o.soundAfterFirstFrame = true;
+  platform::Runtime rt(o);
+  ASSERT_NE(rt.renderer(), nullptr) << "no GL context for pixel tests";
+  ASSERT_TRUE(rt.launch(std::make_unique<GameApp>()));
+  rt.audio().playEffect("Click_1.mp3");
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the sound device opened before the first frame";
+  EXPECT_TRUE(rt.audio().awaitingDevice());
+  EXPECT_EQ(rt.audio().musicState(), engine::Audio::MusicState::Playing) << "the title's music is asked for";
+  EXPECT_EQ(rt.audio().playCount("BG.mp3"), 0);
+
+  ASSERT_TRUE(rt.step(1.0 / 60));
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  EXPECT_FALSE(rt.audio().awaitingDevice());
+  EXPECT_EQ(rt.audio().musicState(), engine::Audio::MusicState::Playing);
+  EXPECT_EQ(rt.audio().playCount("BG.mp3"), 1);
+  EXPECT_EQ(rt.audio().playCount("Click_1.mp3"), 1);
+  for (int i = 0; i < 30; ++i) rt.step(1.0 / 60);
+  EXPECT_EQ(rt.audio().playCount("BG.mp3"), 1) << "the music starts once";
 }
 
 }  // namespace
