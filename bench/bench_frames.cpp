@@ -534,15 +534,15 @@ int measureStartup(const char* self) {
   double load[3] = {};
   getloadavg(load, 3);
   std::printf(
-      "startup: first drawn title frame against a minimal SDL2 + GLES2 program's first cleared frame, and decoding "
-      "the title's pictures alone %.1f ms (medians of %d rounds, all alternated; load average %.1f)\n",
+      "startup: the first drawn title frame beside a minimal SDL2 + GLES2 program's first cleared frame; decoding "
+      "the title's pictures alone %.1f ms (medians of %d rounds, everything alternated; load average %.1f)\n",
       dt * 1e3, kStartupRounds, load[0]);
   const auto show = [&](const char* where, const StartupFigures& f, bool goal) {
     const double gt = median(f.game), ft = median(f.floor), own = median(f.ownShare);
-    std::printf("startup: %-9s first title frame %.1f ms, minimal program %.1f ms, first frame/decode alone = %.2f\n",
+    std::printf("startup: %-11s first title frame %.1f ms, minimal program %.1f ms, first frame/decode alone = %.2f\n",
                 where, gt * 1e3, ft * 1e3, gt / dt);
     std::printf(
-        "startup: %-9s the game's own part (first frame - minimal program, %.1f ms) / decode alone = %.2f (median of "
+        "startup: %-11s the game's own part (first frame - minimal program, %.1f ms) / decode alone = %.2f (median of "
         "the rounds' own ratios; goal <= %.1f)%s\n",
         where, (gt - ft) * 1e3, own, kMaxOwnFirstFrameOverDecode,
         goal ? (own <= kMaxOwnFirstFrameOverDecode ? ": met" : ": NOT MET") : " (tracked)");

@@ -11,9 +11,9 @@ struct _Mix_Music;
 
 namespace platform {
 
-// The sound device through SDL2_mixer: 44100 Hz stereo, music streamed with
-// Mix_LoadMUS, effects decoded once per file (WAV, MP3, ...) and mixed on 32
-// channels. It also runs under SDL's dummy audio driver, which decodes and
+// The sound device through SDL2_mixer (loaded as the device opens, not with
+// the program): 44100 Hz stereo, music streamed with Mix_LoadMUS, effects
+// decoded once per file (WAV, MP3, ...) and mixed on 32 channels. It also runs under SDL's dummy audio driver, which decodes and
 // mixes without a device, for headless runs and tests. Only one may be open
 // at a time, since SDL2_mixer's device is process-wide.
 class SdlAudio : public engine::AudioBackend {
