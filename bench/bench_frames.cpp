@@ -69,7 +69,7 @@ constexpr double kMaxTitleMemoryRatio = 1.10;
 // only opens a window and shows one cleared frame takes) against decoding
 // the title's pictures.
 constexpr double kMaxOwnFirstFrameOverDecode = 1.5;
-constexpr int kStartupRounds = 9;
+constexpr int kStartupRounds = 15;
 // The sound device opens once the first frame is shown: the title's music
 // must not come noticeably later for it.
 constexpr double kMaxMusicAfterFirstFrameMs = 1000;
@@ -539,12 +539,13 @@ int measureStartup(const char* self) {
       dt * 1e3, kStartupRounds, load[0]);
   const auto show = [&](const char* where, const StartupFigures& f, bool goal) {
     const double gt = median(f.game), ft = median(f.floor), own = median(f.ownShare);
+    const auto [least, most] = std::minmax_element(f.ownShare.begin(), f.ownShare.end());
     std::printf("startup: %-11s first title frame %.1f ms, minimal program %.1f ms, first frame/decode alone = %.2f\n",
                 where, gt * 1e3, ft * 1e3, gt / dt);
     std::printf(
         "startup: %-11s the game's own part (first frame - minimal program, %.1f ms) / decode alone = %.2f (median of "
-        "the rounds' own ratios; goal <= %.1f)%s\n",
-        where, (gt - ft) * 1e3, own, kMaxOwnFirstFrameOverDecode,
+        "the rounds' own ratios, %.2f to %.2f; goal <= %.1f)%s\n",
+        where, (gt - ft) * 1e3, own, *least, *most, kMaxOwnFirstFrameOverDecode,
         goal ? (own <= kMaxOwnFirstFrameOverDecode ? ": met" : ": NOT MET") : " (tracked)");
   };
   if (windows) {
