@@ -40,7 +40,7 @@ bool loadMixer(std::string& why) {
   static bool loaded = false;
   static std::string problem;
   if (loaded || !problem.empty()) return why = problem, loaded;
-  void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+  void* library = dlopen(kMixerLibrary, RTLD_LAZY | RTLD_LOCAL);  // bound as called, as when linked
   if (!library) {
     const char* error = dlerror();
     problem = error ? error : kMixerLibrary;
