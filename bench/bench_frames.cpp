@@ -318,6 +318,7 @@ int runDecode(const std::string& namesPath) {
     if (std::find(paths.begin(), paths.end(), p) == paths.end()) paths.push_back(p);
   std::vector<engine::Image> images(paths.size());
   std::vector<std::thread> pool;
+  const double start = seconds();
   const size_t n = std::max(1u, std::thread::hardware_concurrency());
   for (size_t t = 0; t < n; ++t)
     pool.emplace_back([&, t] {
@@ -325,7 +326,8 @@ int runDecode(const std::string& namesPath) {
       for (size_t i = t; i < paths.size(); i += n) engine::decodePngFile(paths[i], images[i], problem);
     });
   for (auto& t : pool) t.join();
-  std::printf("ready %.2f\n", peakMegabytes());
+  // (and how long the decoding itself took, without the program's start)
+  std::printf("ready %.2f %.5f\n", peakMegabytes(), seconds() - start);
   std::fflush(stdout);
   return 0;
 }
@@ -510,7 +512,7 @@ int measureStartup(const char* self) {
       "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 ";
   const std::string minimal = std::string("'") + BLOOM_MINIMAL_WINDOW + "' 576x1024 once";
   StartupFigures windowed, headless;
-  std::vector<double> decodeTimes, gameMemory, decodeMemory;
+  std::vector<double> decodeTimes, decodingTimes, gameMemory, decodeMemory;
   runCommand("SDL_VIDEODRIVER=offscreen " + minimal);
   for (int round = 0; round < kStartupRounds; ++round) {
     const ChildRun p = child(self, std::string("decode ") + names, "");
@@ -522,21 +524,24 @@ int measureStartup(const char* self) {
       windowed.add(gw, fw, p.firstLine);
     }
     headless.add(g, f, p.firstLine);
-    double mg = 0, mp = 0;
+    double mg = 0, mp = 0, decoding = 0;
     std::sscanf(g.output.c_str(), "ready %lf", &mg);
-    std::sscanf(p.output.c_str(), "ready %lf", &mp);
-    decodeTimes.push_back(p.firstLine), gameMemory.push_back(mg), decodeMemory.push_back(mp);
+    std::sscanf(p.output.c_str(), "ready %lf %lf", &mp, &decoding);
+    decodeTimes.push_back(p.firstLine), decodingTimes.push_back(decoding);
+    gameMemory.push_back(mg), decodeMemory.push_back(mp);
   }
   if (xvfb > 0) kill(xvfb, SIGTERM), waitpid(xvfb, nullptr, 0);
   std::remove(names);
   std::filesystem::remove_all(data);
   const double dt = median(decodeTimes), gm = median(gameMemory), dm = median(decodeMemory);
+  const double decoding = median(decodingTimes);
   double load[3] = {};
   getloadavg(load, 3);
   std::printf(
       "startup: the first drawn title frame beside a minimal SDL2 + GLES2 program's first cleared frame; decoding "
-      "the title's pictures alone %.1f ms (medians of %d rounds, everything alternated; load average %.1f)\n",
-      dt * 1e3, kStartupRounds, load[0]);
+      "the title's pictures alone %.1f ms, a program's start included (%.1f ms of decoding) (medians of %d rounds, "
+      "everything alternated; load average %.1f)\n",
+      dt * 1e3, decoding * 1e3, kStartupRounds, load[0]);
   const auto show = [&](const char* where, const StartupFigures& f, bool goal) {
     const double gt = median(f.game), ft = median(f.floor), own = median(f.ownShare);
     const auto [least, most] = std::minmax_element(f.ownShare.begin(), f.ownShare.end());
@@ -547,6 +552,8 @@ int measureStartup(const char* self) {
         "the rounds' own ratios, %.2f to %.2f; goal <= %.1f)%s\n",
         where, (gt - ft) * 1e3, own, *least, *most, kMaxOwnFirstFrameOverDecode,
         goal ? (own <= kMaxOwnFirstFrameOverDecode ? ": met" : ": NOT MET") : " (tracked)");
+    std::printf("startup: %-11s the game's own part / the decoding alone, without a program's start = %.2f (tracked)\n",
+                where, (gt - ft) / decoding);
   };
   if (windows) {
     show("in a window", windowed, true);
