@@ -307,9 +307,7 @@ void Renderer::endFrame() {
     if (!k.glName || k.width != w || k.height != h) {
       if (k.glName) releaseTexture(k.glName);
       k.glName = makeCardTexture(GL_NEAREST);
-      GLint alphaBits = 0;
-      glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-      const GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
+      const GLenum format = windowAlphaBits() > 0 ? GL_RGBA : GL_RGB;
       glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), w, h, 0, format, GL_UNSIGNED_BYTE, nullptr);
       k.name = "kept frame";
       k.glFilter = GL_NEAREST;

@@ -135,9 +135,7 @@ void Renderer::takeBackdrop(bool whole) {
     if (b.picture.glName) releaseTexture(b.picture.glName);
     const GLuint name = makeCardTexture(GL_NEAREST);
     // A copy holds no channel the window lacks.
-    GLint alphaBits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    const GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
+    const GLenum format = windowAlphaBits() > 0 ? GL_RGBA : GL_RGB;
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), w, h, 0, format, GL_UNSIGNED_BYTE, nullptr);
     b.picture.name = "backdrop";
     b.picture.glName = name;

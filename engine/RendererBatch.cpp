@@ -35,20 +35,7 @@ void Renderer::Impl::setup() {
   white.decoded = true;
   white.antialias = false;
   standard = standardSpriteProgram();
-  plain = ShaderProgram::create(
-      "attribute vec4 a_position;\n"
-      "attribute vec2 a_texCoord;\n"
-      "uniform mat4 u_projection;\n"
-      "varying vec2 v_texCoord;\n"
-      "void main() {\n"
-      "  gl_Position = u_projection * a_position;\n"
-      "  v_texCoord = a_texCoord;\n"
-      "}\n",
-      "varying vec2 v_texCoord;\n"
-      "uniform sampler2D u_texture;\n"
-      "void main() {\n"
-      "  gl_FragColor = texture2D(u_texture, v_texCoord);\n"
-      "}\n");
+  plain = plainPictureProgram();
   vertices.reserve(1024);
 }
 

@@ -30,22 +30,24 @@ std::string withPrecision(const std::string& fragment) {
   return header + fragment;
 }
 
-unsigned compile(GLenum stage, const std::string& text) {
-  GLuint shader = glCreateShader(stage);
-  if (!shader) return 0;
-  const char* source = text.c_str();
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char info[1024] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    logLine("%s shader does not compile: %s", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", info);
-    glDeleteShader(shader);
-    return 0;
+// Every program alive, so that their linking can start ahead of their first use.
+std::vector<ShaderProgram*>& livePrograms() {
+  static std::vector<ShaderProgram*> all;
+  return all;
+}
+
+// The extension that lets a program's compiling be watched without waiting
+// for it (its COMPLETION_STATUS query), once asked for on each context.
+constexpr GLenum kCompletionStatus = 0x91B1;  // GL_COMPLETION_STATUS_KHR
+bool watchableLinking() {
+  static uint64_t askedOn = 0;
+  static bool has = false;
+  if (askedOn != g_contextSerial) {
+    askedOn = g_contextSerial;
+    const char* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    has = all && std::strstr(all, "GL_KHR_parallel_shader_compile") != nullptr;
   }
-  return shader;
+  return has;
 }
 
 }  // namespace
@@ -53,10 +55,34 @@ unsigned compile(GLenum stage, const std::string& text) {
 void newGraphicsContext() { ++g_contextSerial; }
 uint64_t graphicsContextSerial() { return g_contextSerial; }
 
+namespace {
+uint64_t g_alphaAskedOn = 0;
+GLint g_alphaBits = 0;
+}  // namespace
+
+int windowAlphaBits() {
+  if (g_alphaAskedOn != g_contextSerial) {
+    g_alphaAskedOn = g_contextSerial;
+    g_alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &g_alphaBits);
+  }
+  return g_alphaBits;
+}
+
+void knowWindowAlphaBits(int bits) {
+  g_alphaAskedOn = g_contextSerial;
+  g_alphaBits = bits;
+}
+
 ShaderProgram::ShaderProgram(std::string vertexSource, std::string fragmentSource)
-    : vertex_(std::move(vertexSource)), fragment_(withPrecision(fragmentSource)) {}
+    : vertex_(std::move(vertexSource)), fragment_(withPrecision(fragmentSource)) {
+  livePrograms().push_back(this);
+}
 
 ShaderProgram::~ShaderProgram() {
+  auto& all = livePrograms();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  dropPending();
   if (program_ && context_ == g_contextSerial) glDeleteProgram(program_);
 }
 
@@ -64,48 +90,119 @@ std::shared_ptr<ShaderProgram> ShaderProgram::create(std::string vertexSource, s
   return std::make_shared<ShaderProgram>(std::move(vertexSource), std::move(fragmentSource));
 }
 
+void ShaderProgram::startLinking() {
+  if (context_ == g_contextSerial || pendingContext_ == g_contextSerial || failed_) return;
+  dropPending();
+  pendingContext_ = g_contextSerial;
+  polls_ = 0;
+  // Nothing is asked back here: the driver compiles and links meanwhile.
+  auto stage = [](GLenum kind, const std::string& text) {
+    GLuint shader = glCreateShader(kind);
+    const char* source = text.c_str();
+    if (shader) glShaderSource(shader, 1, &source, nullptr), glCompileShader(shader);
+    return shader;
+  };
+  pendingVs_ = stage(GL_VERTEX_SHADER, vertex_);
+  pendingFs_ = stage(GL_FRAGMENT_SHADER, fragment_);
+  pendingProgram_ = glCreateProgram();
+  if (!pendingVs_ || !pendingFs_ || !pendingProgram_) return;
+  glAttachShader(pendingProgram_, pendingVs_);
+  glAttachShader(pendingProgram_, pendingFs_);
+  glBindAttribLocation(pendingProgram_, kAttributePosition, "a_position");
+  glBindAttribLocation(pendingProgram_, kAttributeTexCoord, "a_texCoord");
+  glBindAttribLocation(pendingProgram_, kAttributeColor, "a_color");
+  glLinkProgram(pendingProgram_);
+}
+
+bool ShaderProgram::linkingDone() {
+  if (pendingContext_ != g_contextSerial || !pendingProgram_ || !watchableLinking()) return true;
+  // A driver that never says (a broken extension) is not waited for long.
+  if (++polls_ > 300) return true;
+  GLint done = GL_TRUE;
+  glGetProgramiv(pendingProgram_, kCompletionStatus, &done);
+  return done != GL_FALSE;
+}
+
+void ShaderProgram::dropPending() {
+  if (pendingContext_ == g_contextSerial) {
+    if (pendingVs_) glDeleteShader(pendingVs_);
+    if (pendingFs_) glDeleteShader(pendingFs_);
+    if (pendingProgram_) glDeleteProgram(pendingProgram_);
+  }
+  pendingVs_ = pendingFs_ = pendingProgram_ = 0;
+  pendingContext_ = 0;
+}
+
+bool ShaderProgram::startLinkingAll() {
+  bool started = false;
+  for (ShaderProgram* p : livePrograms()) {
+    if (p->context_ == g_contextSerial || p->pendingContext_ == g_contextSerial || p->failed_) continue;
+    p->startLinking();
+    started = true;
+  }
+  // Handed to the driver now, not at the end of the next frame.
+  if (started) glFlush();
+  return started;
+}
+
+void ShaderProgram::finishLinkingAll() {
+  // (a copy: a failed program stays in the list, but nothing is added)
+  const std::vector<ShaderProgram*> all = livePrograms();
+  for (ShaderProgram* p : all)
+    if (p->pendingContext_ == g_contextSerial) p->ensureLinked();
+}
+
+bool ShaderProgram::allLinkingDone() {
+  for (ShaderProgram* p : livePrograms())
+    if (!p->linkingDone()) return false;
+  return true;
+}
+
 bool ShaderProgram::ensureLinked() {
   if (context_ == g_contextSerial) return program_ != 0;
+  if (failed_) return false;
   // A program of an earlier context is gone with that context.
   program_ = 0;
   locations_.clear();
-  context_ = g_contextSerial;
   projectionSerial = 0;
-  GLuint vs = compile(GL_VERTEX_SHADER, vertex_);
-  GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, fragment_) : 0;
-  if (!vs || !fs) {
-    if (vs) glDeleteShader(vs);
-    failed_ = true;
-    return false;
-  }
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glBindAttribLocation(program, kAttributePosition, "a_position");
-  glBindAttribLocation(program, kAttributeTexCoord, "a_texCoord");
-  glBindAttribLocation(program, kAttributeColor, "a_color");
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  startLinking();
+  context_ = g_contextSerial;
+  const GLuint vs = pendingVs_, fs = pendingFs_, program = pendingProgram_;
+  pendingVs_ = pendingFs_ = pendingProgram_ = 0;
+  pendingContext_ = 0;
+  // One question to the driver: a stage that does not compile fails the link
+  // too, and only then are the stages asked why.
   GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (vs && fs && program) glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {
-    char info[1024] = {};
-    glGetProgramInfoLog(program, sizeof info, nullptr, info);
-    logLine("shader program does not link: %s", info);
-    glDeleteProgram(program);
+    bool stageFailed = false;
+    for (GLuint shader : {vs, fs}) {
+      GLint compiled = 0;
+      if (shader) glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+      if (compiled) continue;
+      char info[1024] = {};
+      if (shader) glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+      logLine("%s shader does not compile: %s", shader == vs ? "vertex" : "fragment", info);
+      stageFailed = true;
+      break;
+    }
+    if (!stageFailed && program) {
+      char info[1024] = {};
+      glGetProgramInfoLog(program, sizeof info, nullptr, info);
+      logLine("shader program does not link: %s", info);
+    }
+  }
+  if (vs) glDeleteShader(vs);
+  if (fs) glDeleteShader(fs);
+  if (!ok) {
+    if (program) glDeleteProgram(program);
     failed_ = true;
     return false;
   }
   program_ = program;
   linkSerial_ = ++g_linkSerial;
-  // Every sampler of the game reads texture unit 0.
-  GLint previous = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
-  glUseProgram(program_);
-  GLint sampler = glGetUniformLocation(program_, "u_texture");
-  if (sampler >= 0) glUniform1i(sampler, 0);
-  glUseProgram(GLuint(previous));
+  // Every sampler of the game reads texture unit 0, where a link leaves
+  // every uniform (nothing to set, nor to ask the driver).
   return true;
 }
 
@@ -168,6 +265,29 @@ std::shared_ptr<ShaderProgram> standardSpriteProgram() {
   if (!program) {
     program = ShaderProgram::create(standardSpriteVertexShader(), standardSpriteFragmentShader());
     cache.add("sprite_program", program);
+  }
+  return program;
+}
+
+std::shared_ptr<ShaderProgram> plainPictureProgram() {
+  ProgramCache& cache = ProgramCache::shared();
+  auto program = cache.get("plain_program");
+  if (!program) {
+    program = ShaderProgram::create(
+        "attribute vec4 a_position;\n"
+        "attribute vec2 a_texCoord;\n"
+        "uniform mat4 u_projection;\n"
+        "varying vec2 v_texCoord;\n"
+        "void main() {\n"
+        "  gl_Position = u_projection * a_position;\n"
+        "  v_texCoord = a_texCoord;\n"
+        "}\n",
+        "varying vec2 v_texCoord;\n"
+        "uniform sampler2D u_texture;\n"
+        "void main() {\n"
+        "  gl_FragColor = texture2D(u_texture, v_texCoord);\n"
+        "}\n");
+    cache.add("plain_program", program);
   }
   return program;
 }

@@ -19,6 +19,12 @@ enum VertexAttribute : unsigned { kAttributePosition = 0, kAttributeTexCoord = 1
 // Called when a new graphics context takes over: programs link again on it.
 void newGraphicsContext();
 uint64_t graphicsContextSerial();
+// The alpha bits of what is drawn to (the window), asked once a context:
+// a question to the driver waits for everything it was given before.
+int windowAlphaBits();
+// Tells it for the current context, where the system made the window and
+// knows (nothing is asked then).
+void knowWindowAlphaBits(int bits);
 
 // A vertex and a fragment stage linked into one program. The text is kept
 // and compiled on the current context the first time the program is used,
@@ -34,6 +40,20 @@ class ShaderProgram {
 
   // Compiles and links if needed; false (logged once) when the text is wrong.
   bool ensureLinked();
+  // Hands the text to the driver to compile and link without waiting for
+  // it (nor asking how it went): ensureLinked then only takes the result.
+  void startLinking();
+  // Whether the driver has finished what startLinking began, asked without
+  // waiting where the driver can tell (true where it cannot, or when
+  // nothing is under way).
+  bool linkingDone();
+  // The same for every program there is: a page starts them all ahead of
+  // the frames that need them (whether any started), draws no frame until
+  // they are done, then takes their results before the frame gives the
+  // driver anything else to do, so that no frame waits for its compiler.
+  static bool startLinkingAll();
+  static bool allLinkingDone();
+  static void finishLinkingAll();
   unsigned glName() const { return program_; }
   // -1 when the program has no such active uniform.
   int uniformLocation(const std::string& name);
@@ -53,6 +73,11 @@ class ShaderProgram {
   unsigned program_ = 0;
   uint64_t context_ = 0, linkSerial_ = 0;
   bool failed_ = false;
+  // What startLinking began, on the context it began on (0: nothing).
+  unsigned pendingVs_ = 0, pendingFs_ = 0, pendingProgram_ = 0;
+  uint64_t pendingContext_ = 0;
+  int polls_ = 0;
+  void dropPending();
   std::map<std::string, int> locations_;
 };
 
@@ -76,6 +101,8 @@ const char* standardSpriteVertexShader();
 const char* standardSpriteFragmentShader();
 // The standard program, cached as "sprite_program".
 std::shared_ptr<ShaderProgram> standardSpriteProgram();
+// Pictures as they are, untinted (no vertex colour), cached as "plain_program".
+std::shared_ptr<ShaderProgram> plainPictureProgram();
 
 // What one picture is drawn with: a program and its uniform values by name.
 // A value or a callback set again under the same name replaces the earlier

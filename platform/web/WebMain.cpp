@@ -34,6 +34,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Services.h"
+#include "engine/Shader.h"
 #include "platform/Backend.h"
 #include "platform/Chatter.h"
 #include "platform/HostDialogs.h"
@@ -94,15 +95,24 @@ platform::Runtime& game() { return *page->runtime; }
 // The canvas covers the page at the device's pixel ratio; the frame sits
 // in it as large as its shape allows, drawn at that size, with bars on the
 // sides that are left.
-void place() {
+void canvasPixels(int& width, int& height) {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
   if (cssW <= 0 || cssH <= 0) cssW = jsViewportWidth(), cssH = jsViewportHeight();
   double ratio = jsPixelRatio();
   if (std::min(cssW, cssH) * ratio > kMostPixelsHigh) ratio = kMostPixelsHigh / std::min(cssW, cssH);
-  page->canvasWidth = std::max(1, int(std::lround(cssW * ratio)));
-  page->canvasHeight = std::max(1, int(std::lround(cssH * ratio)));
-  emscripten_set_canvas_element_size(kCanvas, page->canvasWidth, page->canvasHeight);
+  width = std::max(1, int(std::lround(cssW * ratio)));
+  height = std::max(1, int(std::lround(cssH * ratio)));
+}
+
+void place() {
+  canvasPixels(page->canvasWidth, page->canvasHeight);
+  // A canvas given a new size gets a new drawing buffer (a long wait for
+  // the graphics process): the canvas keeps its size when it has it.
+  int w = 0, h = 0;
+  emscripten_get_canvas_element_size(kCanvas, &w, &h);
+  if (w != page->canvasWidth || h != page->canvasHeight)
+    emscripten_set_canvas_element_size(kCanvas, page->canvasWidth, page->canvasHeight);
   game().place(page->canvasWidth, page->canvasHeight);
   game().forgetShownFrame();  // a canvas given a size is cleared
   const platform::Letterbox& box = game().box();
@@ -211,7 +221,9 @@ EM_BOOL onContextLost(int, const void*, void*) {
 EM_BOOL onContextRestored(int, const void*, void*) {
   engine::logLine("web: WebGL context given back: the pictures go to the card again");
   emscripten_webgl_make_context_current(page->context);
+  emscripten_webgl_enable_extension(page->context, "KHR_parallel_shader_compile");
   game().restoreContext();
+  engine::knowWindowAlphaBits(0);
   place();
   page->lastTime = emscripten_get_now();
   jsContextLost(0);
@@ -224,6 +236,12 @@ void frame() {
   const double dt = std::clamp((now - page->lastTime) / 1000.0, 0.0, 0.1);
   page->lastTime = now;
   if (page->hidden || game().contextLost()) return;
+  // The programs compile beside the page (the driver's compiler works
+  // meanwhile): a frame that would wait for them is not drawn yet, nor the
+  // frame that started one (a driver that cannot say when it is done gets
+  // a frame's time).
+  if (engine::ShaderProgram::startLinkingAll() || !engine::ShaderProgram::allLinkingDone()) return;
+  engine::ShaderProgram::finishLinkingAll();
   // A frame that would show what the canvas shows is not drawn: the browser
   // keeps showing the last one.
   game().step(dt);
@@ -282,9 +300,12 @@ void defaultFrameSize(int& width, int& height) {
   height = std::max(1, int(std::lround(h * ratio)));
 }
 
-// WebGL 1 on the canvas, at the frame's size until the page places it.
+// WebGL 1 on the canvas, made at the size the page then places the frame
+// in (the whole page), so that it is made once.
 std::unique_ptr<Surface> openSurface(int width, int height, bool headless, const engine::ContextAttributes&) {
-  emscripten_set_canvas_element_size(kCanvas, width, height);
+  int w = width, h = height;
+  canvasPixels(w, h);
+  emscripten_set_canvas_element_size(kCanvas, w, h);
   EmscriptenWebGLContextAttributes a;
   emscripten_webgl_init_context_attributes(&a);
   a.alpha = EM_FALSE;  // the page shows no picture through the game
@@ -294,12 +315,17 @@ std::unique_ptr<Surface> openSurface(int width, int height, bool headless, const
   a.premultipliedAlpha = EM_TRUE;
   a.majorVersion = 1;
   a.minorVersion = 0;
+  // The game draws with WebGL 1 alone: turning on every extension the
+  // browser has holds the main thread a long while. Only the one that lets
+  // the programs compile without the page waiting for them.
+  a.enableExtensionsByDefault = EM_FALSE;
   page->context = emscripten_webgl_create_context(kCanvas, &a);
   if (page->context <= 0) {
     engine::logLine("web: this browser gives the page no WebGL");
     return nullptr;
   }
   emscripten_webgl_make_context_current(page->context);
+  emscripten_webgl_enable_extension(page->context, "KHR_parallel_shader_compile");
   return std::make_unique<Canvas>();
 }
 
@@ -450,6 +476,12 @@ int main() {
     return 1;
   }
   place();
+  // The programs every screen draws with start compiling now, while the
+  // title is built. The canvas has no alpha (openSurface): nobody need ask.
+  engine::standardSpriteProgram();
+  engine::plainPictureProgram();
+  engine::ShaderProgram::startLinkingAll();
+  engine::knowWindowAlphaBits(0);
   char language[32] = "en";
   jsLanguage(language, sizeof language);
   platform::setLanguage(language);

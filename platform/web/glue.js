@@ -181,6 +181,24 @@ var bloomWeb = (function () {
     });
   }
 
+  // An effect whose package is still on its way plays when it comes, unless
+  // it was stopped meanwhile; a short one that would come more than a
+  // second late (a tap's sound) is let go.
+  var kLateEffect = 1000;
+  function effectWhenIn(handle) {
+    var e = audio.effects[handle], askedAt = performance.now();
+    var stop = window.bloomPackages.watch(function () {
+      if (audio.effects[handle] !== e) return stop();
+      if (!fileExists(e.path)) return;
+      stop();
+      if (!e.loop && performance.now() - askedAt > kLateEffect) {
+        delete audio.effects[handle];
+        return;
+      }
+      playEffectNow(handle);
+    });
+  }
+
   var sound = {
     available: function () { return hasAudio() ? 1 : 0; },
     preload: preload,
@@ -227,13 +245,15 @@ var bloomWeb = (function () {
         audio.lastError = 'this browser has no Web Audio';
         return 0;
       }
-      if (!fileExists(path)) {
+      var there = fileExists(path);
+      if (!there && !coming(path)) {
         audio.lastError = 'no file ' + path;
         return 0;
       }
       var handle = audio.nextHandle++;
       audio.effects[handle] = { path: path, loop: !!loop, source: null, offset: 0, paused: false };
-      playEffectNow(handle);
+      if (there) playEffectNow(handle);
+      else effectWhenIn(handle);
       return handle;
     },
     stopEffect: function (handle) {

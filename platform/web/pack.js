@@ -44,8 +44,17 @@ const kPackageOf = {
 };
 // The dialogs come right after the title, which starts without them; levels
 // come before the music: a child waits for a level, not for a tune.
-// A child who taps straight through waits only for the first three.
-const kLoadOrder = ['title', 'menus', 'level1', 'dialogs', 'music', 'level2', 'level3', 'level4', 'level5'];
+// A child who taps straight through waits only for the first three. The
+// sounds of the menus and of level 1 that nothing plays before level 1 is
+// on (its tools', the praise, a level's end, the later levels' greetings)
+// come in a package of their own right after level 1: an effect asked for
+// before they are in plays when they come (glue.js).
+const kLoadOrder = ['title', 'menus', 'level1', 'sounds', 'dialogs', 'music', 'level2', 'level3', 'level4', 'level5'];
+// The sounds heard on the way to level 1: the buttons' and the girls'.
+const kSoundsOnTheWay = new Set(['Click_1.mp3', 'Click_2.mp3', 'Click_3.mp3', 'button.mp3', 'Button.mp3',
+                                 'Tap_Sound.mp3', 'Velly_Sound.mp3']);
+const laterSound = (name, pack) => (pack === 'menus' || pack === 'level1') && /\.mp3$/.test(name) &&
+                                   !kSoundsOnTheWay.has(name);
 // The packages each screen needs before it is built.
 const kLevels = ['HairSpa', 'SpaScene', 'MakeUpScene', 'Paint_Scene', 'DressUpScene'];
 const screens = {
@@ -55,7 +64,8 @@ const screens = {
   Level_Screen: ['title', 'menus'],
 };
 kLevels.forEach((name, i) => {
-  screens[name] = ['title', 'menus'].concat(kLevels.slice(0, i + 1).map((_, k) => 'level' + (k + 1)));
+  screens[name] = ['title', 'menus'].concat(kLevels.slice(0, i + 1).map((_, k) => 'level' + (k + 1)),
+                                            i > 0 ? ['sounds'] : []);
 });
 
 // The grown-ups' languages (po/*.po and English): each has a package of its
@@ -111,7 +121,7 @@ for (const { name, source } of manifestEntries()) {
   }
   const pack = kPackageOf[source];
   if (!pack) console.warn(`pack: ${name} is for ${source}, which no package knows; it goes with the title`);
-  files[pack || 'title'].push(name);
+  files[laterSound(name, pack) ? 'sounds' : pack || 'title'].push(name);
 }
 
 // Old packages of earlier builds go; the page names only this build's.

@@ -234,7 +234,7 @@ async function play(browser, url, device) {
     await page.screenshot({ path: path.join(shotsDir, `${device.name}-waiting.png`) });
     // The packages after it wait their turn: the one a child waits for keeps
     // the line to itself.
-    const later = fetched.filter((u) => /\/(dialogs|words-[A-Za-z_]+|music|level[2-5])\.[0-9a-f]+\.pack$/.test(u));
+    const later = fetched.filter((u) => /\/(sounds|dialogs|words-[A-Za-z_]+|music|level[2-5])\.[0-9a-f]+\.pack$/.test(u));
     check('and no package after it is asked for while it is on its way', later.length === 0, later);
     // One back press on the veil does one thing: the veil goes, the map stays.
     await page.goBack({ waitUntil: 'commit' }).catch(() => {});
