@@ -145,11 +145,13 @@ bool ShaderProgram::startLinkingAll() {
   return started;
 }
 
-void ShaderProgram::finishLinkingAll() {
-  // (a copy: a failed program stays in the list, but nothing is added)
-  const std::vector<ShaderProgram*> all = livePrograms();
-  for (ShaderProgram* p : all)
-    if (p->pendingContext_ == g_contextSerial) p->ensureLinked();
+bool ShaderProgram::finishLinkingOne() {
+  for (ShaderProgram* p : livePrograms())
+    if (p->pendingContext_ == g_contextSerial) {
+      p->ensureLinked();
+      return true;
+    }
+  return false;
 }
 
 bool ShaderProgram::allLinkingDone() {

@@ -48,12 +48,12 @@ class ShaderProgram {
   // nothing is under way).
   bool linkingDone();
   // The same for every program there is: a page starts them all ahead of
-  // the frames that need them (whether any started), draws no frame until
-  // they are done, then takes their results before the frame gives the
-  // driver anything else to do, so that no frame waits for its compiler.
+  // the frames that need them (whether any started), and draws no frame
+  // until they are done and their results taken, one a frame (whether one
+  // was): a driver may link only when asked how it went.
   static bool startLinkingAll();
   static bool allLinkingDone();
-  static void finishLinkingAll();
+  static bool finishLinkingOne();
   unsigned glName() const { return program_; }
   // -1 when the program has no such active uniform.
   int uniformLocation(const std::string& name);

@@ -239,9 +239,11 @@ void frame() {
   // The programs compile beside the page (the driver's compiler works
   // meanwhile): a frame that would wait for them is not drawn yet, nor the
   // frame that started one (a driver that cannot say when it is done gets
-  // a frame's time).
-  if (engine::ShaderProgram::startLinkingAll() || !engine::ShaderProgram::allLinkingDone()) return;
-  engine::ShaderProgram::finishLinkingAll();
+  // a frame's time), nor one that took a program's result (a driver may
+  // link only then: one program's wait a task).
+  if (engine::ShaderProgram::startLinkingAll() || !engine::ShaderProgram::allLinkingDone() ||
+      engine::ShaderProgram::finishLinkingOne())
+    return;
   // A frame that would show what the canvas shows is not drawn: the browser
   // keeps showing the last one.
   game().step(dt);

@@ -21,15 +21,16 @@ var bloomWeb = (function () {
     reported: {},
   };
 
-  // Made at the player's first touch (or the first sound a touch plays),
-  // not as the game starts: making it holds a phone's main thread a while,
-  // and browsers play nothing before a touch anyway. The music and the
-  // effects decoded ahead wait for it.
+  // Taken up at the player's first touch (or the first sound a touch
+  // plays): browsers play nothing before a touch anyway. The page made it
+  // before it first showed (index.html); made here where it did not. The
+  // music and the effects decoded ahead wait for it.
   function context() {
     if (audio.ctx) return audio.ctx;
     var Ctx = window.AudioContext || window.webkitAudioContext;
     if (!Ctx) return null;
-    audio.ctx = new Ctx();
+    audio.ctx = window.bloomAudio || new Ctx();
+    window.bloomAudio = null;
     audio.musicGain = audio.ctx.createGain();
     audio.musicGain.connect(audio.ctx.destination);
     audio.effectsGain = audio.ctx.createGain();
