@@ -9,8 +9,9 @@
 // girl in front, level 1) as soon as each screen takes a tap: when level 1
 // is playable, and the longest task the page's main thread ran after the
 // title showed. Last, Lighthouse's four category scores, the bytes it
-// counts, its total blocking time and its longest task. Each figure is
-// printed beside its goal.
+// counts, its total blocking time and its longest task, then again with the
+// page composited as on a phone (see lighthouse()). Each figure is printed
+// beside its goal.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn, execFileSync } = require('child_process');
@@ -147,12 +148,17 @@ async function offlineStart(visit, server) {
   return times.sort((a, b) => a - b)[1];
 }
 
-function lighthouse(url) {
+// Lighthouse in a Chromium of its own. Without a graphics process for the
+// page's compositing (--disable-gpu, `composited` false) every frame the
+// game draws is read back from the WebGL canvas on the page's main thread
+// ("Commit" in the trace, 15-100 ms a frame with SwiftShader), which no
+// phone does: the second run composites as a phone does.
+function lighthouse(url, composited) {
   const bin = path.join(webDir, 'npm', 'node_modules', '.bin', 'lighthouse');
   if (!fs.existsSync(bin)) return null;
   const out = path.join(os.tmpdir(), `bloom-lighthouse-${process.pid}.json`);
-  const flags = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', ...kGl];
+  const flags = ['--headless=new', ...(composited ? [] : ['--disable-gpu']), '--no-first-run',
+                 '--disable-background-networking', '--disable-component-update', '--disable-sync', ...kGl];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   try {
     execFileSync(bin, [url, `--chrome-path=${browserPath}`, `--chrome-flags=${flags.join(' ')}`, '--output=json',
@@ -193,11 +199,12 @@ function lighthouse(url) {
     await v.context.close();
     ({ server, url } = await serve());
     console.log('Lighthouse 12.2.3 (mobile, simulated slow 4G):');
-    const lhr = lighthouse(url);
+    const lhr = lighthouse(url, false);
     if (lhr) {
       for (const [id, goal] of [['performance', null], ['accessibility', 100], ['best-practices', 100], ['seo', 100]]) {
         const score = lhr.categories[id] ? Math.round(lhr.categories[id].score * 100) : null;
-        report(id, score, '', goal === null ? '-' : String(goal), goal === null ? undefined : score === goal);
+        if (goal === null) report(id, score, '', '>= 90', score !== null && score >= 90);
+        else report(id, score, '', String(goal), score === goal);
       }
       const weight = lhr.audits['total-byte-weight'];
       report('bytes Lighthouse counts', weight ? weight.numericValue / 1e6 : null, 'MB', '-');
@@ -219,6 +226,20 @@ function lighthouse(url) {
           const a = lhr.audits[ref.id];
           if (ref.weight > 0 && a && a.score !== null && a.score < 1) console.log(`    ${id}: ${a.id}: ${a.title}`);
         }
+      console.log('Lighthouse again, the page composited by the graphics process as on a phone:');
+      const again = lighthouse(url, true);
+      if (again) {
+        const figure = (id) => (again.audits[id] ? again.audits[id].numericValue : null);
+        const score = Math.round(again.categories.performance.score * 100);
+        report('performance', score, '', '>= 90', score >= 90);
+        const tbt = figure('total-blocking-time');
+        report('total blocking time', tbt, 'ms', '<= 200 ms', tbt !== null && tbt <= 200);
+        report('largest contentful paint', figure('largest-contentful-paint') / 1000, 's', '-');
+        report('time to interactive', figure('interactive') / 1000, 's', '-');
+        const longTasks = (again.audits['long-tasks'] && again.audits['long-tasks'].details &&
+                           again.audits['long-tasks'].details.items) || [];
+        report('its longest task', longTasks.reduce((m, t) => Math.max(m, t.duration || 0), 0), 'ms', '-');
+      }
     } else {
       console.log('  (npm lighthouse@12.2.3 is not installed in WEB_BUILD_DIR/npm: ./test --bench installs it)');
     }

@@ -148,8 +148,9 @@
 
   function install(p) {
     if (!fs || p.installed || !p.buffer) return;
+    // The files keep their parts of the package's bytes (no copies).
     p.entry.files.forEach(function (f) {
-      fs.writeFile(kRoot + f[0], new Uint8Array(p.buffer, f[1], f[2]));
+      fs.writeFile(kRoot + f[0], new Uint8Array(p.buffer, f[1], f[2]), { canOwn: true });
     });
     p.buffer = null;
     p.installed = true;
@@ -184,17 +185,28 @@
     }).then(function (buffer) {
       p.got = Math.min(buffer.byteLength, p.entry.bytes);
       loadNext();
-      return packageProblem(p.entry, buffer).then(function (problem) {
+      // Checking, installing and keeping a package each take a task of
+      // their own: the page's main thread is never held long at a stretch.
+      return nextTask().then(function () {
+        return packageProblem(p.entry, buffer);
+      }).then(function (problem) {
         if (problem) {
           return forget(p.entry.file).then(function () { throw damaged(p.entry.file + ' ' + problem); });
         }
-        keep(p.entry.file, new Response(buffer, { headers: { 'Content-Type': 'application/octet-stream' } }));
-        p.damaged = false;
-        p.buffer = buffer;
-        p.got = p.entry.bytes;
-        install(p);
+        return nextTask().then(function () {
+          p.damaged = false;
+          p.buffer = buffer;
+          p.got = p.entry.bytes;
+          install(p);
+          setTimeout(function () {
+            keep(p.entry.file, new Response(buffer, { headers: { 'Content-Type': 'application/octet-stream' } }));
+          }, 0);
+        });
       });
     });
+  }
+  function nextTask() {
+    return new Promise(function (resolve) { setTimeout(resolve, 0); });
   }
 
   // Whether a package on its way is about to end: what it still has to come
@@ -234,6 +246,7 @@
     var coming = left.filter(function (p) { return p.fetching; });
     var next = left.filter(function (p) { return !p.fetching; })[0];
     if (!next || inFlight >= kMostInFlight || !coming.every(ending)) return;
+    if (!coverShown && next.entry.name !== 'title') return;
     next.fetching = true;
     ++inFlight;
     fetchPackage(next).then(function () {
@@ -256,6 +269,26 @@
       retryDelay = Math.min(retryDelay * 2, 15000);
     });
   }
+  // Only the title's package is asked for before the page has first shown
+  // its cover (on a fast line the others would otherwise all be on their
+  // way before anything shows); a page that opens hidden, with no frames,
+  // waits a second at most.
+  var coverShown = false;
+  function shownCover() {
+    if (coverShown) return;
+    coverShown = true;
+    loadNext();
+  }
+  try {
+    new PerformanceObserver(function (list) {
+      if (list.getEntries().some(function (e) { return e.name === 'first-contentful-paint'; })) shownCover();
+    }).observe({ type: 'paint', buffered: true });
+  } catch (e) {
+    // (no word of the browser's paints: its first frame stands for it)
+    if (window.requestAnimationFrame) requestAnimationFrame(function () { setTimeout(shownCover, 0); });
+  }
+  setTimeout(shownCover, 1000);
+
   function again() {
     retrying = false;
     loadNext();

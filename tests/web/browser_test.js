@@ -125,12 +125,12 @@ async function holdLevel1(context) {
   return { release, attempts: () => attempts };
 }
 
-// The host's dialogs' package held back by the test until `release()`: the
-// title must not wait for it.
-async function holdDialogs(context) {
+// A package held back by the test until `release()`: the host's dialogs'
+// (the title must not wait for it), the later sounds' (nor level 1).
+async function holdPackage(context, name) {
   let release;
   const released = new Promise((r) => (release = r));
-  await context.route(/\/dialogs\.[0-9a-f]+\.pack$/, async (route) => {
+  await context.route(new RegExp(`/${name}\\.[0-9a-f]+\\.pack$`), async (route) => {
     await released;
     return route.continue();
   });
@@ -155,7 +155,8 @@ async function play(browser, url, device) {
   const cdp = await context.newCDPSession(page);
   const network = (conditions) => cdp.send('Network.emulateNetworkConditions', conditions);
   const held = device.slow ? await holdLevel1(context) : null;
-  const dialogsHeld = device.slow ? await holdDialogs(context) : null;
+  const dialogsHeld = device.slow ? await holdPackage(context, 'dialogs') : null;
+  const soundsHeld = device.slow ? await holdPackage(context, 'sounds') : null;
   if (device.slow) {
     await cdp.send('Network.enable');
     await network({ offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
@@ -265,6 +266,14 @@ async function play(browser, url, device) {
   await finger.drag(200, 138, 420, 720, 60);
   check('the rubbed-in shampoo shows', await pictureAtLeast(page, 'Hair_blue.png', 100),
         await page.evaluate(() => window.bloom.picture('Hair_blue.png')));
+  if (soundsHeld) {
+    // Its tools' sounds come after it: the level plays without them meanwhile.
+    check('level 1 plays before its later sounds are in',
+          !(await page.evaluate(() => window.bloomPackages.state().sounds.in)));
+    soundsHeld.release();
+    check('and they come in after it', await page.waitForFunction(() => window.bloomPackages.state().sounds.in, null,
+                                                                  { timeout: 60000 }).then(() => true, () => false));
+  }
   await page.screenshot({ path: path.join(shotsDir, `${device.name}-hair-spa.png`) });
 
   // The browser's back navigation is the game's back key, and the page stays.
