@@ -30,10 +30,11 @@ std::string withPrecision(const std::string& fragment) {
   return header + fragment;
 }
 
-// Every program alive, so that their linking can start ahead of their first use.
+// Every program alive, so that their linking can start ahead of their first
+// use. Never destroyed: programs cached in statics outlive any list of them.
 std::vector<ShaderProgram*>& livePrograms() {
-  static std::vector<ShaderProgram*> all;
-  return all;
+  static auto* all = new std::vector<ShaderProgram*>;
+  return *all;
 }
 
 // The extension that lets a program's compiling be watched without waiting
