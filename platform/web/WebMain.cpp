@@ -30,9 +30,11 @@
 
 #include "Classes/DesignSpace.h"
 #include "Classes/GameApp.h"
+#include "engine/Director.h"
 #include "engine/HostBridge.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Services.h"
 #include "engine/Shader.h"
 #include "platform/Backend.h"
@@ -242,8 +244,12 @@ void frame() {
   // a frame's time), nor one that took a program's result (a driver may
   // link only then: one program's wait a task).
   if (engine::ShaderProgram::startLinkingAll() || !engine::ShaderProgram::allLinkingDone() ||
-      engine::ShaderProgram::finishLinkingOne())
+      engine::ShaderProgram::finishLinkingOne()) {
+    // Meanwhile a few milliseconds' worth of the screen's pictures decode
+    // and go to the card, which its first frame then need not do.
+    if (engine::Scene* scene = game().director().runningScene()) game().renderer()->prepare(*scene, false);
     return;
+  }
   // A frame that would show what the canvas shows is not drawn: the browser
   // keeps showing the last one.
   game().step(dt);
