@@ -92,7 +92,7 @@ std::shared_ptr<ShaderProgram> ShaderProgram::create(std::string vertexSource, s
 }
 
 void ShaderProgram::startLinking() {
-  if (context_ == g_contextSerial || pendingContext_ == g_contextSerial || failed_) return;
+  if (context_ == g_contextSerial || pendingContext_ == g_contextSerial) return;
   dropPending();
   pendingContext_ = g_contextSerial;
   polls_ = 0;
@@ -137,7 +137,7 @@ void ShaderProgram::dropPending() {
 bool ShaderProgram::startLinkingAll() {
   bool started = false;
   for (ShaderProgram* p : livePrograms()) {
-    if (p->context_ == g_contextSerial || p->pendingContext_ == g_contextSerial || p->failed_) continue;
+    if (p->context_ == g_contextSerial || p->pendingContext_ == g_contextSerial) continue;
     p->startLinking();
     started = true;
   }
@@ -163,7 +163,6 @@ bool ShaderProgram::allLinkingDone() {
 
 bool ShaderProgram::ensureLinked() {
   if (context_ == g_contextSerial) return program_ != 0;
-  if (failed_) return false;
   // A program of an earlier context is gone with that context.
   program_ = 0;
   locations_.clear();
