@@ -242,39 +242,64 @@ int runFrames(const std::string& scriptPath, const std::string& size) {
   return 0;
 }
 
-// The dress-up and the photo, reached straight from the start (every level
-// open): their frames are counted in instructions under callgrind.
+// Screens whose frames are counted in instructions under callgrind, in two
+// runs from a fresh start: the dress-up (every level open) and the photo
+// taken of it; then the untouched title, the girls to choose from and the
+// level map (their bubbles and a blink move). Only the first two have a goal
+// here; the others' goal is their CPU in a real window (bench_idle).
 constexpr int kCountedFrames = 20;
-constexpr const char* kDressUp =
-    "wait 1.0\ntap 65 600\ntap 709.465 223\ntap 710 520\ntap 65 450\ntap 710 340\ntap 60 190\ntap 65 750\n"
-    "tap 710 700\ntap 65 450\ntap 710 520\ntap 65 300\ntap 710 700\nwait 2\n";
-constexpr const char* kPhoto =
-    "tap 700 60\nwait 0.5\ntap 700 180\nwait 0.5\ntap 700 60\nwait 0.5\ntap 590 60\nwait 3\n";
+struct Counted {
+  int route;
+  const char* name;
+  int level;  // jumped to first (0: none)
+  const char* commands;
+  bool goal;  // drawn as the game draws, at most half the instructions of drawn whole
+};
+constexpr int kRoutes = 2;
+const Counted kCounted[] = {
+    {0, "dressed", 5,
+     "wait 1.0\ntap 65 600\ntap 709.465 223\ntap 710 520\ntap 65 450\ntap 710 340\ntap 60 190\ntap 65 750\n"
+     "tap 710 700\ntap 65 450\ntap 710 520\ntap 65 300\ntap 710 700\nwait 2\n",
+     true},
+    {0, "photo", 0, "tap 700 60\nwait 0.5\ntap 700 180\nwait 0.5\ntap 700 60\nwait 0.5\ntap 590 60\nwait 3\n", true},
+    {1, "title", 0, "wait 2.5\n", false},
+    {1, "selection", 0, "tap 600 360\nwait 3.2\n", false},
+    {1, "levelmap", 0, "tap 384 480\nwait 1.5\n", false},
+};
 
-// Child, under callgrind: the dressed girl's frames and the photo's, each
-// counted on its own (a dump of the counts after each).
-int runInstructions() {
+// Child, under callgrind: the counted screens of one route, each one's
+// frames drawn whole, or as the game draws them (a dump of the counts after
+// each). The two are counted in runs of their own over the same frames.
+int runInstructions(int route, bool whole) {
   bool ok = false;
   auto harness = startGame(ok);
   if (!ok) return 1;
   platform::Harness& h = *harness;
-  for (int girl = 1; girl <= 3; ++girl)
-    for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
-  h.director().replaceScene(levelScene(5)(), 0);
   const auto none = [](const std::string&) { return std::optional<double>(); };
-  for (const auto& [name, commands] : {std::pair{"dressed", kDressUp}, std::pair{"photo", kPhoto}}) {
-    const platform::ParseResult parsed = platform::parseScript(commands);
+  for (const Counted& c : kCounted) {
+    if (c.route != route) continue;
+    if (c.level > 0) {
+      for (int girl = 1; girl <= 3; ++girl)
+        for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
+      h.director().replaceScene(levelScene(c.level)(), 0);
+    }
+    const platform::ParseResult parsed = platform::parseScript(c.commands);
     if (!parsed.error.empty() || platform::runScript(h, parsed.commands, none).exitCode != 0) return 1;
     for (int i = 0; i < 10; ++i) h.frame(), drawFrame(h);
-    // Drawn whole every frame, then as the game draws them (only where they
-    // changed, or not at all), over the same stretch of time.
-    CALLGRIND_ZERO_STATS;
-    for (int i = 0; i < kCountedFrames; ++i) h.director().tick(1.0 / 60), drawFrame(h);
-    CALLGRIND_DUMP_STATS_AT(name);
     for (int i = 0; i < 3; ++i) h.director().tick(1.0 / 60), h.director().drawFrameIfChanged(*h.renderer());
     CALLGRIND_ZERO_STATS;
-    for (int i = 0; i < kCountedFrames; ++i) h.director().tick(1.0 / 60), h.director().drawFrameIfChanged(*h.renderer());
-    CALLGRIND_DUMP_STATS_AT(name);
+    double most = 0;  // screens of pixels the busiest frame fills, copies counted
+    for (int i = 0; i < kCountedFrames; ++i) {
+      h.director().tick(1.0 / 60);
+      if (whole) {
+        drawFrame(h);
+      } else if (h.director().drawFrameIfChanged(*h.renderer())) {
+        glFinish(), h.surface()->present();
+        most = std::max(most, h.renderer()->lastFrameScreensFilled());
+      }
+    }
+    CALLGRIND_DUMP_STATS_AT(c.name);
+    if (!whole) std::printf("busiest %s %.3f\n", c.name, most);
   }
   return 0;
 }
@@ -444,37 +469,60 @@ bool holdFrames(const char* self, const std::string& script) {
   return true;
 }
 
-// Instructions a frame of the dress-up and the photo (callgrind, the GL
-// driver's rasteriser on the game's thread): each screen's frames drawn whole,
-// then as the game draws them, over the same stretch of time. The goal: the
-// game's frames at most half of the whole ones.
+// Instructions a frame of the counted screens (callgrind, the GL driver's
+// rasteriser on the game's thread): each screen's frames drawn whole, then
+// as the game draws them, over the same stretch of time. The goal on the
+// dress-up and the photo: the game's frames at most half of the whole ones.
 void countInstructions(const char* self) {
   char dir[] = "/tmp/bloom_bench_callgrindXXXXXX";
   if (!mkdtemp(dir)) return;
-  const std::string out = std::string(dir) + "/cg.out";
-  const ChildRun run = runCommand("LP_NUM_THREADS=0 valgrind --tool=callgrind --callgrind-out-file=" + out + " '" +
-                                  self + "' --child instructions 2>/dev/null");
-  auto countOf = [&](int dump) {
-    std::ifstream in(out + "." + std::to_string(dump));
-    double total = -1;
-    for (std::string line; std::getline(in, line);)
-      if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
-        total = std::atof(line.c_str() + line.find(':') + 1);
-    return total;
-  };
-  const char* names[] = {"dressed", "photo"};
-  for (int i = 0; i < 2; ++i) {
-    const double whole = countOf(2 * i + 1), drawn = countOf(2 * i + 2);
-    if (whole < 0 || drawn < 0) {
-      std::printf("instructions: %s could not be counted (is valgrind installed? status %d)\n", names[i], run.status);
-      continue;
+  for (int route = 0; route < kRoutes; ++route) {
+    const std::string out = std::string(dir) + "/cg" + std::to_string(route);
+    int status[2] = {};
+    std::string drawnOutput;
+    for (int whole = 0; whole < 2; ++whole) {
+      const ChildRun run = runCommand("LP_NUM_THREADS=0 valgrind --tool=callgrind --callgrind-out-file=" + out +
+                                 (whole ? "w" : "d") + " '" + self + "' --child instructions " +
+                                 std::to_string(route) + (whole ? " whole" : "") + " 2>/dev/null");
+      status[whole] = run.status;
+      if (!whole) drawnOutput = run.output;
     }
-    const double wholeFrame = whole / kCountedFrames, drawnFrame = drawn / kCountedFrames;
-    std::printf(
-        "instructions: %-8s %.2fM a frame as drawn, %.2fM drawn whole (576x1024, callgrind, reached from the "
-        "dress-up's start): %.2f of it; goal <= 0.5: %s\n",
-        names[i], drawnFrame / 1e6, wholeFrame / 1e6, drawnFrame / wholeFrame,
-        drawnFrame <= 0.5 * wholeFrame ? "met" : "NOT MET");
+    // The busiest frame of each, as the game draws it.
+    auto busiest = [&](const char* name) {
+      const std::string key = std::string("busiest ") + name + " ";
+      const size_t at = drawnOutput.find(key);
+      return at == std::string::npos ? -1.0 : std::atof(drawnOutput.c_str() + at + key.size());
+    };
+    auto countOf = [&](bool whole, int dump) {
+      std::ifstream in(out + (whole ? "w." : "d.") + std::to_string(dump));
+      double total = -1;
+      for (std::string line; std::getline(in, line);)
+        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
+          total = std::atof(line.c_str() + line.find(':') + 1);
+      return total;
+    };
+    int dump = 0;
+    for (const Counted& c : kCounted) {
+      if (c.route != route) continue;
+      ++dump;
+      const double whole = countOf(true, dump), drawn = countOf(false, dump);
+      if (whole < 0 || drawn < 0) {
+        std::printf("instructions: %s could not be counted (is valgrind installed? status %d, %d)\n", c.name,
+                    status[0], status[1]);
+        continue;
+      }
+      const double wholeFrame = whole / kCountedFrames, drawnFrame = drawn / kCountedFrames;
+      char goal[64] = "tracked (its goal: idle CPU)";
+      if (c.goal)
+        std::snprintf(goal, sizeof goal, "goal <= 0.5: %s", drawnFrame <= 0.5 * wholeFrame ? "met" : "NOT MET");
+      const double most = busiest(c.name);
+      std::printf(
+          "instructions: %-9s %6.2fM a frame as drawn, %6.2fM drawn whole (576x1024, callgrind): %.2f of it; %s; "
+          "busiest frame as drawn %.2f screens of pixels, copies counted (goal <= %.1f): %s\n",
+          c.name, drawnFrame / 1e6, wholeFrame / 1e6, drawnFrame / wholeFrame, goal, most, kMaxScreensFilled,
+          most >= 0 && most <= kMaxScreensFilled ? "met" : "NOT MET");
+      std::fflush(stdout);
+    }
   }
   std::filesystem::remove_all(dir);
 }
@@ -578,8 +626,8 @@ int main(int argc, char** argv) {
   const std::string script = std::string(BLOOM_BENCH_DIR) + "/frames.script";
   if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
     const std::string mode = argv[2];
-    if (mode == "instructions") return runInstructions();
     if (argc < 4) return 2;
+    if (mode == "instructions") return runInstructions(std::atoi(argv[3]), argc >= 5);
     if (mode == "frames") return runFrames(argv[3], argc >= 5 ? argv[4] : "576x1024");
     if (mode == "startup")
       return runStartup(argv[3], argc >= 5 ? argv[4] : "", argc >= 6 && std::strcmp(argv[5], "window") == 0);
@@ -592,7 +640,7 @@ int main(int argc, char** argv) {
   if (got > 0) self = path;
 
   // --startup-only: the start-up figures alone, without the frame holds;
-  // --instructions-only: the dress-up's and the photo's instructions alone.
+  // --instructions-only: the counted screens' instructions alone.
   if (argc >= 2 && std::strcmp(argv[1], "--instructions-only") == 0) return countInstructions(self), 0;
   const bool startupOnly = argc >= 2 && std::strcmp(argv[1], "--startup-only") == 0;
   if (!startupOnly && !holdFrames(self, script)) return 1;

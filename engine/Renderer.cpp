@@ -102,6 +102,7 @@ Renderer::~Renderer() {
   if (impl_->ready) {
     glDeleteBuffers(1, &impl_->vbo);
     glDeleteBuffers(1, &impl_->ibo);
+    if (impl_->boxIbo) glDeleteBuffers(1, &impl_->boxIbo);
   }
   for (Texture* t : {&impl_->white, &impl_->smooth})
     if (t->glName) {
@@ -127,7 +128,10 @@ void Renderer::beginFrame(const View& view) {
   m.drawingKey = m.looked ? m.lookedKey : 0;
   m.frameDamaged = m.looked && m.lookDamaged;
   m.frameKeeps = m.looked && m.lookKeeps && !m.frameDamaged;
-  std::copy(m.lookDamage, m.lookDamage + 4, m.damage);
+  m.frameContinuesKept = m.frameKeeps && m.lookContinuesKept;
+  m.keepDamage.swap(m.lookKeepDamage);
+  m.damage.swap(m.lookDamage);
+  m.itemBoxes = 0;
   m.looked = false;
   m.targets.clear();
   m.vertices.clear();
@@ -149,6 +153,7 @@ void Renderer::beginFrame(const View& view) {
   m.setProjection({0, 0}, m.visible.width, m.visible.height, false);
   m.setPixelScale(place[2], place[3]);
   m.filled = 0;
+  m.frameCost = 0;
   m.framePixels = std::max(1.0, double(place[2]) * double(place[3]));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_STENCIL_TEST);
@@ -165,8 +170,8 @@ void Renderer::beginFrame(const View& view) {
   }
   glViewport(place[0], place[1], place[2], place[3]);
   if (m.frameDamaged) {
-    // The kept copy of the frame, texel for pixel, and the damaged box
-    // cleared for the pictures over it to be drawn again.
+    // The kept copy of the frame, texel for pixel, and the damaged boxes
+    // cleared for the pictures over them to be drawn again.
     glDisable(GL_SCISSOR_TEST);
     const float w = m.visible.width, h = m.visible.height;
     const QuadVertex whole[4] = {{0, 0, 0, 0, 255, 255, 255, 255},
@@ -176,108 +181,19 @@ void Renderer::beginFrame(const View& view) {
     queue(&m.kept, whole, 1, kReplace, {}, nullptr);
     flush();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(place[0] + m.damage[0], place[1] + m.damage[1], m.damage[2], m.damage[3]);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    for (const Impl::DamageBox& b : m.damage) {
+      glScissor(place[0] + b.x, place[1] + b.y, b.width, b.height);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // Until the pictures are reached, what is queued goes in every box.
+    m.itemBoxes = m.damage.size() >= 32 ? ~0u : (1u << m.damage.size()) - 1;
     return;
   }
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
 }
-
-void Renderer::Impl::see(uint64_t mark, const float* xs, const float* ys, int corners) {
-  float x0 = xs[0], x1 = xs[0], y0 = ys[0], y1 = ys[0];
-  for (int i = 1; i < corners; ++i) {
-    x0 = std::min(x0, xs[i]), x1 = std::max(x1, xs[i]);
-    y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
-  }
-  // A pixel more each way: smooth sampling and the rasteriser's rounding
-  // never reach past that.
-  auto at = [](float v, float scale, int limit, int more) {
-    const float p = std::floor(v * scale) + float(more);
-    return int(std::clamp(p, 0.0f, float(limit)));
-  };
-  lookItems.push_back({mark, at(x0, lookScaleX, lookWidth, -1), at(y0, lookScaleY, lookHeight, -1),
-                       at(x1, lookScaleX, lookWidth, 2), at(y1, lookScaleY, lookHeight, 2)});
-}
-
-bool Renderer::Impl::damageBetween(const std::vector<Seen>& now, const std::vector<Seen>& before, int box[4]) const {
-  // The pictures drawn alike at the bottom and at the top of both frames
-  // give the same pixels wherever none of those between them reach.
-  size_t first = 0;
-  while (first < now.size() && first < before.size() && now[first].mark == before[first].mark) ++first;
-  size_t last = 0;
-  while (last < now.size() - first && last < before.size() - first &&
-         now[now.size() - 1 - last].mark == before[before.size() - 1 - last].mark)
-    ++last;
-  int x0 = lookWidth, y0 = lookHeight, x1 = 0, y1 = 0;
-  auto add = [&](const std::vector<Seen>& items, size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i) {
-      const Seen& s = items[i];
-      if (s.x1 <= s.x0 || s.y1 <= s.y0) continue;
-      x0 = std::min(x0, s.x0), y0 = std::min(y0, s.y0), x1 = std::max(x1, s.x1), y1 = std::max(y1, s.y1);
-    }
-  };
-  add(now, first, now.size() - last);
-  add(before, first, before.size() - last);
-  if (x1 <= x0 || y1 <= y0) x0 = y0 = 0, x1 = y1 = kBlock;  // nothing that shows: a block to draw
-  // On the block grid a software rasteriser shades by.
-  x0 = x0 / kBlock * kBlock, y0 = y0 / kBlock * kBlock;
-  x1 = std::min(lookWidth, (x1 + kBlock - 1) / kBlock * kBlock);
-  y1 = std::min(lookHeight, (y1 + kBlock - 1) / kBlock * kBlock);
-  box[0] = x0, box[1] = y0, box[2] = std::max(0, x1 - x0), box[3] = std::max(0, y1 - y0);
-  return double(box[2]) * box[3] <= 0.5 * double(lookWidth) * lookHeight;
-}
-
-void Renderer::beginLook(const View& view) {
-  Impl& m = *impl_;
-  m.looking = true;
-  m.look = Mark{};
-  const Size frame = view.frameSize(), visible = view.visibleSize();
-  m.look << frame.width << frame.height << visible.width << visible.height << graphicsContextSerial();
-  for (GLint p : m.present) m.look << p;
-  for (float c : m.border) m.look << c;
-  m.lookHead = m.look.value;
-  m.lookItems.clear();
-  m.lookWidth = m.present[2] > 0 ? m.present[2] : int(frame.width);
-  m.lookHeight = m.present[2] > 0 ? m.present[3] : int(frame.height);
-  m.lookScaleX = visible.width > 0 ? float(m.lookWidth) / visible.width : 1;
-  m.lookScaleY = visible.height > 0 ? float(m.lookHeight) / visible.height : 1;
-}
-
-bool Renderer::endLook() {
-  Impl& m = *impl_;
-  m.looking = false;
-  m.lookedKey = m.look.value;
-  // A frame that differs is drawn next, and the window then shows what was looked at.
-  m.looked = m.lookedKey != m.shownKey || !m.skipStill;
-  m.lookDamaged = m.lookKeeps = false;
-  if (m.looked) {
-    if (m.keptContext != graphicsContextSerial()) m.kept.glName = 0, m.keptValid = false;
-    // Drawn over the kept copy when little differs from it; else drawn in
-    // full, and kept when little differs from the frame drawn before (the
-    // next frame will likely differ as little).
-    if (m.damageOn) {
-      int box[4];
-      m.lookDamaged = m.keptValid && m.kept.glName && m.keptHead == m.lookHead &&
-                      m.kept.width == m.lookWidth && m.kept.height == m.lookHeight &&
-                      m.damageBetween(m.lookItems, m.keptItems, m.lookDamage);
-      m.lookKeeps = !m.lookDamaged && m.drawingHead == m.lookHead && m.damageBetween(m.lookItems, m.drawingItems, box);
-    }
-    m.drawingItems.swap(m.lookItems);
-    m.drawingHead = m.lookHead;
-  }
-  return m.looked;
-}
-
-void Renderer::setDamage(bool on) { impl_->damageOn = on; }
-
-bool Renderer::lastFrameDamaged() const { return impl_->lastDamaged; }
-
-void Renderer::forgetShownFrame() { impl_->shownKey = 0; }
-
-void Renderer::setStillFramesSkipped(bool on) { impl_->skipStill = on; }
 
 void Renderer::setPresentation(int x, int y, int width, int height, float red, float green, float blue) {
   Impl& m = *impl_;
@@ -300,6 +216,14 @@ void Renderer::endFrame() {
   flush();
   glDisable(GL_SCISSOR_TEST);
   m.lastDamaged = m.frameDamaged;
+  if (!m.frameDamaged) m.wholeCost = m.frameCost;
+  if (m.frameDamaged && m.item != m.drawingItems.size()) {
+    // The walk met other pictures than the look: what was drawn over the
+    // copy cannot be trusted, and the next frame is drawn whole.
+    m.frameDamaged = false;
+    m.keptValid = false;
+    m.drawingKey = 0;
+  }
   if (m.frameDamaged || m.frameKeeps) {
     // The frame drawn is kept: the boxes drawn again, or all of it.
     Texture& k = m.kept;
@@ -319,15 +243,32 @@ void Renderer::endFrame() {
       glBindTexture(GL_TEXTURE_2D, k.glName);
     }
     m.boundTexture = k.glName;
-    if (m.frameDamaged)
-      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, m.damage[0], m.damage[1], m.place[0] + m.damage[0],
-                          m.place[1] + m.damage[1], m.damage[2], m.damage[3]);
-    else
-      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m.place[0], m.place[1], w, h);
+    // (Copies count among the pixels a frame fills.)
+    auto copy = [&](const Impl::DamageBox& b) {
+      if (b.width <= 0 || b.height <= 0) return;
+      glCopyTexSubImage2D(GL_TEXTURE_2D, 0, b.x, b.y, m.place[0] + b.x, m.place[1] + b.y, b.width, b.height);
+      m.filled += double(b.width) * b.height;
+    };
+    if (m.frameDamaged) {
+      for (const Impl::DamageBox& b : m.damage) copy(b);
+    } else {
+      // A whole frame is kept a band of rows a frame, so that no frame pays
+      // for a copy of all of it: the bands kept before are brought up to
+      // this frame where it differs from theirs.
+      const int band = m.frameContinuesKept ? m.keptBands : 0;
+      auto row = [&](int b) { return int(h) * b / Impl::kBands; };
+      if (band > 0)
+        for (const Impl::DamageBox& b : m.keepDamage) {
+          const int top = std::min(b.y + b.height, row(band));
+          copy({b.x, b.y, b.width, top - b.y});
+        }
+      copy({0, row(band), int(w), row(band + 1) - row(band)});
+      m.keptBands = band + 1;
+    }
     k.contentChanged();
     m.keptItems = m.drawingItems;
     m.keptHead = m.drawingHead;
-    m.keptValid = true;
+    m.keptValid = m.keptBands >= Impl::kBands;
   }
   m.frameDamaged = m.frameKeeps = false;
   m.drawnContext = graphicsContextSerial();

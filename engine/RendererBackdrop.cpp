@@ -166,6 +166,14 @@ bool Renderer::reachItem() {
     m.current = SIZE_MAX;
     return false;
   }
+  if (m.frameDamaged) {
+    // Drawn only in the damaged boxes it reaches, if any.
+    m.itemBoxes = item < m.drawingItems.size() ? m.boxesMet(m.drawingItems[item]) : 0;
+    if (!m.itemBoxes) {
+      m.current = SIZE_MAX;
+      return false;
+    }
+  }
   m.current = item;
   if (item < m.itemPixels.size()) m.itemPixels[item] = m.itemCost[item] = 0;
   return true;

@@ -113,23 +113,32 @@ void Renderer::queue(Texture* texture, const QuadVertex* v, int count, BlendFunc
     for (int i = 0; i < 4; ++i) tinted |= (c[i].r & c[i].g & c[i].b & c[i].a) != 255;
     exact = exact && m.texelPerPixel(c, *texture);
   }
-  m.filled += pixels;
+  // Drawn in damaged boxes, a quad fills only what lies in them.
+  const uint32_t boxes = m.targets.empty() ? m.itemBoxes : 0;
+  if (boxes) {
+    for (int q = 0; q < count; ++q) m.filled += m.pixelsInBoxes(v + 4 * q);
+  } else {
+    m.filled += pixels;
+  }
+  const double cost = (exact || !texture->antialias ? pixels / 2 : pixels) + count * kPieceCost;
+  if (m.targets.empty()) m.frameCost += cost;
   if (m.targets.empty() && m.current < m.itemPixels.size()) {
     m.itemPixels[m.current] += float(pixels);
-    m.itemCost[m.current] += float((exact || !texture->antialias ? pixels / 2 : pixels) + count * kPieceCost);
+    m.itemCost[m.current] += float(cost);
   }
   const size_t quad = m.vertices.size() / 4;
   m.vertices.insert(m.vertices.end(), v, v + 4 * count);
   if (!m.batches.empty()) {
     Impl::Batch& last = m.batches.back();
     if (!state && last.texture == texture && !last.state && last.blend == blend && last.mask == mask &&
-        last.exact == exact) {
+        last.exact == exact && (last.boxes == 0) == (boxes == 0)) {
       last.count += size_t(count);
       last.tinted |= tinted;
+      last.boxes |= boxes;
       return;
     }
   }
-  m.batches.push_back({texture, state, blend, mask, quad, size_t(count), tinted, exact});
+  m.batches.push_back({texture, state, blend, mask, quad, size_t(count), tinted, exact, boxes});
   // A picture with its own uniforms goes out at once, while its values (and
   // whatever its callbacks read) are still those it is being drawn with.
   if (state) flush();
@@ -162,8 +171,10 @@ void Renderer::flush() {
   glVertexAttribPointer(kAttributeColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(QuadVertex, r)));
   glActiveTexture(GL_TEXTURE0);
+  m.boxDrawsOf();
 
-  for (const Impl::Batch& b : m.batches) {
+  for (size_t n = 0; n < m.batches.size(); ++n) {
+    const Impl::Batch& b = m.batches[n];
     if (!upload(*b.texture)) continue;
     ShaderProgram* program = b.state && b.state->program() ? b.state->program()
                              : b.tinted                    ? m.standard.get()
@@ -196,9 +207,25 @@ void Renderer::flush() {
       glColorMask(b.mask.r, b.mask.g, b.mask.b, b.mask.a);
       m.mask = mask;
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(b.count * 6), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(b.first * 6 * sizeof(uint16_t)));
-    ++m.drawCalls;
+    if (!b.boxes) {
+      glDrawElements(GL_TRIANGLES, GLsizei(b.count * 6), GL_UNSIGNED_SHORT,
+                     reinterpret_cast<const void*>(b.first * 6 * sizeof(uint16_t)));
+      ++m.drawCalls;
+      continue;
+    }
+    // A frame drawn over its kept copy: in each damaged box the batch's
+    // pictures reach, a draw of the quads that reach it (the boxes lie
+    // apart, so their order is free).
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.boxIbo);
+    for (const Impl::BoxDraw& d : m.boxDraws) {
+      if (d.batch != n) continue;
+      const DamageBox& box = m.damage[d.box];
+      glScissor(m.place[0] + box.x, m.place[1] + box.y, box.width, box.height);
+      glDrawElements(GL_TRIANGLES, GLsizei(d.count), GL_UNSIGNED_SHORT,
+                     reinterpret_cast<const void*>(d.first * sizeof(uint16_t)));
+      ++m.drawCalls;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
   }
   m.vertices.clear();
   m.batches.clear();

@@ -29,6 +29,12 @@ constexpr double kPieceCost = 1500;
 // The blocks a software rasteriser shades by, in pixels each way.
 constexpr int kBlock = 8;
 
+// A box of the frame's pixels drawn again over the kept copy of the frame
+// (x, y of its bottom-left corner).
+struct DamageBox {
+  int x, y, width, height;
+};
+
 // Deletes a texture on the card (later, when called off the drawing thread).
 void releaseTexture(unsigned name);
 
@@ -43,6 +49,7 @@ struct Renderer::Impl : PixelGrid {
     size_t first, count;
     bool tinted;  // some vertex colour is not opaque white
     bool exact;   // every quad lays its texels on the pixels one for one
+    uint32_t boxes;  // the damaged boxes it is drawn in (0: drawn as it is)
   };
   struct SavedTarget {
     unsigned framebuffer;
@@ -120,9 +127,10 @@ struct Renderer::Impl : PixelGrid {
 
   // Damage: every picture the look meets, with its fingerprint and the
   // pixels of the frame it can touch (x0, y0 inclusive, x1, y1 exclusive,
-  // from the frame's bottom-left corner). A frame that differs from the kept
-  // copy of the frame only in a few pictures is drawn as that copy with only
-  // the boxes those pictures cover (now and in the copy) drawn again.
+  // from the frame's bottom-left corner). The kept copy holds the frame last
+  // drawn; a frame that differs from it only in a few small pictures is drawn
+  // as that copy with only the boxes those pictures cover (now and in the
+  // copy) drawn again, each with just the pictures that reach it.
   struct Seen {
     uint64_t mark;
     int x0, y0, x1, y1;
@@ -135,14 +143,47 @@ struct Renderer::Impl : PixelGrid {
   // What the look found: the frame can be drawn damaged (over the kept copy),
   // or in full and then kept; and what the frame being drawn does.
   bool lookDamaged = false, lookKeeps = false, frameDamaged = false, frameKeeps = false, lastDamaged = false;
-  int damage[4] = {0, 0, 0, 0}, lookDamage[4] = {0, 0, 0, 0};  // x, y, width, height
+  // The damaged boxes, on the block grid and apart from each other (a pixel
+  // lies in one at most); each queued quad carries the boxes its picture
+  // reaches, and is drawn in each of them under the scissor (see flush).
+  using DamageBox = engine::DamageBox;
+  static constexpr size_t kMostBoxes = 16;
+  std::vector<DamageBox> damage, lookDamage;
+  uint32_t itemBoxes = 0;  // those the picture being drawn reaches
+  // What the frame being drawn costs (pixels sampled smoothly, with what
+  // each quad costs besides), and what the last frame drawn in full did (0:
+  // none yet).
+  double frameCost = 0, wholeCost = 0;
   Texture kept;
   uint64_t keptContext = 0;
   bool keptValid = false;
+  // A whole frame goes into the kept copy in kBands bands of rows, one a
+  // frame drawn whole; keptBands of them hold the frame of keptItems. The
+  // frame being drawn continues them where keepDamage brings those kept
+  // before up to it.
+  static constexpr int kBands = 3;
+  int keptBands = 0;
+  bool lookContinuesKept = false, frameContinuesKept = false;
+  std::vector<DamageBox> keepDamage, lookKeepDamage;
   void see(uint64_t mark, const float* xs, const float* ys, int corners);
-  // The box the pictures that differ between `now` and `before` cover, on
-  // the block grid; false when it is more than half the frame.
-  bool damageBetween(const std::vector<Seen>& now, const std::vector<Seen>& before, int box[4]) const;
+  // The boxes the pictures that differ between `now` and `before` cover;
+  // false when drawing them over the kept copy looks no cheaper than
+  // drawing the frame whole.
+  bool damageBetween(const std::vector<Seen>& now, const std::vector<Seen>& before,
+                     std::vector<DamageBox>& boxes) const;
+  // The damaged boxes a picture seen so reaches.
+  uint32_t boxesMet(const Seen& s) const;
+  // Pixels of the damaged boxes a quad's bounds cover.
+  double pixelsInBoxes(const QuadVertex* v) const;
+  // The draws of the queued batches in damaged boxes: for each batch and
+  // box, the indices of its quads that reach the box (in boxIbo).
+  struct BoxDraw {
+    size_t batch, box, first, count;
+  };
+  std::vector<BoxDraw> boxDraws;
+  std::vector<uint16_t> boxIndices;
+  GLuint boxIbo = 0;
+  void boxDrawsOf();
 
   // What GL is known to hold; ~0 means unknown.
   GLuint boundProgram = ~0u, boundTexture = ~0u;

@@ -2,6 +2,8 @@
 // gathers the opaque boxes of its pictures in drawing order, and the drawing
 // walk leaves out of each picture what a later one hides, and draws the
 // picture's own opaque boxes without blending.
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -38,6 +40,21 @@ void Renderer::gatherOccluders(Node& root) {
   m.gathering = false;
   m.marksSequence.push_back(m.sequence);
   m.sequence = 0;
+  if (m.frameDamaged) {
+    // Drawn in its damaged boxes only if the screen holds the very pictures
+    // looked at; else drawn whole, from a clear frame.
+    bool same = m.marks.size() <= m.drawingItems.size();
+    for (size_t i = 0; same && i < m.marks.size(); ++i) same = m.marks[i] == m.drawingItems[i].mark;
+    if (!same) {
+      m.frameDamaged = false;
+      m.itemBoxes = 0;
+      glDisable(GL_SCISSOR_TEST);
+      if (m.present[2] > 0) glEnable(GL_SCISSOR_TEST), glScissor(m.place[0], m.place[1], m.place[2], m.place[3]);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+    }
+  }
   planBackdrop();
 }
 
