@@ -17,6 +17,7 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
+#include "engine/Shader.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/Harness.h"
 #include "platform/Script.h"
@@ -105,5 +106,46 @@ TEST(StillFramesPixels, AFrameIsLeftUndrawnOnlyWhenTheWindowShowsItAlready) {
     }
     std::printf("[ still    ] %-36s %3d of %3d frames undrawn, %3d drawn where they changed\n", stop.name, undrawn,
                 stop.frames, damaged);
+  }
+}
+
+// Drawing over the kept copy stops at once when the copy cannot be trusted:
+// the frame after a new graphics context, a new place in the window or the
+// start of a fade is drawn whole, and shows what a full redraw shows.
+TEST(StillFramesPixels, ANewContextPlaceOrFadeDrawsTheFrameWhole) {
+  resetGameState();
+  platform::Harness h{testing_support::withGraphics()};
+  ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+  platform::useDrawnHost(h);
+  engine::Director& d = h.director();
+  engine::Renderer& r = *h.renderer();
+  for (int girl = 1; girl <= 3; ++girl)
+    for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
+  struct Case {
+    const char* name;
+    std::function<void()> change, undo;
+  };
+  const Case cases[] = {
+      {"a new graphics context", [] { engine::newGraphicsContext(); }, [] {}},
+      {"a new place in the window", [&] { r.setPresentation(16, 32, 544, 960, 0.2f, 0.1f, 0.3f); },
+       [&] { r.setPresentation(0, 0, 0, 0, 0, 0, 0); }},
+      {"a fade to another screen", [&] { d.replaceScene(levelScene(5)(), 0.5); }, [] {}},
+  };
+  d.replaceScene(levelScene(5)(), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The dress-up's bubbles drift: its frames are drawn where they changed.
+    bool damaged = false;
+    for (int i = 0; i < 120 && !damaged; ++i) h.frame(), damaged = d.drawFrameIfChanged(r) && r.lastFrameDamaged();
+    ASSERT_TRUE(damaged) << "the dress-up was never drawn only where it changed";
+    c.change();
+    h.frame();
+    ASSERT_TRUE(d.drawFrameIfChanged(r));
+    EXPECT_FALSE(r.lastFrameDamaged());
+    const engine::Image shown = engine::readFramebuffer(576, 1024);
+    d.drawFrame(r);
+    EXPECT_TRUE(sameImage(shown, engine::readFramebuffer(576, 1024)));
+    c.undo();
+    for (int i = 0; i < 60; ++i) h.frame(), d.drawFrameIfChanged(r);
   }
 }
