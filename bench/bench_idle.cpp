@@ -58,6 +58,7 @@ const IdleScreen kScreens[] = {
     {"level_map", "wait 2.5\ntap 600 360\nwait 3.2\ntap 384 480\nwait 1.5", 0, kAmbientGoal, "the level map"},
     {"level_1", "wait 2", 1, kAmbientGoal, "the hair spa untouched (its next tool pulses)"},
     {"painting", "wait 2", 4, kStillGoal, "the painting level, untouched"},
+    {"dress_up", "wait 2", 5, kAmbientGoal, "the dress-up untouched (its bubbles and a blink move)"},
 };
 
 // Child: the game on one screen in a real window; prints "cpu CPU WALL FRAMES".
