@@ -129,6 +129,8 @@ void Renderer::beginFrame(const View& view) {
   m.frameDamaged = m.looked && m.lookDamaged;
   m.frameKeeps = m.looked && m.lookKeeps && !m.frameDamaged;
   m.frameContinuesKept = m.frameKeeps && m.lookContinuesKept;
+  m.frameOnWindow = m.frameDamaged && m.lookOnWindow && m.windowKeeps;
+  if (m.frameDamaged && m.lookOnWindow && !m.windowKeeps) m.frameDamaged = false;
   m.keepDamage.swap(m.lookKeepDamage);
   m.damage.swap(m.lookDamage);
   m.itemBoxes = 0;
@@ -162,6 +164,19 @@ void Renderer::beginFrame(const View& view) {
   glEnable(GL_BLEND);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   m.mask = 0xf;
+  if (m.frameOnWindow) {
+    // The window holds the frame drawn last, its border too: the damaged
+    // boxes are cleared for the pictures over them to be drawn again.
+    glViewport(place[0], place[1], place[2], place[3]);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    for (const Impl::DamageBox& b : m.damage) {
+      glScissor(place[0] + b.x, place[1] + b.y, b.width, b.height);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    m.itemBoxes = m.damage.size() >= 32 ? ~0u : (1u << m.damage.size()) - 1;
+    return;
+  }
   if (m.present[2] > 0) {
     glClearColor(m.border[0], m.border[1], m.border[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -224,7 +239,11 @@ void Renderer::endFrame() {
     m.keptValid = false;
     m.drawingKey = 0;
   }
-  if (m.frameDamaged || m.frameKeeps) {
+  // The window holds this frame now, if it is known to keep it and the
+  // frame's pictures are known.
+  m.windowValid = m.windowKeeps && m.drawingKey != 0;
+  if (m.windowValid) m.windowItems = m.drawingItems, m.windowHead = m.drawingHead;
+  if ((m.frameDamaged && !m.frameOnWindow) || m.frameKeeps) {
     // The frame drawn is kept: the boxes drawn again, or all of it.
     Texture& k = m.kept;
     const GLsizei w = m.place[2], h = m.place[3];
@@ -270,7 +289,7 @@ void Renderer::endFrame() {
     m.keptHead = m.drawingHead;
     m.keptValid = m.keptBands >= Impl::kBands;
   }
-  m.frameDamaged = m.frameKeeps = false;
+  m.frameDamaged = m.frameKeeps = m.frameOnWindow = false;
   m.drawnContext = graphicsContextSerial();
   m.shownKey = m.drawingKey;
 #if defined(__GLIBC__)

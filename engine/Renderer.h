@@ -94,6 +94,12 @@ class Renderer {
   void setDamage(bool on);
   // Whether the last frame was drawn so.
   bool lastFrameDamaged() const;
+  // Whether the window is known to hold the frame last drawn into it when
+  // the next one begins (the backend asks its graphics system, a frame at a
+  // time; off unless it says so). Then a frame that differs in a few small
+  // pictures has just their boxes drawn again on the window itself, with no
+  // kept copy laid over it and none copied back.
+  void setWindowKeepsFrame(bool on);
   // Forgets what the window shows (it was uncovered, or drawn by someone
   // else): the next look finds a change.
   void forgetShownFrame();

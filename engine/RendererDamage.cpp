@@ -53,7 +53,7 @@ void Renderer::Impl::see(uint64_t mark, const float* xs, const float* ys, int co
 }
 
 bool Renderer::Impl::damageBetween(const std::vector<Seen>& now, const std::vector<Seen>& before,
-                                   std::vector<DamageBox>& boxes) const {
+                                   std::vector<DamageBox>& boxes, bool overCopy) const {
   // Pictures drawn alike in both frames, in the same order among themselves,
   // give the same pixels wherever none of the others reach: those are
   // matched, the rest damage the pixels they cover, now or before.
@@ -119,7 +119,7 @@ bool Renderer::Impl::damageBetween(const std::vector<Seen>& now, const std::vect
   const double frame = double(lookWidth) * lookHeight;
   double boxPixels = 0;
   for (const DamageBox& b : boxes) boxPixels += area(b);
-  double cost = frame / 2 + boxPixels, fills = frame + boxPixels;
+  double cost = overCopy ? frame / 2 + boxPixels : 0, fills = overCopy ? frame + boxPixels : 0;
   for (size_t n = 0; n < now.size(); ++n) {
     const Seen& s = now[n];
     const double seen = double(s.x1 - s.x0) * (s.y1 - s.y0);
@@ -190,8 +190,8 @@ void Renderer::Impl::boxDrawsOf() {
             std::floor(y0 * pixelsPerUnitY) - 1 >= float(box.y + box.height))
           continue;
         const uint16_t c = uint16_t(q * 4);
-        boxIndices.insert(boxIndices.end(), {c, uint16_t(c + 1), uint16_t(c + 2), uint16_t(c + 2), uint16_t(c + 1),
-                                             uint16_t(c + 3)});
+        boxIndices.insert(boxIndices.end(),
+                          {c, uint16_t(c + 1), uint16_t(c + 2), uint16_t(c + 2), uint16_t(c + 1), uint16_t(c + 3)});
       }
       if (boxIndices.size() > first) boxDraws.push_back({n, k, first, boxIndices.size() - first});
     }
@@ -233,10 +233,14 @@ bool Renderer::endLook() {
     // full, and kept when little differs from the frame drawn before (the
     // next frame will likely differ as little).
     std::vector<Impl::DamageBox> boxes;
-    m.lookContinuesKept = false;
-    if (m.damageOn) {
-      const bool keptFits = m.kept.glName && m.keptHead == m.lookHead && m.kept.width == m.lookWidth &&
-                            m.kept.height == m.lookHeight;
+    m.lookContinuesKept = m.lookOnWindow = false;
+    if (m.damageOn && m.windowKeeps) {
+      // The window holds the frame drawn last: the boxes are drawn on it.
+      m.lookOnWindow = m.lookDamaged = m.windowValid && m.windowHead == m.lookHead &&
+                                       m.damageBetween(m.lookItems, m.windowItems, m.lookDamage, false);
+    } else if (m.damageOn) {
+      const bool keptFits =
+          m.kept.glName && m.keptHead == m.lookHead && m.kept.width == m.lookWidth && m.kept.height == m.lookHeight;
       m.lookDamaged = m.keptValid && keptFits && m.damageBetween(m.lookItems, m.keptItems, m.lookDamage);
       m.lookKeeps =
           !m.lookDamaged && m.drawingHead == m.lookHead && m.damageBetween(m.lookItems, m.drawingItems, boxes);
@@ -257,7 +261,15 @@ void Renderer::setDamage(bool on) { impl_->damageOn = on; }
 
 bool Renderer::lastFrameDamaged() const { return impl_->lastDamaged; }
 
-void Renderer::forgetShownFrame() { impl_->shownKey = 0; }
+void Renderer::forgetShownFrame() {
+  impl_->shownKey = 0;
+  impl_->windowValid = false;
+}
+
+void Renderer::setWindowKeepsFrame(bool on) {
+  if (!on) impl_->windowValid = false;
+  impl_->windowKeeps = on;
+}
 
 void Renderer::setStillFramesSkipped(bool on) { impl_->skipStill = on; }
 

@@ -47,8 +47,8 @@ struct Renderer::Impl : PixelGrid {
     BlendFunc blend;
     ColorMask mask;
     size_t first, count;
-    bool tinted;  // some vertex colour is not opaque white
-    bool exact;   // every quad lays its texels on the pixels one for one
+    bool tinted;     // some vertex colour is not opaque white
+    bool exact;      // every quad lays its texels on the pixels one for one
     uint32_t boxes;  // the damaged boxes it is drawn in (0: drawn as it is)
   };
   struct SavedTarget {
@@ -165,12 +165,20 @@ struct Renderer::Impl : PixelGrid {
   int keptBands = 0;
   bool lookContinuesKept = false, frameContinuesKept = false;
   std::vector<DamageBox> keepDamage, lookKeepDamage;
+  // The window, when it holds the frame last drawn into it (see
+  // setWindowKeepsFrame): the pictures of that frame, and whether a frame
+  // is drawn over it (the look's finding, and the frame's).
+  bool windowKeeps = false, windowValid = false, lookOnWindow = false, frameOnWindow = false;
+  std::vector<Seen> windowItems;
+  uint64_t windowHead = 0;
   void see(uint64_t mark, const float* xs, const float* ys, int corners);
   // The boxes the pictures that differ between `now` and `before` cover;
   // false when drawing them over the kept copy looks no cheaper than
   // drawing the frame whole.
-  bool damageBetween(const std::vector<Seen>& now, const std::vector<Seen>& before,
-                     std::vector<DamageBox>& boxes) const;
+  // `overCopy`: the boxes are drawn over the kept copy (laid over the
+  // window and copied back), else on the window as it is.
+  bool damageBetween(const std::vector<Seen>& now, const std::vector<Seen>& before, std::vector<DamageBox>& boxes,
+                     bool overCopy = true) const;
   // The damaged boxes a picture seen so reaches.
   uint32_t boxesMet(const Seen& s) const;
   // Pixels of the damaged boxes a quad's bounds cover.

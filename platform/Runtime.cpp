@@ -112,7 +112,9 @@ void Runtime::run(std::unique_ptr<engine::Scene> scene) { director_->runWithScen
 bool Runtime::step(double seconds) {
   if (contextLost_) return false;
   advance(seconds);
-  if (!renderer_ || !director_->drawFrameIfChanged(*renderer_)) return false;
+  if (!renderer_) return false;
+  renderer_->setWindowKeepsFrame(surface_ && surface_->keepsLastFrame());
+  if (!director_->drawFrameIfChanged(*renderer_)) return false;
   if (surface_) surface_->present();
   ++framesDrawn_;
   openSound();

@@ -11,6 +11,10 @@ class Surface {
   virtual void pixelSize(int& width, int& height) const = 0;
   // Shows the frame just drawn (a page's canvas shows it by itself).
   virtual void present() = 0;
+  // Whether the graphics system promises that the drawable still holds the
+  // frame last drawn into it after it is shown (asked afresh each frame).
+  // False when it cannot say: then nothing is taken to be left there.
+  virtual bool keepsLastFrame() const { return false; }
 };
 
 }  // namespace platform

@@ -61,91 +61,111 @@ const Stop kRoute[] = {
 
 bool sameImage(const engine::Image& a, const engine::Image& b) { return a.rgba == b.rgba; }
 
+// The two ways a frame that changed in a few small places is drawn: over
+// the kept copy of the last frame, and (where the window is known to hold
+// the last frame drawn, as this one does: nothing is shown between draws)
+// on the window itself.
+struct Way {
+  const char* name;
+  bool onWindow;
+};
+const Way kWays[] = {{"over the kept copy", false}, {"on the window", true}};
+
 }  // namespace
 
 TEST(StillFramesPixels, AFrameIsLeftUndrawnOnlyWhenTheWindowShowsItAlready) {
-  resetGameState();
-  platform::Harness h{testing_support::withGraphics()};
-  ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
-  platform::useDrawnHost(h);
-  engine::Director& d = h.director();
-  engine::Renderer& r = *h.renderer();
-  const auto none = [](const std::string&) { return std::optional<double>(); };
-  const int w = 576, hgt = 1024;
-  for (const Stop& stop : kRoute) {
-    SCOPED_TRACE(stop.name);
-    if (stop.level > 0) {
-      for (int girl = 1; girl <= 3; ++girl)
-        for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
-      d.replaceScene(levelScene(stop.level)(), 0);
-    }
-    const platform::ParseResult parsed = platform::parseScript(stop.commands);
-    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-    ASSERT_EQ(platform::runScript(h, parsed.commands, none).exitCode, 0);
-    int undrawn = 0, damaged = 0, wrong = 0;
-    for (int i = 0; i < stop.frames; ++i) {
-      h.frame();
-      const bool drawn = d.drawFrameIfChanged(r);
-      if (drawn && !r.lastFrameDamaged()) continue;
-      ++(drawn ? damaged : undrawn);
-      const engine::Image shown = engine::readFramebuffer(w, hgt);
-      d.drawFrame(r);
-      const engine::Image whole = engine::readFramebuffer(w, hgt);
-      if (!sameImage(shown, whole)) {
-        ADD_FAILURE() << "frame " << i << (drawn ? " was drawn only where it changed but differs elsewhere"
-                                                 : " was left undrawn but shows a change");
-        ++wrong;
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.name);
+    resetGameState();
+    platform::Harness h{testing_support::withGraphics()};
+    ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+    platform::useDrawnHost(h);
+    engine::Director& d = h.director();
+    engine::Renderer& r = *h.renderer();
+    r.setWindowKeepsFrame(way.onWindow);
+    const auto none = [](const std::string&) { return std::optional<double>(); };
+    const int w = 576, hgt = 1024;
+    for (const Stop& stop : kRoute) {
+      SCOPED_TRACE(stop.name);
+      if (stop.level > 0) {
+        for (int girl = 1; girl <= 3; ++girl)
+          for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
+        d.replaceScene(levelScene(stop.level)(), 0);
       }
-      // The window shows this frame, drawn in full: the next one is looked at against it.
-      r.forgetShownFrame();
-      d.drawFrameIfChanged(r);
-      if (wrong > 2) break;
+      const platform::ParseResult parsed = platform::parseScript(stop.commands);
+      ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+      ASSERT_EQ(platform::runScript(h, parsed.commands, none).exitCode, 0);
+      int undrawn = 0, damaged = 0, wrong = 0;
+      for (int i = 0; i < stop.frames; ++i) {
+        h.frame();
+        const bool drawn = d.drawFrameIfChanged(r);
+        if (drawn && !r.lastFrameDamaged()) continue;
+        ++(drawn ? damaged : undrawn);
+        const engine::Image shown = engine::readFramebuffer(w, hgt);
+        d.drawFrame(r);
+        const engine::Image whole = engine::readFramebuffer(w, hgt);
+        if (!sameImage(shown, whole)) {
+          ADD_FAILURE() << "frame " << i
+                        << (drawn ? " was drawn only where it changed but differs elsewhere"
+                                  : " was left undrawn but shows a change");
+          ++wrong;
+        }
+        // The window shows this frame, drawn in full: the next one is looked at against it.
+        r.forgetShownFrame();
+        d.drawFrameIfChanged(r);
+        if (wrong > 2) break;
+      }
+      if (stop.still) {
+        EXPECT_GE(undrawn, stop.frames / 2) << "a still screen was drawn again and again";
+      }
+      std::printf("[ still    ] %-36s %3d of %3d frames undrawn, %3d drawn where they changed %s\n", stop.name, undrawn,
+                  stop.frames, damaged, way.name);
     }
-    if (stop.still) {
-      EXPECT_GE(undrawn, stop.frames / 2) << "a still screen was drawn again and again";
-    }
-    std::printf("[ still    ] %-36s %3d of %3d frames undrawn, %3d drawn where they changed\n", stop.name, undrawn,
-                stop.frames, damaged);
   }
 }
 
-// Drawing over the kept copy stops at once when the copy cannot be trusted:
+// Drawing over the kept copy, or on the window, stops at once when what is
+// there cannot be trusted:
 // the frame after a new graphics context, a new place in the window or the
 // start of a fade is drawn whole, and shows what a full redraw shows.
 TEST(StillFramesPixels, ANewContextPlaceOrFadeDrawsTheFrameWhole) {
-  resetGameState();
-  platform::Harness h{testing_support::withGraphics()};
-  ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
-  platform::useDrawnHost(h);
-  engine::Director& d = h.director();
-  engine::Renderer& r = *h.renderer();
-  for (int girl = 1; girl <= 3; ++girl)
-    for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
-  struct Case {
-    const char* name;
-    std::function<void()> change, undo;
-  };
-  const Case cases[] = {
-      {"a new graphics context", [] { engine::newGraphicsContext(); }, [] {}},
-      {"a new place in the window", [&] { r.setPresentation(16, 32, 544, 960, 0.2f, 0.1f, 0.3f); },
-       [&] { r.setPresentation(0, 0, 0, 0, 0, 0, 0); }},
-      {"a fade to another screen", [&] { d.replaceScene(levelScene(5)(), 0.5); }, [] {}},
-  };
-  d.replaceScene(levelScene(5)(), 0);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    // The dress-up's bubbles drift: its frames are drawn where they changed.
-    bool damaged = false;
-    for (int i = 0; i < 120 && !damaged; ++i) h.frame(), damaged = d.drawFrameIfChanged(r) && r.lastFrameDamaged();
-    ASSERT_TRUE(damaged) << "the dress-up was never drawn only where it changed";
-    c.change();
-    h.frame();
-    ASSERT_TRUE(d.drawFrameIfChanged(r));
-    EXPECT_FALSE(r.lastFrameDamaged());
-    const engine::Image shown = engine::readFramebuffer(576, 1024);
-    d.drawFrame(r);
-    EXPECT_TRUE(sameImage(shown, engine::readFramebuffer(576, 1024)));
-    c.undo();
-    for (int i = 0; i < 60; ++i) h.frame(), d.drawFrameIfChanged(r);
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.name);
+    resetGameState();
+    platform::Harness h{testing_support::withGraphics()};
+    ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+    platform::useDrawnHost(h);
+    engine::Director& d = h.director();
+    engine::Renderer& r = *h.renderer();
+    r.setWindowKeepsFrame(way.onWindow);
+    for (int girl = 1; girl <= 3; ++girl)
+      for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
+    struct Case {
+      const char* name;
+      std::function<void()> change, undo;
+    };
+    const Case cases[] = {
+        {"a new graphics context", [] { engine::newGraphicsContext(); }, [] {}},
+        {"a new place in the window", [&] { r.setPresentation(16, 32, 544, 960, 0.2f, 0.1f, 0.3f); },
+         [&] { r.setPresentation(0, 0, 0, 0, 0, 0, 0); }},
+        {"a fade to another screen", [&] { d.replaceScene(levelScene(5)(), 0.5); }, [] {}},
+    };
+    d.replaceScene(levelScene(5)(), 0);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      // The dress-up's bubbles drift: its frames are drawn where they changed.
+      bool damaged = false;
+      for (int i = 0; i < 120 && !damaged; ++i) h.frame(), damaged = d.drawFrameIfChanged(r) && r.lastFrameDamaged();
+      ASSERT_TRUE(damaged) << "the dress-up was never drawn only where it changed";
+      c.change();
+      h.frame();
+      ASSERT_TRUE(d.drawFrameIfChanged(r));
+      EXPECT_FALSE(r.lastFrameDamaged());
+      const engine::Image shown = engine::readFramebuffer(576, 1024);
+      d.drawFrame(r);
+      EXPECT_TRUE(sameImage(shown, engine::readFramebuffer(576, 1024)));
+      c.undo();
+      for (int i = 0; i < 60; ++i) h.frame(), d.drawFrameIfChanged(r);
+    }
   }
 }

@@ -4,6 +4,8 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <dlfcn.h>
+#include <EGL/egl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +19,40 @@
 namespace platform {
 
 namespace {
+
+// EGL as SDL loaded it, when it did (for the offscreen driver, or X11 told
+// to use it): looked up, never loaded here, so a GLX window never meets it.
+struct Egl {
+  decltype(&eglGetCurrentContext) currentContext = nullptr;
+  decltype(&eglGetCurrentDisplay) currentDisplay = nullptr;
+  decltype(&eglGetCurrentSurface) currentSurface = nullptr;
+  decltype(&eglQuerySurface) querySurface = nullptr;
+  decltype(&eglSurfaceAttrib) surfaceAttrib = nullptr;
+  bool ready() const { return currentContext && currentDisplay && currentSurface && querySurface && surfaceAttrib; }
+};
+
+const Egl& egl() {
+  static const Egl e = [] {
+    Egl f;
+    void* lib = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) return f;
+    f.currentContext = reinterpret_cast<decltype(f.currentContext)>(dlsym(lib, "eglGetCurrentContext"));
+    f.currentDisplay = reinterpret_cast<decltype(f.currentDisplay)>(dlsym(lib, "eglGetCurrentDisplay"));
+    f.currentSurface = reinterpret_cast<decltype(f.currentSurface)>(dlsym(lib, "eglGetCurrentSurface"));
+    f.querySurface = reinterpret_cast<decltype(f.querySurface)>(dlsym(lib, "eglQuerySurface"));
+    f.surfaceAttrib = reinterpret_cast<decltype(f.surfaceAttrib)>(dlsym(lib, "eglSurfaceAttrib"));
+    return f;
+  }();
+  return e;
+}
+
+// The EGL display and window surface of the current context, if EGL's.
+bool currentEglSurface(EGLDisplay& display, EGLSurface& surface) {
+  const Egl& e = egl();
+  if (!e.ready() || e.currentContext() == EGL_NO_CONTEXT) return false;
+  display = e.currentDisplay(), surface = e.currentSurface(EGL_DRAW);
+  return display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE;
+}
 
 // Room for the window manager's title bar and borders around the window.
 constexpr int kFrameTop = 72, kFrameSides = 8;
@@ -173,6 +209,12 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     engine::logLine("OpenGL ES 2 context cannot be made: %s", SDL_GetError());
     return nullptr;
   }
+  // Asked for where the surface's configuration allows it (refused,
+  // harmlessly, elsewhere); keepsLastFrame reads what was granted.
+  EGLDisplay display;
+  EGLSurface surface;
+  if (currentEglSurface(display, surface))
+    egl().surfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
   if (headless) {
     SDL_GL_SetSwapInterval(0);
     return w;
@@ -210,6 +252,14 @@ void Window::present() {
   if (SDL_Surface* largest = icons.back()) SDL_SetWindowIcon(window_, largest);
   giveAllSizes(window_, icons);
   for (SDL_Surface* icon : icons) SDL_FreeSurface(icon);
+}
+
+bool Window::keepsLastFrame() const {
+  EGLDisplay display;
+  EGLSurface surface;
+  EGLint behaviour = 0;
+  return currentEglSurface(display, surface) && egl().querySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+         behaviour == EGL_BUFFER_PRESERVED;
 }
 
 void Window::pixelSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }

@@ -35,6 +35,10 @@ class Window : public Surface {
   static SDL_Surface* flowerIcon(int size);
   void present() override;
   void pixelSize(int& width, int& height) const override;
+  // True where the context is EGL's and its window surface swaps with
+  // EGL_BUFFER_PRESERVED (asked for when the window opens); GLX, and EGL
+  // that destroys the buffer on a swap, keep nothing.
+  bool keepsLastFrame() const override;
   void toggleFullscreen();
   bool fullscreen() const;
   // Whether swapping waits for the display (vsync).
