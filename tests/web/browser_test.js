@@ -1,6 +1,6 @@
 // The web build in a real browser: headless Chromium (Debian's, drawing
 // WebGL with SwiftShader) driven by playwright-core.
-//   node tests/web/browser_test.js WEB_BUILD_DIR SHOTS_DIR
+//   node tests/web/browser_test.js WEB_BUILD_DIR SHOTS_DIR [PART...]
 // For a phone (390 x 844, touch) and a tablet (768 x 1024) it loads the page,
 // waits for the title, taps through to the hair spa with touch events, rubs
 // in the first shampoo, checks the running screen and the saved game, goes
@@ -24,6 +24,9 @@
 // packages: each time the page says so, and the game still starts and plays
 // into level 1 without anything cleared by hand.
 // And a phone's window takes other shapes without a reload and shows no seam.
+// The parts (the phone, the tablet, the saved games with the rest, and the
+// misbehaving server in two) each have a server and a browser of their own,
+// so that CTest runs them side by side; without a PART it runs them all.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
@@ -550,9 +553,9 @@ const misbehaviours = [
 // page says so, and starts again (a reload, the service worker now in charge)
 // before the server answers that file again. Nothing is cleared by hand: the
 // game comes up and plays into level 1, every picture whole.
-async function playThroughMisbehaviour(browser, upstream) {
+async function playThroughMisbehaviour(browser, upstream, cases) {
   console.log('a misbehaving server in front of the page:');
-  for (const m of misbehaviours) {
+  for (const m of cases) {
     const proxy = await misbehave(upstream, m.file, m.spoil);
     const context = await browser.newContext({ viewport: { width: 768, height: 1024 }, hasTouch: true });
     const page = await context.newPage();
@@ -677,38 +680,10 @@ async function playOffline(page, finger, device) {
         await page.evaluate(() => window.bloom.picture('makeup_bg.png')));
 }
 
-(async () => {
-  let { server, url } = await serve();
-  let browser;
+// A browser without WebGL gets a message instead of a dead page.
+async function withoutWebGL(url) {
+  const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: ['--disable-webgl'] });
   try {
-    browser = await chromium.launch({
-      executablePath: browserPath,
-      headless: true,
-      // WebGL without a graphics card: SwiftShader, in software.
-      args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
-             '--autoplay-policy=no-user-gesture-required'],
-    });
-    const stopServer = async () => {
-      const stopped = new Promise((r) => server.once('exit', r));
-      server.kill();
-      await stopped;
-    };
-    await play(browser, url, { name: 'phone', again: false, turn: true, slow: true, offline: true, stopServer,
-                               page: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true,
-                                       isMobile: true } });
-    ({ server, url } = await serve());  // a new port: a new site, a first visit again
-    // The tablet's browser speaks Spanish.
-    await play(browser, url, { name: 'tablet', again: true, turn: false,
-                               page: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, hasTouch: true,
-                                       locale: 'es-ES' } });
-    await reloadWithSaves(browser, url);
-    await playThroughMisbehaviour(browser, Number(new URL(url).port));
-    await playAfterADamagedCopyInTheCache(browser, Number(new URL(url).port));
-    await noSeam(browser, url);
-    await browser.close();
-
-    // A browser without WebGL gets a message instead of a dead page.
-    browser = await chromium.launch({ executablePath: browserPath, headless: true, args: ['--disable-webgl'] });
     const page = await browser.newPage();
     await page.goto(url);
     await page.waitForFunction(() => /WebGL/.test(document.getElementById('message').textContent), null,
@@ -717,11 +692,67 @@ async function playOffline(page, finger, device) {
     await page.screenshot({ path: path.join(shotsDir, 'no-webgl.png') });
     console.log('without WebGL:');
     check('the page says it needs WebGL', /WebGL/.test(message) && (await page.isVisible('#message')), message);
-  } catch (e) {
-    check('the browser test ran to its end', false, String(e && e.stack || e));
   } finally {
-    if (browser) await browser.close();
-    server.kill();
+    await browser.close();
+  }
+}
+
+// The parts of the test, each on a server and in a browser of its own (a
+// site of its own, a first visit), so that they can run side by side.
+const parts = {
+  phone: (browser, site) =>
+    play(browser, site.url, { name: 'phone', again: false, turn: true, slow: true, offline: true,
+                              stopServer: site.stop,
+                              page: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true,
+                                      isMobile: true } }),
+  // The tablet's browser speaks Spanish.
+  tablet: (browser, site) =>
+    play(browser, site.url, { name: 'tablet', again: true, turn: false,
+                              page: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 1, hasTouch: true,
+                                      locale: 'es-ES' } }),
+  saves: async (browser, site) => {
+    await reloadWithSaves(browser, site.url);
+    await playAfterADamagedCopyInTheCache(browser, site.port);
+    await noSeam(browser, site.url);
+    await withoutWebGL(site.url);
+  },
+  'misbehaving-1': (browser, site) => playThroughMisbehaviour(browser, site.port, misbehaviours.slice(0, 3)),
+  'misbehaving-2': (browser, site) => playThroughMisbehaviour(browser, site.port, misbehaviours.slice(3)),
+};
+
+// The parts named after the folders (every part, one after the other, when
+// none is named).
+(async () => {
+  const named = process.argv.slice(4);
+  const unknown = named.filter((n) => !(n in parts));
+  if (unknown.length) {
+    console.log(`no such part: ${unknown.join(', ')} (the parts: ${Object.keys(parts).join(', ')})`);
+    process.exit(2);
+  }
+  for (const name of named.length ? named : Object.keys(parts)) {
+    let server, browser;
+    try {
+      let url;
+      ({ server, url } = await serve());
+      const stop = async () => {
+        const stopped = new Promise((r) => server.once('exit', r));
+        server.kill();
+        await stopped;
+      };
+      browser = await chromium.launch({
+        executablePath: browserPath,
+        headless: true,
+        // WebGL without a graphics card: SwiftShader, in software.
+        args: ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+               '--autoplay-policy=no-user-gesture-required'],
+      });
+      await parts[name](browser, { url, port: Number(new URL(url).port), stop });
+    } catch (e) {
+      check(`${name}: the browser test ran to its end`, false, String(e && e.stack || e));
+    } finally {
+      if (browser) await browser.close();
+      if (server) server.kill();
+    }
   }
   console.log(`screenshots in ${shotsDir}`);
   console.log(`${passed} passed, ${failed} failed`);
