@@ -7,6 +7,10 @@
 // The grown-ups' texts come from the catalogue of PO_DIR (po/*.po), one set
 // of pictures of text per language (PO_DIR, or $BLOOM_PO_DIR).
 //
+//   bloom_artgen ASSET_DIR MANIFEST_DIR [PO_DIR] --pictures
+//     the same without the review sheets (the second run of the
+//     assets.deterministic test, which compares the game's files only).
+//
 // The build draws in steps instead, so that a change to one drawing redraws
 // only what it draws (tools/art/CMakeLists.txt):
 // (PO_DIR may come before each mode here too):
@@ -257,10 +261,10 @@ int main(int argc, char** argv) {
   }
   const std::string mode = argc > 3 ? argv[3] : "";
   const auto run = toolkit::startGenerator(argc, argv,
-                                           (argc == 3 || (argc == 6 && mode == "--unit") ||
+                                           (argc == 3 || (argc == 4 && mode == "--pictures") || (argc == 6 && mode == "--unit") ||
                                             (argc == 4 && mode == "--list") || (argc == 5 && mode == "--reviews")) &&
                                                g_po_dir,
-                                           "[PO_DIR] [--unit NAME LIST | --list | --reviews CODE_STAMP] "
+                                           "[PO_DIR] [--pictures | --unit NAME LIST | --list | --reviews CODE_STAMP] "
                                            "(PO_DIR or BLOOM_PO_DIR in the environment)");
   if (!run) {
     std::fprintf(stderr, "units:");
@@ -313,7 +317,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   // Review sheets, not part of the game.
-  if (!writeReviews(pics, dir, contact, sheets, stacks) || !writeList(pics, manifest_dir / "art.txt")) return 1;
+  if (mode != "--pictures" && !writeReviews(pics, dir, contact, sheets, stacks)) return 1;
+  if (!writeList(pics, manifest_dir / "art.txt")) return 1;
   std::printf("bloom_artgen: %zu pictures, %zu contact sheets, %zu stacks in %.1f s\n", pics.size(), sheets, stacks,
               seconds());
   return 0;
