@@ -168,6 +168,7 @@ TEST_P(BadAssetsPixels, TheGameSaysSoOnceAndGoesOn) {
     platform::HarnessOptions o;
     o.assetDir = assets_->path();
     o.graphics = true;
+    o.width = 288, o.height = 512;  // every frame drawn, at a quarter of the pixels
     if (c.early) o.firstPictures = GameApp::firstPictures();
     platform::Harness h(o);
     ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
