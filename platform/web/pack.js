@@ -19,6 +19,7 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const util = require('util');
 const zlib = require('zlib');
 
 const { execFileSync } = require('child_process');
@@ -220,25 +221,34 @@ write('sw.js', worker);
 
 // ---- compressed twins ----------------------------------------------------------------
 // A host that can send a precompressed twin (./play --web does) sends it to
-// every browser that asks for that encoding.
-let plain = 0, sent = 0;
-for (const name of [...shell, 'sw.js', 'packages.json', ...packages.map((p) => p.file)]) {
-  const bytes = fs.readFileSync(path.join(page, name));
-  const br = zlib.brotliCompressSync(bytes, {
-    params: {
-      [zlib.constants.BROTLI_PARAM_QUALITY]: bytes.length > 1 << 20 ? 9 : 11,
-      [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
-    },
-  });
-  const gz = zlib.gzipSync(bytes, { level: 9 });
-  for (const [ext, packed] of [['.br', br], ['.gz', gz]]) {
-    const twin = path.join(page, name + ext);
-    if (packed.length < bytes.length) fs.writeFileSync(twin, packed);
-    else if (fs.existsSync(twin)) fs.unlinkSync(twin);
-  }
-  plain += bytes.length;
-  sent += Math.min(bytes.length, br.length);
-}
-const kb = (n) => (n / 1024).toFixed(0) + ' KiB';
-console.log(`pack: build ${build}: ` + packages.map((p) => `${p.name} ${kb(p.bytes)}`).join(', ') +
-            `; ${kb(plain)} in all, ${kb(sent)} compressed`);
+// every browser that asks for that encoding. The files are compressed side
+// by side (zlib's threads), each twin the same bytes as one after the other.
+const brotli = util.promisify(zlib.brotliCompress), gzip = util.promisify(zlib.gzip);
+(async () => {
+  let plain = 0, sent = 0;
+  await Promise.all([...shell, 'sw.js', 'packages.json', ...packages.map((p) => p.file)].map(async (name) => {
+    const bytes = fs.readFileSync(path.join(page, name));
+    const [br, gz] = await Promise.all([
+      brotli(bytes, {
+        params: {
+          [zlib.constants.BROTLI_PARAM_QUALITY]: bytes.length > 1 << 20 ? 9 : 11,
+          [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+        },
+      }),
+      gzip(bytes, { level: 9 }),
+    ]);
+    for (const [ext, packed] of [['.br', br], ['.gz', gz]]) {
+      const twin = path.join(page, name + ext);
+      if (packed.length < bytes.length) fs.writeFileSync(twin, packed);
+      else if (fs.existsSync(twin)) fs.unlinkSync(twin);
+    }
+    plain += bytes.length;
+    sent += Math.min(bytes.length, br.length);
+  }));
+  const kb = (n) => (n / 1024).toFixed(0) + ' KiB';
+  console.log(`pack: build ${build}: ` + packages.map((p) => `${p.name} ${kb(p.bytes)}`).join(', ') +
+              `; ${kb(plain)} in all, ${kb(sent)} compressed`);
+})().catch((e) => {
+  console.error(`pack: ${e.message}`);
+  process.exit(1);
+});
