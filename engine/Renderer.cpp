@@ -71,6 +71,18 @@ void releaseTexture(unsigned name) {
   g_texturesReleased = true;
 }
 
+// Each box cleared under its scissor; until the pictures are reached, what
+// is queued goes in every box.
+void Renderer::Impl::clearDamagedBoxes() {
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  for (const DamageBox& b : damage) {
+    glScissor(place[0] + b.x, place[1] + b.y, b.width, b.height);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  itemBoxes = damage.size() >= 32 ? ~0u : (1u << damage.size()) - 1;
+}
+
 void Renderer::Impl::setProjection(Vec2 from, float w, float h, bool topRowFirst) {
   ortho(projection, from.x, from.y, w, h, topRowFirst);
   origin = from;
@@ -168,13 +180,7 @@ void Renderer::beginFrame(const View& view) {
     // The window holds the frame drawn last, its border too: the damaged
     // boxes are cleared for the pictures over them to be drawn again.
     glViewport(place[0], place[1], place[2], place[3]);
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    for (const Impl::DamageBox& b : m.damage) {
-      glScissor(place[0] + b.x, place[1] + b.y, b.width, b.height);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    m.itemBoxes = m.damage.size() >= 32 ? ~0u : (1u << m.damage.size()) - 1;
+    m.clearDamagedBoxes();
     return;
   }
   if (m.present[2] > 0) {
@@ -195,14 +201,7 @@ void Renderer::beginFrame(const View& view) {
                                  {w, h, 1, 1, 255, 255, 255, 255}};
     queue(&m.kept, whole, 1, kReplace, {}, nullptr);
     flush();
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    for (const Impl::DamageBox& b : m.damage) {
-      glScissor(place[0] + b.x, place[1] + b.y, b.width, b.height);
-      glClear(GL_COLOR_BUFFER_BIT);
-    }
-    // Until the pictures are reached, what is queued goes in every box.
-    m.itemBoxes = m.damage.size() >= 32 ? ~0u : (1u << m.damage.size()) - 1;
+    m.clearDamagedBoxes();
     return;
   }
   glClearColor(0, 0, 0, 1);

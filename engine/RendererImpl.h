@@ -192,6 +192,8 @@ struct Renderer::Impl : PixelGrid {
   std::vector<uint16_t> boxIndices;
   GLuint boxIbo = 0;
   void boxDrawsOf();
+  // The damaged boxes cleared for the pictures over them to be drawn again.
+  void clearDamagedBoxes();
 
   // What GL is known to hold; ~0 means unknown.
   GLuint boundProgram = ~0u, boundTexture = ~0u;

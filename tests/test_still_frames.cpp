@@ -71,6 +71,19 @@ struct Way {
 };
 const Way kWays[] = {{"over the kept copy", false}, {"on the window", true}};
 
+// The game launched on the drawn host, its changed frames drawn the given way.
+void launchDrawing(platform::Harness& h, const Way& way) {
+  ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
+  platform::useDrawnHost(h);
+  h.renderer()->setWindowKeepsFrame(way.onWindow);
+}
+
+// Every level open to every girl, so that a stop can jump to any of them.
+void unlockEveryLevel() {
+  for (int girl = 1; girl <= 3; ++girl)
+    for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
+}
+
 }  // namespace
 
 TEST(StillFramesPixels, AFrameIsLeftUndrawnOnlyWhenTheWindowShowsItAlready) {
@@ -78,18 +91,15 @@ TEST(StillFramesPixels, AFrameIsLeftUndrawnOnlyWhenTheWindowShowsItAlready) {
     SCOPED_TRACE(way.name);
     resetGameState();
     platform::Harness h{testing_support::withGraphics()};
-    ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
-    platform::useDrawnHost(h);
+    ASSERT_NO_FATAL_FAILURE(launchDrawing(h, way));
     engine::Director& d = h.director();
     engine::Renderer& r = *h.renderer();
-    r.setWindowKeepsFrame(way.onWindow);
     const auto none = [](const std::string&) { return std::optional<double>(); };
     const int w = 576, hgt = 1024;
     for (const Stop& stop : kRoute) {
       SCOPED_TRACE(stop.name);
       if (stop.level > 0) {
-        for (int girl = 1; girl <= 3; ++girl)
-          for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
+        unlockEveryLevel();
         d.replaceScene(levelScene(stop.level)(), 0);
       }
       const platform::ParseResult parsed = platform::parseScript(stop.commands);
@@ -133,13 +143,10 @@ TEST(StillFramesPixels, ANewContextPlaceOrFadeDrawsTheFrameWhole) {
     SCOPED_TRACE(way.name);
     resetGameState();
     platform::Harness h{testing_support::withGraphics()};
-    ASSERT_TRUE(h.launch(std::make_unique<GameApp>()));
-    platform::useDrawnHost(h);
+    ASSERT_NO_FATAL_FAILURE(launchDrawing(h, way));
     engine::Director& d = h.director();
     engine::Renderer& r = *h.renderer();
-    r.setWindowKeepsFrame(way.onWindow);
-    for (int girl = 1; girl <= 3; ++girl)
-      for (int n = 1; n <= 5; ++n) *unlockFlag(girl, n) = 1;
+    unlockEveryLevel();
     struct Case {
       const char* name;
       std::function<void()> change, undo;
