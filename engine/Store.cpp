@@ -208,20 +208,19 @@ bool Store::open(const std::string& path) {
   // file anywhere.
   const std::string lock = path + ".lock";
   lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (lockFd_ < 0) {
-    writable_ = false;
-    if (errno == ELOOP)
-      logLine("store: %s is a link, not the game's lock file: it is not followed, and this game plays without saving",
-              lock.c_str());
-    else
-      logLine("store: cannot take the lock %s (%s), so this game plays without saving", lock.c_str(),
-              std::strerror(errno));
-  } else if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-    const int lockErrno = errno;
+  int lockErrno = lockFd_ < 0 ? errno : 0;
+  if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    lockErrno = errno;
     ::close(lockFd_);
     lockFd_ = -1;
+  }
+  // Any failure to take the lock means playing without saving.
+  if (lockErrno != 0) {
     writable_ = false;
-    if (lockErrno == EWOULDBLOCK)
+    if (lockErrno == ELOOP)  // from the open: O_NOFOLLOW met a link
+      logLine("store: %s is a link, not the game's lock file: it is not followed, and this game plays without saving",
+              lock.c_str());
+    else if (lockErrno == EWOULDBLOCK)  // from the flock: another game holds it
       logLine("store: %s: another Bloom is playing on this data directory, so this one plays without saving",
               path.c_str());
     else

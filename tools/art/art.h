@@ -117,6 +117,9 @@ void glossy_round(cairo_t* cr, double cx, double cy, double d, Rgb base);
 void glossy_pill(cairo_t* cr, double x, double y, double w, double h, Rgb base);
 // Pictogram look on buttons: white fill with a plum outline.
 void pictogram_fill(cairo_t* cr, double line = 3.0);
+// Strokes the current path in colour c, `width` wide, over an edge of colour
+// `edge`, `edge_width` wide. The path is consumed.
+void edged_stroke(cairo_t* cr, Rgb edge, double edge_width, Rgb c, double width);
 // Strokes the current path dashed, like the stitched edge of a card.
 void stitched_edge(cairo_t* cr, Rgb c, double line = 3.0);
 // A ribbon banner from left to right and top to bottom (picture pixels) with

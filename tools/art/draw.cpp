@@ -44,6 +44,15 @@ void design_space(cairo_t* cr, double w, double h, geo::Pt at) {
 
 void set(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
+void edged_stroke(cairo_t* cr, Rgb edge, double edge_width, Rgb c, double width) {
+  set(cr, edge);
+  cairo_set_line_width(cr, edge_width);
+  cairo_stroke_preserve(cr);
+  set(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   if (rx <= 0 || ry <= 0) return;
   cairo_save(cr);

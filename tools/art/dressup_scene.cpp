@@ -475,12 +475,7 @@ void icon_share(cairo_t* cr, double c) {
   cairo_move_to(cr, b.x, b.y);
   cairo_line_to(cr, a.x, a.y);
   cairo_line_to(cr, d.x, d.y);
-  set(cr, pal::kPlum);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke_preserve(cr);
-  set(cr, pal::kWhite);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  edged_stroke(cr, pal::kPlum, 9, pal::kWhite, 4);
   for (Pt p : {a, b, d}) {
     cairo_arc(cr, p.x, p.y, 9, 0, 2 * M_PI);
     pictogram_fill(cr);

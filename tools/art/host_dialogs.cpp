@@ -140,14 +140,7 @@ void panel(cairo_t* cr, double w, double h) {
 }
 
 // The current path as a thick white stroke with a plum edge.
-void pictogram_stroke(cairo_t* cr) {
-  set(cr, pal::kPlum);
-  cairo_set_line_width(cr, 15);
-  cairo_stroke_preserve(cr);
-  set(cr, pal::kWhite);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke(cr);
-}
+void pictogram_stroke(cairo_t* cr) { edged_stroke(cr, pal::kPlum, 15, pal::kWhite, 8); }
 
 void cross(cairo_t* cr, double c, double s) {
   cairo_move_to(cr, c - s, c - s);
@@ -270,12 +263,7 @@ void add_host_dialog_pictures(Catalog& cat, const std::vector<Language>& languag
   // white (no plum, the colour of the words).
   cat.add("host_focus.png", 236, 132, [](cairo_t* cr) {
     rounded_rect(cr, 7, 7, 222, 118, 59);
-    set(cr, pal::kWhite);
-    cairo_set_line_width(cr, 11);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::kGold);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    edged_stroke(cr, pal::kWhite, 11, pal::kGold, 6);
   });
 
   for (const Language& lang : languages) {

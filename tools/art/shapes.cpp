@@ -53,12 +53,7 @@ void lid_shadow(cairo_t* cr, double y_top, double depth) {
 }
 
 void rimmed_stroke(cairo_t* cr, Rgb c, double width, double rim_width) {
-  set(cr, shade(c, 0.6));
-  cairo_set_line_width(cr, rim_width);
-  cairo_stroke_preserve(cr);
-  set(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  edged_stroke(cr, shade(c, 0.6), rim_width, c, width);
 }
 
 void puff_cloud(cairo_t* cr, Pt c, double rx, double ry, int n, double bump) {

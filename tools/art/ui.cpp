@@ -183,12 +183,7 @@ void add_interface_pictures(Catalog& cat) {
     note(cr, c, c, 24);
     cairo_move_to(cr, c - 26, c - 26);
     cairo_line_to(cr, c + 26, c + 26);
-    set(cr, pal::kPlum);
-    cairo_set_line_width(cr, 11);
-    cairo_stroke_preserve(cr);
-    set(cr, pal::kRose);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    edged_stroke(cr, pal::kPlum, 11, pal::kRose, 6);
   });
   round_button(cat, "more.png", pal::kSky, [c](cairo_t* cr) {
     for (int i = 0; i < 4; ++i) rounded_rect(cr, c - 22 + (i % 2) * 24, c - 22 + (i / 2) * 24, 20, 20, 6);
